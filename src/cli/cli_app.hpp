@@ -1,0 +1,18 @@
+// The command-line front end, callable from tests with its own output streams.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quindral::cli {
+
+// Exit codes: 0 success, 1 a conversion failed, 2 bad usage.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs `quindral-cli` with `arguments` (without the program name).
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace quindral::cli

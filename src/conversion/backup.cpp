@@ -1,0 +1,107 @@
+#include "conversion/backup.hpp"
+
+#include <array>
+#include <cerrno>
+
+#include "conversion/safe_write.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 16;
+
+std::size_t ReadBlock(std::istream& in, char* buffer) {
+  in.read(buffer, kBlockSize);
+  return static_cast<std::size_t>(in.gcount());
+}
+
+Result<fs::path> FreeRotationName(FileSystem& files, const fs::path& copy) {
+  for (unsigned long n = 1;; ++n) {
+    fs::path candidate = copy;
+    candidate += "." + std::to_string(n);
+    std::error_code error;
+    if (files.KindOf(candidate, error) == EntryKind::Missing) {
+      if (error) return Failure("consultar", candidate, error);
+      return candidate;
+    }
+  }
+}
+
+}  // namespace
+
+Status PrepareBackupFolder(FileSystem& files, const fs::path& folder) {
+  const fs::path backup = folder / kBackupFolderName;
+  std::error_code error;
+  switch (files.KindOf(backup, error)) {
+    case EntryKind::Folder: return Ok();
+    case EntryKind::Missing:
+      if (error) return Failure("consultar", backup, error);
+      files.CreateFolder(backup, error);
+      if (error) return Failure("criar a pasta", backup, error);
+      return Ok();
+    case EntryKind::File: return Failure("usar como pasta de cópias", backup, "é um arquivo, não uma pasta");
+    case EntryKind::Link:
+      return Failure("usar como pasta de cópias", backup, "é um link simbólico; as cópias ficariam fora da pasta");
+    case EntryKind::Other: break;
+  }
+  return Failure("usar como pasta de cópias", backup, "não é uma pasta");
+}
+
+Status CopyContent(FileSystem& files, const fs::path& from, std::ostream& out) {
+  std::error_code error;
+  std::unique_ptr<std::istream> in = files.OpenForReading(from, error);
+  if (!in) return Failure("abrir o arquivo", from, error);
+  std::array<char, kBlockSize> buffer;
+  for (;;) {
+    errno = 0;
+    const std::size_t count = ReadBlock(*in, buffer.data());
+    if (in->bad()) return Failure("ler o arquivo", from, StreamError());
+    if (count == 0) break;
+    out.write(buffer.data(), static_cast<std::streamsize>(count));
+    if (!out) return Failure("gravar a cópia do arquivo", from, StreamError());
+  }
+  return Ok();
+}
+
+Result<bool> SameContent(FileSystem& files, const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  std::unique_ptr<std::istream> inA = files.OpenForReading(a, error);
+  if (!inA) return Failure("abrir o arquivo", a, error);
+  std::unique_ptr<std::istream> inB = files.OpenForReading(b, error);
+  if (!inB) return Failure("abrir o arquivo", b, error);
+  std::array<char, kBlockSize> blockA;
+  std::array<char, kBlockSize> blockB;
+  for (;;) {
+    errno = 0;
+    const std::size_t countA = ReadBlock(*inA, blockA.data());
+    if (inA->bad()) return Failure("ler o arquivo", a, StreamError());
+    const std::size_t countB = ReadBlock(*inB, blockB.data());
+    if (inB->bad()) return Failure("ler o arquivo", b, StreamError());
+    if (countA != countB || !std::equal(blockA.begin(), blockA.begin() + countA, blockB.begin())) return false;
+    if (countA == 0) return true;
+  }
+}
+
+Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+  const fs::path copy = backupFolder / file.filename();
+  std::error_code error;
+  const EntryKind existing = files.KindOf(copy, error);
+  if (error) return Failure("consultar", copy, error);
+  bool keepExisting = existing != EntryKind::Missing;
+  if (existing == EntryKind::File) {
+    Result<bool> same = SameContent(files, file, copy);
+    if (!same) return same.failure();
+    keepExisting = !same.value();
+  }
+  if (keepExisting) {
+    Result<fs::path> rotated = FreeRotationName(files, copy);
+    if (!rotated) return rotated.failure();
+    files.Rename(copy, rotated.value(), error);
+    if (error) return Failure("renomear a cópia anterior", copy, error);
+  }
+  return ReplaceFileContent(files, copy, [&](std::ostream& out) { return CopyContent(files, file, out); });
+}
+
+}  // namespace quindral::conversion

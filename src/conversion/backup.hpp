@@ -1,0 +1,28 @@
+// The Backup folder and the copies a conversion keeps in it.
+#pragma once
+
+#include <filesystem>
+
+#include "conversion/failure.hpp"
+#include "conversion/file_system.hpp"
+
+namespace quindral::conversion {
+
+inline constexpr const char* kBackupFolderName = "Backup";
+
+// Makes sure `folder`/Backup is a folder: creates it when absent, and refuses
+// a plain file or a symbolic link of that name before anything is written.
+Status PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folder);
+
+// Copies `file` into `backupFolder` under its own name, complete and flushed.
+// A different copy already there is first renamed NAME.1 (or the first free
+// NAME.N), so no earlier copy is ever overwritten with other content.
+Status BackUpFile(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
+
+// Whether two files hold the same bytes.
+Result<bool> SameContent(FileSystem& files, const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Copies the bytes of `from` into `out`.
+Status CopyContent(FileSystem& files, const std::filesystem::path& from, std::ostream& out);
+
+}  // namespace quindral::conversion

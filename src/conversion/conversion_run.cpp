@@ -1,0 +1,43 @@
+#include "conversion/conversion_run.hpp"
+
+#include "conversion/backup.hpp"
+#include "conversion/passes.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& files) {
+  std::error_code error;
+  if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
+    return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
+  }
+  if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
+
+  ConversionContext context{files, folder, folder / kBackupFolderName, {}};
+  for (auto pass : {ConvertDefFiles, ConvertAirFiles, ConvertCnsFiles, ConvertCmdFiles}) {
+    if (Status done = pass(context); !done) return done.failure();
+  }
+  return ConversionOutcome{std::move(context.convertedFiles)};
+}
+
+fs::path ShownFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::path shown = fs::absolute(folder, error).lexically_normal();
+  if (error) shown = folder.lexically_normal();
+  if (shown.has_relative_path() && !shown.has_filename()) shown = shown.parent_path();  // drop a trailing separator
+  return shown;
+}
+
+std::string FolderPath(const fs::path& folder) {
+  return ShownFolder(folder).string() + static_cast<char>(fs::path::preferred_separator);
+}
+
+std::string CompletionMessage(const fs::path& folder) {
+  return "Seu Personagem ja foi convertido para o Novo Mugen"
+         "\r\n\n\r"
+         "Tem copias de Segurança no diretorio:"
+         "\n\r" +
+         FolderPath(folder) + kBackupFolderName;
+}
+
+}  // namespace quindral::conversion

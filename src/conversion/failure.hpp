@@ -1,0 +1,47 @@
+// How the conversion core reports a failed file operation: what was being
+// done, to which path, and the system's reason. Front ends decide how to show it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+namespace quindral::conversion {
+
+struct Failure {
+  std::string operation;        // what could not be done, e.g. "gravar o arquivo"
+  std::filesystem::path path;   // the file or folder it was done to
+  std::string reason;           // the system's words
+
+  Failure(std::string operation, std::filesystem::path path, std::string reason);
+  Failure(std::string operation, std::filesystem::path path, const std::error_code& error);
+
+  // "PATH: não foi possível OPERATION: REASON"
+  std::string Describe() const;
+};
+
+struct Done {};
+
+// Either a value or the failure that prevented it.
+template <typename T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : state_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
+
+  bool ok() const { return std::holds_alternative<T>(state_); }
+  explicit operator bool() const { return ok(); }
+  T& value() { return std::get<T>(state_); }
+  const T& value() const { return std::get<T>(state_); }
+  const Failure& failure() const { return std::get<Failure>(state_); }
+
+ private:
+  std::variant<T, Failure> state_;
+};
+
+using Status = Result<Done>;
+inline Status Ok() { return Done{}; }
+
+}  // namespace quindral::conversion

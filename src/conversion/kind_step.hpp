@@ -1,0 +1,47 @@
+// The hook through which each kind of file adds its own step to the shared line loop.
+#pragma once
+
+#include <string>
+
+#include "conversion/line_io.hpp"
+
+namespace quindral::conversion {
+
+// What one pass keeps from line to line, across all the files of the pass.
+struct PassState {
+  std::string previousLine;  // the last line taken, for the repeated-line step
+};
+
+// One ordinary line as the loop hands it to a step.
+struct LineParts {
+  std::string line;  // the whole line (before the split)
+  std::string text;  // what stands before the first ";" (after the split)
+  std::string tail;  // from the first ";" to the end, or empty
+};
+
+// The input and output of the file in hand, for steps that read or write lines of their own.
+struct LineStreams {
+  LineReader& input;
+  LineWriter& output;
+};
+
+enum class StepOutcome {
+  Continue,  // go on with the rest of the loop
+  LineDone,  // the step has written (or dropped) the line itself
+  Restart,   // `parts.line` holds a new line: handle it from the comment test on
+};
+
+class KindStep {
+ public:
+  virtual ~KindStep() = default;
+  // On an ordinary line, before it is split at its first ";".
+  virtual StepOutcome BeforeSplit(LineParts& /*parts*/, LineStreams& /*streams*/, PassState& /*state*/) {
+    return StepOutcome::Continue;
+  }
+  // On the text and comment tail after the split.
+  virtual StepOutcome AfterSplit(LineParts& /*parts*/, LineStreams& /*streams*/, PassState& /*state*/) {
+    return StepOutcome::Continue;
+  }
+};
+
+}  // namespace quindral::conversion

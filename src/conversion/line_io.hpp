@@ -1,0 +1,53 @@
+// Line-by-line reading and writing of 8-bit text in large blocks.
+// CR LF, a lone CR and a lone LF each end a line; every written line ends with CR LF.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quindral::conversion {
+
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in);
+
+  // Reads the next line without its line end. False when no character is
+  // left or reading failed.
+  bool ReadLine(std::string& line);
+  // True when no character is left.
+  bool AtEnd();
+  // True when the stream reported an error (errno tells why).
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Fill();
+
+  std::istream& in_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  bool failed_ = false;
+};
+
+class LineWriter {
+ public:
+  explicit LineWriter(std::ostream& out);
+
+  // Writes `text`, then `tail`, then CR LF.
+  void WriteLine(std::string_view text, std::string_view tail = {});
+  // Hands everything buffered to the stream; false when writing failed.
+  bool Finish();
+  bool Failed() const { return failed_; }
+
+ private:
+  void Drain();
+
+  std::ostream& out_;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+}  // namespace quindral::conversion

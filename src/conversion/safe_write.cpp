@@ -1,0 +1,50 @@
+#include "conversion/safe_write.hpp"
+
+#include <cerrno>
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+std::filesystem::path TemporaryPathFor(const fs::path& target) {
+  return target.parent_path() / ("." + target.filename().string() + ".quindral-tmp");
+}
+
+std::error_code StreamError() { return std::error_code(errno ? errno : EIO, std::generic_category()); }
+
+namespace {
+
+Status WriteAndCommit(FileSystem& files, const fs::path& temporary, const fs::path& target,
+                      const ContentWriter& write) {
+  std::error_code error;
+  {
+    std::unique_ptr<std::ostream> out = files.OpenForWriting(temporary, error);
+    if (!out) return Failure("criar o arquivo temporário", temporary, error);
+    Status produced = write(*out);
+    if (!produced) return produced;
+    errno = 0;
+    out->flush();
+    if (!*out) return Failure("gravar o arquivo", temporary, StreamError());
+  }
+  if (files.KindOf(target, error) == EntryKind::File) {
+    files.CopyPermissions(target, temporary, error);
+    if (error) return Failure("copiar as permissões para o arquivo", temporary, error);
+  }
+  files.SyncToDisk(temporary, error);
+  if (error) return Failure("gravar no disco o arquivo", temporary, error);
+  files.Rename(temporary, target, error);
+  if (error) return Failure("substituir o arquivo", target, error);
+  return Ok();
+}
+
+}  // namespace
+
+Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write) {
+  const fs::path temporary = TemporaryPathFor(target);
+  std::error_code ignored;
+  files.Remove(temporary, ignored);  // a leftover, or a planted link, is never written through
+  Status status = WriteAndCommit(files, temporary, target, write);
+  if (!status) files.Remove(temporary, ignored);
+  return status;
+}
+
+}  // namespace quindral::conversion

@@ -1,0 +1,28 @@
+// Replacing a file without ever leaving it half-written.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "conversion/failure.hpp"
+#include "conversion/file_system.hpp"
+
+namespace quindral::conversion {
+
+// Content is produced into a stream; a failure it returns is passed on.
+using ContentWriter = std::function<Status(std::ostream& out)>;
+
+// Writes the new content of `target` to a hidden temporary file beside it,
+// gives it the permissions of `target` (when it exists), flushes it to disk
+// and renames it over `target`. On any failure the temporary file is removed
+// and `target` keeps its previous content.
+Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
+
+// The temporary file ReplaceFileContent uses for `target`.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+
+// The reason a stream failed, from errno at the moment of failure.
+std::error_code StreamError();
+
+}  // namespace quindral::conversion

@@ -1,0 +1,58 @@
+#include "rewriter/normalisation.hpp"
+
+#include <array>
+
+#include "rewriter/replacement_rule.hpp"
+#include "text/text_slice.hpp"
+
+namespace quindral::rewriter {
+namespace {
+
+using text::CaseMode;
+using text::Count;
+
+// Operator spellings and renamed names, in the order they are applied
+// (after runs of spaces have been collapsed).
+constexpr std::array kOperatorAndNameRules{
+    ReplacementRule{"=>", ">=", Count::All, CaseMode::Exact},
+    ReplacementRule{"=<", "<=", Count::All, CaseMode::Exact},
+    ReplacementRule{"= >", ">=", Count::All, CaseMode::Exact},
+    ReplacementRule{"= <", "<=", Count::All, CaseMode::Exact},
+    ReplacementRule{"< =", "<=", Count::All, CaseMode::Exact},
+    ReplacementRule{"> =", ">=", Count::All, CaseMode::Exact},
+    ReplacementRule{"=!", "!=", Count::All, CaseMode::Exact},
+    ReplacementRule{"= !", "!=", Count::All, CaseMode::Exact},
+    ReplacementRule{"MakeExplod", "Explod", Count::First, CaseMode::NoCase},
+    ReplacementRule{"NumHelperid", "NumHelper", Count::First, CaseMode::NoCase},
+    ReplacementRule{"NumExplodid", "NumExplod", Count::First, CaseMode::NoCase},
+};
+
+// Blanks around separators; skipped for section headers ("[State 200, 1]").
+constexpr std::array kSeparatorRules{
+    ReplacementRule{", ", ",", Count::All, CaseMode::Exact},
+    ReplacementRule{" ,", ",", Count::All, CaseMode::Exact},
+    ReplacementRule{". ", ".", Count::All, CaseMode::Exact},
+    ReplacementRule{" .", ".", Count::All, CaseMode::Exact},
+};
+
+void CollapseSpaceRuns(std::string& text) {
+  while (text::ReplaceText(text, "  ", " ", Count::All, CaseMode::Exact)) {
+  }
+}
+
+}  // namespace
+
+void NormaliseLine(std::string& text) {
+  CollapseSpaceRuns(text);
+  ApplyRules(text, kOperatorAndNameRules);
+  if (!text::SameTextExact(text::LeftChars(text, 1), "[")) ApplyRules(text, kSeparatorRules);
+}
+
+void FinalCleanUp(std::string& text) {
+  text::TrimSpacesInPlace(text);
+  if (text.empty()) return;
+  const char last = text.back();
+  if (last == ',' || last == '-' || last == '=' || last == '!') text.pop_back();
+}
+
+}  // namespace quindral::rewriter

@@ -1,0 +1,34 @@
+// Searches, comparisons and replacements on 8-bit text.
+// Positions are 1-based; 0 means "not found". No-case matching folds the
+// ASCII letters A-Z only; every other byte matches only itself.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quindral::text {
+
+enum class CaseMode { Exact, NoCase };
+enum class Count { First, All };
+
+// Leftmost occurrence of `needle` that begins at or after `start` (at least 1).
+// 0 when there is none, when `start` lies beyond the end, or when `needle` is empty.
+std::size_t FindNoCase(std::size_t start, std::string_view text, std::string_view needle);
+std::size_t FindExact(std::size_t start, std::string_view text, std::string_view needle);
+std::size_t Find(std::size_t start, std::string_view text, std::string_view needle, CaseMode mode);
+
+// True when `needle` occurs anywhere in `text`, ignoring ASCII letter case.
+bool ContainsNoCase(std::string_view text, std::string_view needle);
+
+bool SameTextNoCase(std::string_view a, std::string_view b);
+bool SameTextExact(std::string_view a, std::string_view b);
+
+// Replaces the first or every non-overlapping occurrence of `find`, searching
+// from the start; inserted text is written as given and never searched again.
+// Leaves `text` untouched (and allocates nothing) when `find` does not occur.
+// Returns whether anything was replaced.
+bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
+                 CaseMode mode);
+
+}  // namespace quindral::text

@@ -1,0 +1,35 @@
+#include "text/text_slice.hpp"
+
+namespace quindral::text {
+
+std::string_view LeftChars(std::string_view text, std::size_t n) { return text.substr(0, n); }
+
+std::string_view MidChars(std::string_view text, std::size_t start, std::size_t n) {
+  if (start == 0) start = 1;
+  if (start > text.size()) return {};
+  return text.substr(start - 1, n);
+}
+
+std::string_view RightChars(std::string_view text, std::size_t n) {
+  return n >= text.size() ? text : text.substr(text.size() - n);
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+void TrimSpacesInPlace(std::string& text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  if (last == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(last + 1);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first > 0) text.erase(0, first);
+}
+
+}  // namespace quindral::text

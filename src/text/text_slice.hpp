@@ -1,0 +1,27 @@
+// Slices and trims of 8-bit text. Positions are 1-based. The results view the
+// argument, so they live only as long as the text they were taken from.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quindral::text {
+
+// The first `n` characters; the whole text when `n` is at least its length.
+std::string_view LeftChars(std::string_view text, std::size_t n);
+
+// Up to `n` characters from `start` (at least 1); empty when `start` lies beyond the end.
+std::string_view MidChars(std::string_view text, std::size_t start,
+                          std::size_t n = std::string_view::npos);
+
+// The last `n` characters; the whole text when `n` is at least its length.
+std::string_view RightChars(std::string_view text, std::size_t n);
+
+// The text without its leading and trailing blanks (U+0020 only; tabs stay).
+std::string_view TrimSpaces(std::string_view text);
+
+// Trims `text` in place, without allocating.
+void TrimSpacesInPlace(std::string& text);
+
+}  // namespace quindral::text
