@@ -18,19 +18,19 @@ Status WriteAndCommit(FileSystem& files, const fs::path& temporary, const fs::pa
   std::error_code error;
   {
     std::unique_ptr<std::ostream> out = files.OpenForWriting(temporary, error);
-    if (!out) return Failure("criar o arquivo temporário", temporary, error);
+    if (!out) return Failure("criar o arquivo temporário para gravar", target, error);
     Status produced = write(*out);
     if (!produced) return produced;
     errno = 0;
     out->flush();
-    if (!*out) return Failure("gravar o arquivo", temporary, StreamError());
+    if (!*out) return Failure("gravar o arquivo", target, StreamError());
   }
   if (files.KindOf(target, error) == EntryKind::File) {
     files.CopyPermissions(target, temporary, error);
-    if (error) return Failure("copiar as permissões para o arquivo", temporary, error);
+    if (error) return Failure("manter as permissões do arquivo", target, error);
   }
   files.SyncToDisk(temporary, error);
-  if (error) return Failure("gravar no disco o arquivo", temporary, error);
+  if (error) return Failure("gravar no disco o arquivo", target, error);
   files.Rename(temporary, target, error);
   if (error) return Failure("substituir o arquivo", target, error);
   return Ok();

@@ -1,0 +1,36 @@
+// A file system that fails on purpose: one chosen operation on one path,
+// optionally only after some bytes went through.
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <streambuf>
+#include <string>
+
+#include "conversion/file_system.hpp"
+
+namespace quindral::testing {
+
+enum class FaultAt { None, CreateFolder, OpenForReading, Reading, OpenForWriting, Writing, Rename, SyncToDisk };
+
+class FaultyFileSystem : public conversion::LocalFileSystem {
+ public:
+  FaultyFileSystem(FaultAt at, std::filesystem::path target, std::size_t bytesBeforeFault = 0)
+      : at_(at), target_(std::move(target)), bytesBeforeFault_(bytesBeforeFault) {}
+
+  void CreateFolder(const std::filesystem::path& path, std::error_code& error) override;
+  std::unique_ptr<std::istream> OpenForReading(const std::filesystem::path& path, std::error_code& error) override;
+  std::unique_ptr<std::ostream> OpenForWriting(const std::filesystem::path& path, std::error_code& error) override;
+  void SyncToDisk(const std::filesystem::path& path, std::error_code& error) override;
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) override;
+
+ private:
+  bool Hits(FaultAt at, const std::filesystem::path& path) const;
+
+  FaultAt at_;
+  std::filesystem::path target_;
+  std::size_t bytesBeforeFault_;
+};
+
+}  // namespace quindral::testing

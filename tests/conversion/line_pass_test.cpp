@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "conversion/file_kind.hpp"
+#include "conversion/line_pass.hpp"
+
+namespace {
+using namespace quindral::conversion;
+
+// Converts the files of one command-file pass in memory, in order, sharing the pass state.
+std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& files) {
+  const FileKindTraits& kind = TraitsOf(FileKind::Command);
+  auto step = MakeKindStep(FileKind::Command);
+  PassState state;
+  std::vector<std::string> outputs;
+  for (const std::string& content : files) {
+    std::istringstream in(content);
+    std::ostringstream out;
+    EXPECT_EQ(ConvertLines(kind, *step, in, out, state), StreamFault::None);
+    outputs.push_back(out.str());
+  }
+  return outputs;
+}
+
+std::string ConvertCommandFile(const std::string& content) { return ConvertCommandFiles({content}).front(); }
+
+struct PassCase {
+  const char* what;
+  std::string input;
+  std::string expected;
+};
+
+TEST(LinePassTest, LineEndsCommentsAndRepeatedLines) {
+  const PassCase cases[] = {
+      {"empty file", "", ""},
+      {"last line without line end", "A\r\nB", "A\r\nB\r\n"},
+      {"no extra empty line at the end", "A\r\n", "A\r\n"},
+      {"lone CR ends a line", "A\rB\r", "A\r\nB\r\n"},
+      {"lone LF ends a line", "A\nB\n", "A\r\nB\r\n"},
+      {"LF CR is two line ends", "A\n\rB", "A\r\n\r\nB\r\n"},
+      {"mixed line ends", "A\r\nB\nC\rD", "A\r\nB\r\nC\r\nD\r\n"},
+      {"a file that is a single CR", "\r", "\r\n"},
+      {"second of two equal lines replaced by the next", "A\r\na\r\nB\r\n", "A\r\nB\r\n"},
+      {"three equal lines give two", "A\r\nA\r\nA\r\n", "A\r\nA\r\n"},
+      {"repeated last line is kept", "A\r\n  A  ", "A\r\nA\r\n"},
+      {"taken line keeps its spaces and is no comment line", "x\r\nx\r\n  ; c\r\n", "x\r\n; c\r\n"},
+      {"blank first line dropped when more follows", "\r\nA\r\n", "A\r\n"},
+      {"only line blank is kept", "   \r\n", "\r\n"},
+      {"comment line written as trimmed", "  ;  hi  \r\n", ";  hi\r\n"},
+      {"tab before ; is text", "\t; x", "\t; x\r\n"},
+      {"split at the first ;", "a ; b ; c", "a; b ; c\r\n"},
+      {"line ending in ;", "a;", "a;\r\n"},
+      {"text rewritten, tail kept", "x  =>  5   ;  c ", "x >= 5;  c\r\n"},
+      {"8-bit bytes pass unchanged", "\x82\xa0 = \xff ; \x93\xfa\r\n", "\x82\xa0 = \xff; \x93\xfa\r\n"},
+      {"NUL bytes pass unchanged", std::string("a\0b\r\n", 5), std::string("a\0b\r\n", 5)},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ConvertCommandFile(c.input), c.expected);
+  }
+}
+
+TEST(LinePassTest, PreviousLineCarriesToTheNextFileOfThePass) {
+  const auto outputs = ConvertCommandFiles({"A\r\nB\r\n", "b\r\nC\r\n", "C\r\n"});
+  EXPECT_EQ(outputs[0], "A\r\nB\r\n");
+  EXPECT_EQ(outputs[1], "C\r\n");
+  EXPECT_EQ(outputs[2], "C\r\n");  // a repeated line that is the last of its file stays
+}
+
+TEST(LinePassTest, LongLinesConvertLikeShortOnes) {
+  const std::string padding(300, 'a');
+  EXPECT_EQ(ConvertCommandFile(padding + " =>  1 ; " + padding), padding + " >= 1; " + padding + "\r\n");
+}
+
+}  // namespace
