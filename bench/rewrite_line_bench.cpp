@@ -1,0 +1,70 @@
+// Throughput of RewriteLine over real lines: the bundled sample character and,
+// where present, the shared corpus of character folders.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "rewriter/rewrite_line.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+bool IsRewrittenKind(const fs::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".def" || extension == ".cns" || extension == ".cmd";
+}
+
+// The text before the first ";" of every line of the rewritten kinds below `root`.
+std::vector<std::string> LoadLineTexts(const fs::path& root) {
+  std::vector<std::string> texts;
+  if (!fs::is_directory(root)) return texts;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file() || !IsRewrittenKind(entry.path())) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      texts.push_back(line.substr(0, line.find(';')));
+    }
+  }
+  return texts;
+}
+
+void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts) {
+  if (texts.empty()) {
+    state.SkipWithError("no lines found");
+    return;
+  }
+  std::size_t bytes = 0;
+  for (const std::string& text : texts) bytes += text.size() + 1;
+  std::string work;
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      work.assign(text);
+      quindral::rewriter::RewriteLine(work);
+      benchmark::DoNotOptimize(work.data());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["lines"] = static_cast<double>(texts.size());
+}
+
+void BM_RewriteSampleLines(benchmark::State& state) {
+  static const std::vector<std::string> texts = LoadLineTexts(fs::path(QUINDRAL_SOURCE_DIR) / "examples");
+  RewriteAll(state, texts);
+}
+BENCHMARK(BM_RewriteSampleLines);
+
+void BM_RewriteCorpusLines(benchmark::State& state) {
+  static const std::vector<std::string> texts = LoadLineTexts(QUINDRAL_CORPUS_DIR);
+  RewriteAll(state, texts);
+}
+BENCHMARK(BM_RewriteCorpusLines);
+
+}  // namespace
+
+BENCHMARK_MAIN();
