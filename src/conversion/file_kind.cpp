@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "conversion/animation_step.hpp"
+#include "conversion/definition_step.hpp"
+#include "conversion/state_step.hpp"
+
 namespace quindral::conversion {
 
 const FileKindTraits& TraitsOf(FileKind kind) {
   return *std::find_if(kFileKinds.begin(), kFileKinds.end(), [kind](const auto& t) { return t.kind == kind; });
 }
 
-std::unique_ptr<KindStep> MakeKindStep(FileKind /*kind*/) { return std::make_unique<KindStep>(); }
+std::unique_ptr<KindStep> MakeKindStep(FileKind kind) {
+  switch (kind) {
+    case FileKind::Definition: return std::make_unique<DefinitionStep>();
+    case FileKind::Animation: return std::make_unique<AnimationStep>();
+    case FileKind::State: return std::make_unique<StateStep>();
+    case FileKind::Command: break;  // command files have no step of their own
+  }
+  return std::make_unique<KindStep>();
+}
 
 }  // namespace quindral::conversion

@@ -1,0 +1,74 @@
+#include "conversion/state_step.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "text/numbers.hpp"
+#include "text/text_search.hpp"
+#include "text/text_slice.hpp"
+
+namespace quindral::conversion {
+namespace {
+
+using text::CaseMode;
+using text::Count;
+
+constexpr std::string_view kValueLabel = "value =";
+constexpr std::string_view kStateHeaderStart = "[Statedef";
+
+// "X=5,3" becomes "x =5;3": the first "x=" gets its blank, and a line that
+// starts with "x =" gets ";" for its first ",". A line without an "x" is left alone.
+void RewriteXList(std::string& text) {
+  text::ReplaceText(text, "x=", "x =", Count::First, CaseMode::NoCase);
+  if (text::SameTextNoCase(text::LeftChars(text::TrimSpaces(text), 3), "x =")) {
+    text::ReplaceText(text, ",", ";", Count::First, CaseMode::Exact);
+  }
+}
+
+bool IsDroppedStateHeader(std::string_view text) {
+  const std::string_view header = text::TrimSpaces(text);
+  return std::any_of(kDroppedStateHeaders.begin(), kDroppedStateHeaders.end(),
+                     [header](std::string_view dropped) { return text::SameTextNoCase(header, dropped); });
+}
+
+// Reads past the rest of a dropped state. The next state header, trimmed,
+// is handed back to the line loop as a newly taken line; at the end of the
+// file nothing is left to hand back.
+StepOutcome SkipDroppedState(LineParts& parts, LineStreams& streams, PassState& state) {
+  while (streams.input.ReadLine(parts.line)) {
+    text::TrimSpacesInPlace(parts.line);
+    if (text::SameTextNoCase(text::LeftChars(parts.line, kStateHeaderStart.size()), kStateHeaderStart)) {
+      state.previousLine = parts.line;
+      return StepOutcome::Restart;
+    }
+  }
+  return StepOutcome::LineDone;
+}
+
+}  // namespace
+
+// "value = 1.5" becomes "value =2". A value that is not a number (an
+// expression, a variable) or lies beyond the whole-number range stays as written.
+void StateStep::RewriteChangeStateValue(std::string& text) {
+  text::ReplaceText(text, "value=", kValueLabel, Count::First, CaseMode::NoCase);
+  const std::size_t label = text::FindNoCase(1, text, kValueLabel);
+  if (label == 0) return;
+  changeStatePending_ = false;
+
+  const std::string_view value = text::MidChars(text, label + kValueLabel.size());
+  if (!text::TrimSpaces(value).empty() && !text::ReadNumber(value).hasDigits) return;
+  std::optional<std::string> whole = text::ToWholeNumberText(value);
+  if (!whole) return;
+  text.assign(kValueLabel);
+  text += *whole;
+}
+
+StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
+  if (text::ContainsNoCase(parts.text, "ChangeState")) changeStatePending_ = true;
+  if (changeStatePending_) RewriteChangeStateValue(parts.text);
+  RewriteXList(parts.text);
+  if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);
+  return StepOutcome::Continue;
+}
+
+}  // namespace quindral::conversion
