@@ -1,7 +1,6 @@
 #include "conversion/conversion_run.hpp"
 
 #include "conversion/backup.hpp"
-#include "conversion/passes.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -17,7 +16,7 @@ Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& file
   for (auto pass : {ConvertDefFiles, ConvertAirFiles, ConvertCnsFiles, ConvertCmdFiles}) {
     if (Status done = pass(context); !done) return done.failure();
   }
-  return ConversionOutcome{std::move(context.convertedFiles)};
+  return ConversionOutcome{std::move(context.reports)};
 }
 
 fs::path ShownFolder(const fs::path& folder) {

@@ -8,11 +8,12 @@
 
 #include "conversion/failure.hpp"
 #include "conversion/file_system.hpp"
+#include "conversion/passes.hpp"
 
 namespace quindral::conversion {
 
 struct ConversionOutcome {
-  std::vector<std::filesystem::path> convertedFiles;  // in the order they were converted
+  std::vector<FileReport> files;  // in the order they were converted
 };
 
 // Converts every definition, animation, state and command file of `folder`

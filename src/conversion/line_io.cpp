@@ -39,18 +39,25 @@ bool LineReader::ReadLine(std::string& line) {
     if (stop != end) {
       ++position_;
       if (*stop == kCR && !AtEnd() && buffer_[position_] == kLF) ++position_;
-      return true;
+      return EndLine(line);
     }
-    if (!Fill()) return !failed_;
+    if (!Fill()) return !failed_ && EndLine(line);
   }
+}
+
+bool LineReader::EndLine(std::string& line) {
+  if (observer_ != nullptr) observer_->Line(line);
+  return true;
 }
 
 LineWriter::LineWriter(std::ostream& out) : out_(out) { buffer_.reserve(kBlockSize + 256); }
 
 void LineWriter::WriteLine(std::string_view text, std::string_view tail) {
   if (failed_) return;
+  const std::size_t start = buffer_.size();
   buffer_.append(text);
   buffer_.append(tail);
+  if (observer_ != nullptr) observer_->Line(std::string_view(buffer_).substr(start));
   buffer_.append("\r\n");
   if (buffer_.size() >= kBlockSize) Drain();
 }

@@ -10,6 +10,13 @@
 
 namespace quindral::conversion {
 
+// Sees every line a reader reads or a writer writes, without its line end.
+class LineObserver {
+ public:
+  virtual ~LineObserver() = default;
+  virtual void Line(std::string_view line) = 0;
+};
+
 class LineReader {
  public:
   explicit LineReader(std::istream& in);
@@ -21,15 +28,18 @@ class LineReader {
   bool AtEnd();
   // True when the stream reported an error (errno tells why).
   bool Failed() const { return failed_; }
+  void Watch(LineObserver* observer) { observer_ = observer; }
 
  private:
   bool Fill();
+  bool EndLine(std::string& line);
 
   std::istream& in_;
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;
+  LineObserver* observer_ = nullptr;
 };
 
 class LineWriter {
@@ -41,6 +51,7 @@ class LineWriter {
   // Hands everything buffered to the stream; false when writing failed.
   bool Finish();
   bool Failed() const { return failed_; }
+  void Watch(LineObserver* observer) { observer_ = observer; }
 
  private:
   void Drain();
@@ -48,6 +59,7 @@ class LineWriter {
   std::ostream& out_;
   std::string buffer_;
   bool failed_ = false;
+  LineObserver* observer_ = nullptr;
 };
 
 }  // namespace quindral::conversion

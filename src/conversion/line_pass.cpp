@@ -41,9 +41,13 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
 }  // namespace
 
 StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istream& in, std::ostream& out,
-                         PassState& state) {
+                         PassState& state, ChangeCounter* counter) {
   LineReader reader(in);
   LineWriter writer(out);
+  if (counter != nullptr) {
+    reader.Watch(&counter->OriginalSide());
+    writer.Watch(&counter->ConvertedSide());
+  }
   LineStreams streams{reader, writer};
   LineParts parts;
   while (!writer.Failed() && reader.ReadLine(parts.line)) {

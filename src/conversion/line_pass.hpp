@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "conversion/change_counter.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/kind_step.hpp"
 
@@ -12,8 +13,9 @@ namespace quindral::conversion {
 
 enum class StreamFault { None, Read, Write };
 
-// Converts one file's content from `in` to `out`, carrying `state` on to the next file of the pass.
+// Converts one file's content from `in` to `out`, carrying `state` on to the
+// next file of the pass. A `counter`, when given, sees every line read and written.
 StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istream& in, std::ostream& out,
-                         PassState& state);
+                         PassState& state, ChangeCounter* counter = nullptr);
 
 }  // namespace quindral::conversion

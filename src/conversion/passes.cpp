@@ -8,40 +8,40 @@
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
-namespace {
-
-Status ConvertOneFile(ConversionContext& context, const FileKindTraits& kind, KindStep& step, PassState& state,
-                      const std::string& name) {
-  const fs::path file = context.folder / name;
-  const fs::path copy = context.backupFolder / name;
-  if (Status backedUp = BackUpFile(context.files, file, context.backupFolder); !backedUp) return backedUp;
-
-  return ReplaceFileContent(context.files, file, [&](std::ostream& out) -> Status {
-    std::error_code error;
-    std::unique_ptr<std::istream> in = context.files.OpenForReading(copy, error);
-    if (!in) return Failure("abrir o arquivo", copy, error);
-    switch (ConvertLines(kind, step, *in, out, state)) {
-      case StreamFault::None: return Ok();
-      case StreamFault::Read: return Failure("ler o arquivo", copy, StreamError());
-      case StreamFault::Write: return Failure("gravar o arquivo", file, StreamError());
-    }
-    return Ok();
-  });
-}
-
-}  // namespace
-
-Status ConvertFilesOfKind(ConversionContext& context, FileKind kind) {
+Status RunPass(FileSystem& files, const fs::path& folder, FileKind kind, const FileHandler& handle) {
   const FileKindTraits& traits = TraitsOf(kind);
-  Result<std::vector<std::string>> names = ListCharacterFiles(context.files, context.folder, traits.extension);
+  Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, traits.extension);
   if (!names) return names.failure();
   std::unique_ptr<KindStep> step = MakeKindStep(kind);
   PassState state;
   for (const std::string& name : names.value()) {
-    if (Status converted = ConvertOneFile(context, traits, *step, state, name); !converted) return converted;
-    context.convertedFiles.push_back(context.folder / name);
+    if (Status handled = handle(folder / name, traits, *step, state); !handled) return handled;
   }
   return Ok();
+}
+
+Status ConvertFilesOfKind(ConversionContext& context, FileKind kind) {
+  return RunPass(context.files, context.folder, kind,
+                 [&](const fs::path& file, const FileKindTraits& traits, KindStep& step, PassState& state) {
+                   const fs::path copy = context.backupFolder / file.filename();
+                   if (Status backedUp = BackUpFile(context.files, file, context.backupFolder); !backedUp) {
+                     return backedUp;
+                   }
+                   ChangeCounter counter;
+                   Status written = ReplaceFileContent(context.files, file, [&](std::ostream& out) -> Status {
+                     std::error_code error;
+                     std::unique_ptr<std::istream> in = context.files.OpenForReading(copy, error);
+                     if (!in) return Failure("abrir o arquivo", copy, error);
+                     switch (ConvertLines(traits, step, *in, out, state, &counter)) {
+                       case StreamFault::None: return Ok();
+                       case StreamFault::Read: return Failure("ler o arquivo", copy, StreamError());
+                       case StreamFault::Write: return Failure("gravar o arquivo", file, StreamError());
+                     }
+                     return Ok();
+                   });
+                   if (written) context.reports.push_back({file, counter.Finish()});
+                   return written;
+                 });
 }
 
 Status ConvertDefFiles(ConversionContext& context) { return ConvertFilesOfKind(context, FileKind::Definition); }

@@ -28,7 +28,7 @@ TEST_F(ConversionRunTest, BacksUpAndRewritesEveryKind) {
   for (const char* name : {"hero.def", "hero.AIR", "hero.Cns", "hero.cmd", "notes.txt"}) WriteBytes(At(name), kOriginal);
   auto outcome = RunConversion(Folder());
   ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
-  EXPECT_EQ(outcome.value().convertedFiles.size(), 4u);
+  EXPECT_EQ(outcome.value().files.size(), 4u);
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kConverted);
   EXPECT_EQ(ReadBytes(At("notes.txt")), kOriginal);
   for (const char* name : {"hero.def", "hero.AIR", "hero.Cns", "hero.cmd"}) {
@@ -51,8 +51,9 @@ TEST_F(ConversionRunTest, ListsOnlyVisibleRegularFilesOfTheKind) {
   WriteBytes(At("a.cmd"), kOriginal);
   auto outcome = RunConversion(Folder());
   ASSERT_TRUE(outcome.ok());
-  const std::vector<fs::path> expected{At("a.cmd"), At("B.CMD")};
-  EXPECT_EQ(outcome.value().convertedFiles, expected);
+  ASSERT_EQ(outcome.value().files.size(), 2u);
+  EXPECT_EQ(outcome.value().files[0].path, At("a.cmd"));
+  EXPECT_EQ(outcome.value().files[1].path, At("B.CMD"));
   EXPECT_EQ(ReadBytes(At(".hidden.cmd")), kOriginal);
   EXPECT_EQ(ReadBytes(At("real.txt")), kOriginal);
 }
