@@ -1,45 +1,32 @@
 #include "cli/cli_app.hpp"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <filesystem>
 
-#include "conversion/conversion_run.hpp"
+#include "cli/commands.hpp"
 
 namespace quindral::cli {
-namespace {
-
-constexpr const char* kProgram = "quindral-cli";
-
-// Converts each folder in turn; a failing folder is reported and the others still run.
-int Convert(const std::vector<std::string>& folders, std::ostream& out, std::ostream& err) {
-  int exitCode = kExitSuccess;
-  for (const std::string& folder : folders) {
-    auto outcome = conversion::RunConversion(folder);
-    if (!outcome) {
-      err << kProgram << ": " << outcome.failure().Describe() << '\n';
-      exitCode = kExitFailure;
-      continue;
-    }
-    out << conversion::CompletionMessage(folder) << '\n';
-  }
-  return exitCode;
-}
-
-}  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Converte personagens escritos para a versão antiga do motor para a sintaxe nova.", kProgram};
+  CLI::App app{"Converte personagens escritos para a versão antiga do motor para a sintaxe nova.", kProgramName};
   app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-  app.set_version_flag("--version", std::string(kProgram) + " " + QUINDRAL_VERSION, "Mostra a versão e sai");
+  app.set_version_flag("--version", std::string(kProgramName) + " " + QUINDRAL_VERSION, "Mostra a versão e sai");
   app.require_subcommand(1);
 
-  std::vector<std::string> folders;
+  ConvertOptions convertOptions;
   CLI::App* convert = app.add_subcommand("convert", "Copia os arquivos de cada pasta para Backup/ e os converte");
   convert->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-  convert->add_option("FOLDER", folders, "Pasta do personagem")->required()->check(CLI::ExistingDirectory);
+  convert->add_option("FOLDER", convertOptions.folders, "Pasta do personagem")->required()->check(CLI::ExistingDirectory);
+  convert->add_flag("--dry-run", convertOptions.dryRun, "Mostra o que mudaria (diff unificado) sem gravar nada");
+  convert->add_flag("--force", convertOptions.force, "Converte também um personagem já convertido");
+  convert->add_flag("-r,--recursive", convertOptions.recursive,
+                    "Converte cada pasta de personagem (com arquivo .def) dentro de cada FOLDER");
 
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  std::vector<std::string> restoreFolders;
+  CLI::App* restore = app.add_subcommand("restore", "Devolve a cada arquivo a cópia mais recente guardada em Backup/");
+  restore->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+  restore->add_option("FOLDER", restoreFolders, "Pasta do personagem")->required()->check(CLI::ExistingDirectory);
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // the order CLI11 expects
   try {
     app.parse(reversed);
   } catch (const CLI::CallForVersion&) {
@@ -48,10 +35,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   } catch (const CLI::Success& e) {  // --help, for the program or a subcommand
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << kProgram << ": " << e.what() << '\n' << "Use --help para ver as opções.\n";
+    err << kProgramName << ": " << e.what() << '\n' << "Use --help para ver as opções.\n";
     return kExitUsage;
   }
-  if (convert->parsed()) return Convert(folders, out, err);
+  if (convert->parsed()) return ConvertCommand(convertOptions, out, err);
+  if (restore->parsed()) return RestoreCommand(restoreFolders, out, err);
   return kExitUsage;
 }
 

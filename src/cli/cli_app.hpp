@@ -12,6 +12,8 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
+inline constexpr const char* kProgramName = "quindral-cli";
+
 // Runs `quindral-cli` with `arguments` (without the program name).
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 

@@ -17,19 +17,20 @@ std::size_t ReadBlock(std::istream& in, char* buffer) {
   return static_cast<std::size_t>(in.gcount());
 }
 
-Result<fs::path> FreeRotationName(FileSystem& files, const fs::path& copy) {
+}  // namespace
+
+Result<fs::path> MoveCopyAside(FileSystem& files, const fs::path& copy) {
   for (unsigned long n = 1;; ++n) {
     fs::path candidate = copy;
     candidate += "." + std::to_string(n);
     std::error_code error;
-    if (files.KindOf(candidate, error) == EntryKind::Missing) {
-      if (error) return Failure("consultar", candidate, error);
-      return candidate;
-    }
+    if (files.KindOf(candidate, error) != EntryKind::Missing) continue;
+    if (error) return Failure("consultar", candidate, error);
+    files.Rename(copy, candidate, error);
+    if (error) return Failure("renomear a cópia anterior", copy, error);
+    return candidate;
   }
 }
-
-}  // namespace
 
 Status PrepareBackupFolder(FileSystem& files, const fs::path& folder) {
   const fs::path backup = folder / kBackupFolderName;
@@ -96,10 +97,7 @@ Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backu
     keepExisting = !same.value();
   }
   if (keepExisting) {
-    Result<fs::path> rotated = FreeRotationName(files, copy);
-    if (!rotated) return rotated.failure();
-    files.Rename(copy, rotated.value(), error);
-    if (error) return Failure("renomear a cópia anterior", copy, error);
+    if (Result<fs::path> moved = MoveCopyAside(files, copy); !moved) return moved.failure();
   }
   return ReplaceFileContent(files, copy, [&](std::ostream& out) { return CopyContent(files, file, out); });
 }

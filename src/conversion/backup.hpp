@@ -19,6 +19,10 @@ Status PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folde
 // NAME.N), so no earlier copy is ever overwritten with other content.
 Status BackUpFile(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
 
+// Renames a copy in Backup to NAME.N, N the smallest whole number from 1 not
+// yet taken, and returns its new path.
+Result<std::filesystem::path> MoveCopyAside(FileSystem& files, const std::filesystem::path& copy);
+
 // Whether two files hold the same bytes.
 Result<bool> SameContent(FileSystem& files, const std::filesystem::path& a, const std::filesystem::path& b);
 

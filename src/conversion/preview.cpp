@@ -1,0 +1,34 @@
+#include "conversion/preview.hpp"
+
+#include <sstream>
+
+#include "conversion/backup.hpp"
+#include "conversion/line_pass.hpp"
+#include "conversion/passes.hpp"
+#include "conversion/safe_write.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileSystem& files) {
+  std::vector<FilePreview> previews;
+  const FileHandler preview = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
+                                  PassState& state) -> Status {
+    std::ostringstream original;
+    if (Status read = CopyContent(files, file, original); !read) return read;
+    std::istringstream in(original.str());
+    std::ostringstream out;
+    ChangeCounter counter;
+    if (ConvertLines(kind, step, in, out, state, &counter) != StreamFault::None) {
+      return Failure("converter na memória", file, StreamError());
+    }
+    previews.push_back({file, original.str(), out.str(), counter.Finish()});
+    return Ok();
+  };
+  for (FileKind kind : kPassOrder) {
+    if (Status done = RunPass(files, folder, kind, preview); !done) return done.failure();
+  }
+  return previews;
+}
+
+}  // namespace quindral::conversion
