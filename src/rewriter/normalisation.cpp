@@ -35,6 +35,8 @@ constexpr std::array kSeparatorRules{
     ReplacementRule{" .", ".", Count::All, CaseMode::Exact},
 };
 
+static_assert(HasFindTexts(kOperatorAndNameRules) && HasFindTexts(kSeparatorRules));
+
 void CollapseSpaceRuns(std::string& text) {
   while (text::ReplaceText(text, "  ", " ", Count::All, CaseMode::Exact)) {
   }

@@ -16,7 +16,18 @@ struct ReplacementRule {
   text::CaseMode mode;
 };
 
+void ApplyRule(std::string& line, const ReplacementRule& rule);
+
 // Applies each rule in order, each to the result of the one before.
 void ApplyRules(std::string& line, std::span<const ReplacementRule> rules);
+
+// True when every rule has something to find; an empty find text would
+// silently do nothing.
+constexpr bool HasFindTexts(std::span<const ReplacementRule> rules) {
+  for (const ReplacementRule& rule : rules) {
+    if (rule.find.empty()) return false;
+  }
+  return true;
+}
 
 }  // namespace quindral::rewriter

@@ -1,0 +1,116 @@
+#include "rewriter/argument_helpers.hpp"
+
+#include <optional>
+
+#include "rewriter/line_splice.hpp"
+#include "rewriter/whole_number.hpp"
+#include "text/numbers.hpp"
+#include "text/text_search.hpp"
+#include "text/text_slice.hpp"
+
+namespace quindral::rewriter {
+namespace {
+
+struct KeywordSplit {
+  Range head;
+  Range tail;
+};
+
+std::optional<KeywordSplit> SplitAtKeyword(std::string_view line, std::string_view keyword) {
+  const std::size_t position = text::FindNoCase(1, line, keyword);
+  if (position == 0) return std::nullopt;
+  const std::size_t afterKeyword = position - 1 + keyword.size();  // 0-based
+  return KeywordSplit{TrimmedRange(line, {0, afterKeyword}), TrimmedRange(line, {afterKeyword, line.size()})};
+}
+
+// The number that begins `tail` (which starts with a non-blank), as
+// ParenthesizeArgument wraps it; empty when there is none.
+std::string ScanLeadingNumber(std::string_view tail) {
+  std::string scan;
+  for (const char c : tail) {
+    // A blank appended here is trimmed away at once, so blanks never count.
+    scan.push_back(c);
+    text::TrimSpacesInPlace(scan);
+    if (!text::IsNumericText(scan)) break;
+  }
+  for (int dropped = 0; dropped < 2; ++dropped) {
+    if (!scan.empty() && !text::IsNumericText(text::RightChars(scan, 1))) scan.pop_back();
+  }
+  return scan;
+}
+
+// Appends one half of a pair, made whole or kept as written.
+void AppendHalf(std::string& pair, std::string_view half) {
+  if (const std::optional<std::string> whole = WholeNumberFor(half, DecimalComma::Read)) {
+    pair.append(*whole);
+  } else {
+    pair.append(half);
+  }
+}
+
+}  // namespace
+
+void ParenthesizeArgument(std::string& line, std::string_view keyword) {
+  const std::optional<KeywordSplit> split = SplitAtKeyword(line, keyword);
+  if (!split || split->tail.begin == split->tail.end) return;
+
+  const std::string_view tail(line.data() + split->tail.begin, split->tail.end - split->tail.begin);
+  const std::string number = ScanLeadingNumber(tail);
+  const std::size_t tailStart = JoinRanges(line, split->head, "", split->tail);
+  if (number.empty()) return;
+
+  const std::size_t found = text::FindNoCase(tailStart + 1, line, number);
+  if (found == 0) return;
+  line.insert(found - 1 + number.size(), 1, ')');
+  line.insert(found - 1, 1, '(');
+}
+
+void QuoteArgument(std::string& line, std::string_view keyword) {
+  const std::optional<KeywordSplit> split = SplitAtKeyword(line, keyword);
+  if (!split) return;
+
+  const std::string_view tail(line.data() + split->tail.begin, split->tail.end - split->tail.begin);
+  const bool alreadyQuoted = tail.find('"') != std::string_view::npos;
+  const std::size_t tailStart = JoinRanges(line, split->head, "", split->tail);
+  if (alreadyQuoted) return;
+  line.insert(tailStart, 1, '"');
+  line.push_back('"');
+}
+
+void FixQuoteSpacing(std::string& line) {
+  // Inserted in place; the search goes on after the quote, so nothing is found twice.
+  for (std::size_t at = line.find("=\""); at != std::string::npos; at = line.find("=\"", at + 3)) {
+    line.insert(at + 1, 1, ' ');
+  }
+}
+
+void PairToWholeNumbers(std::string& value) { PairToWholeNumbers(value, 0); }
+
+void PairToWholeNumbers(std::string& line, std::size_t valueStart) {
+  const std::string_view value = std::string_view(line).substr(valueStart);
+  const std::size_t comma = text::FindNoCase(1, value, ",");
+  if (comma == 0) return;
+
+  std::string pair;
+  AppendHalf(pair, text::TrimSpaces(text::LeftChars(value, comma - 1)));
+  pair.push_back(',');
+  AppendHalf(pair, text::TrimSpaces(text::MidChars(value, comma + 1)));
+  line.replace(valueStart, std::string::npos, pair);
+}
+
+void InsertEqualsOperator(std::string& value) { InsertEqualsOperator(value, 0); }
+
+void InsertEqualsOperator(std::string& line, std::size_t valueStart) {
+  if (valueStart >= line.size()) return;
+  switch (line[valueStart]) {
+    case '>':
+    case '=':
+    case '<':
+    case '!':
+      return;
+    default:
+      line.insert(valueStart, " = ");
+  }
+}
+
+}  // namespace quindral::rewriter
