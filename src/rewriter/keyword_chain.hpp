@@ -1,0 +1,26 @@
+// Stage 4 of RewriteLine: the first keyword found, in a fixed order, selects
+// the one branch that rewrites the line.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quindral::rewriter {
+
+// A row of the chain: it is taken when the line holds any of its tests
+// (without regard to case); a row without tests is taken by every line that
+// reaches it.
+struct ChainRow {
+  std::array<std::string_view, 2> tests;
+  void (*branch)(std::string& line);
+};
+
+// The rows in the order they are tried.
+std::span<const ChainRow> KeywordChainRows();
+
+// Runs the branch of the first row whose test the line passes.
+void RunKeywordChain(std::string& line);
+
+}  // namespace quindral::rewriter

@@ -1,0 +1,25 @@
+#include "rewriter/label_renames.hpp"
+
+#include <array>
+
+#include "rewriter/replacement_rule.hpp"
+
+namespace quindral::rewriter {
+namespace {
+
+using text::CaseMode;
+using text::Count;
+
+constexpr std::array kLabelRenames{
+    ReplacementRule{"Position X", "Pos X", Count::All, CaseMode::NoCase},
+    ReplacementRule{"Position Y", "Pos Y", Count::All, CaseMode::NoCase},
+    ReplacementRule{"Velocity X", "Vel X", Count::All, CaseMode::NoCase},
+    ReplacementRule{"Velocity Y", "Vel Y", Count::All, CaseMode::NoCase},
+};
+static_assert(HasFindTexts(kLabelRenames));
+
+}  // namespace
+
+void RenameLabels(std::string& line) { ApplyRules(line, kLabelRenames); }
+
+}  // namespace quindral::rewriter

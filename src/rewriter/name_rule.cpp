@@ -1,0 +1,38 @@
+#include "rewriter/name_rule.hpp"
+
+#include <array>
+
+#include "rewriter/argument_helpers.hpp"
+#include "rewriter/replacement_rule.hpp"
+#include "text/text_search.hpp"
+
+namespace quindral::rewriter {
+namespace {
+
+using text::CaseMode;
+using text::Count;
+
+constexpr std::array kOperatorSpacing{
+    ReplacementRule{"name=", "name =", Count::All, CaseMode::NoCase},
+    ReplacementRule{"name!=", "name !=", Count::All, CaseMode::NoCase},
+};
+static_assert(HasFindTexts(kOperatorSpacing));
+
+// The comparison forms whose argument is quoted, the first one present winning.
+constexpr std::array<std::string_view, 2> kQuotedForms{"name =", "name !="};
+
+}  // namespace
+
+void ApplyNameRule(std::string& text) {
+  if (!text::ContainsNoCase(text, "name")) return;
+  ApplyRules(text, kOperatorSpacing);
+  for (const std::string_view form : kQuotedForms) {
+    if (text::ContainsNoCase(text, form)) {
+      QuoteArgument(text, form);
+      break;
+    }
+  }
+  FixQuoteSpacing(text);
+}
+
+}  // namespace quindral::rewriter

@@ -1,0 +1,15 @@
+// Stage 3 of RewriteLine: "name =" and "name !=" comparisons get the new
+// spacing and a quoted argument.
+#pragma once
+
+#include <string>
+
+namespace quindral::rewriter {
+
+// Acts when the text holds "name" anywhere: "name=" and "name!=" get a blank
+// before the operator, the argument after the first "name =" (or else the
+// first "name !=") is quoted, and every "=" directly followed by a double
+// quote gets a blank between them: "name = x" gives "name = \"x\"".
+void ApplyNameRule(std::string& text);
+
+}  // namespace quindral::rewriter

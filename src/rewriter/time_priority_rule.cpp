@@ -1,0 +1,31 @@
+#include "rewriter/time_priority_rule.hpp"
+
+#include <algorithm>
+
+#include "rewriter/argument_helpers.hpp"
+#include "rewriter/line_splice.hpp"
+#include "text/text_search.hpp"
+
+namespace quindral::rewriter {
+
+void ApplyTimeAndPriorityRule(std::string& text) {
+  // "time" is looked for with its blank, so that the rule never splits at a
+  // "time" inside a longer word such as "TimeMod".
+  std::size_t position = text::FindNoCase(1, text, "time ");
+  std::size_t keywordLength = 4;
+  if (position == 0) {
+    position = text::FindNoCase(1, text, "priority");
+    keywordLength = 8;
+  }
+  if (position == 0) return;
+
+  const std::size_t afterKeyword = position - 1 + keywordLength;  // 0-based
+  if (afterKeyword < text.size() && text[afterKeyword] != ' ') return;
+
+  const Range left = TrimmedRange(text, {0, afterKeyword});
+  const Range right = TrimmedRange(text, {std::min(afterKeyword + 1, text.size()), text.size()});
+  const std::size_t valueStart = JoinRanges(text, left, "", right);
+  InsertEqualsOperator(text, valueStart);
+}
+
+}  // namespace quindral::rewriter

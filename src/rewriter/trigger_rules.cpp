@@ -1,0 +1,75 @@
+#include "rewriter/trigger_rules.hpp"
+
+#include <array>
+
+#include "rewriter/argument_helpers.hpp"
+#include "rewriter/replacement_rule.hpp"
+#include "text/text_search.hpp"
+
+namespace quindral::rewriter {
+namespace {
+
+using text::CaseMode;
+using text::Count;
+
+// Old comparison forms become calls; each replaces the first occurrence.
+constexpr std::array kSelfAnimExistForms{
+    ReplacementRule{"SelfAnimExist=", "SelfAnimExist", Count::First, CaseMode::NoCase},
+    ReplacementRule{"SelfAnimExist =", "SelfAnimExist", Count::First, CaseMode::NoCase},
+    ReplacementRule{"SelfAnimExist!=", "!SelfAnimExist", Count::First, CaseMode::NoCase},
+    ReplacementRule{"SelfAnimExist !=", "!SelfAnimExist", Count::First, CaseMode::NoCase},
+};
+constexpr std::array kAnimExistForms{
+    ReplacementRule{"AnimExist=", "AnimExist", Count::First, CaseMode::NoCase},
+    ReplacementRule{"AnimExist =", "AnimExist", Count::First, CaseMode::NoCase},
+    ReplacementRule{"AnimExist!=", "!AnimExist", Count::First, CaseMode::NoCase},
+    ReplacementRule{"AnimExist !=", "!AnimExist", Count::First, CaseMode::NoCase},
+};
+
+// A blank on each side of the operator after "=Command", then one spelling for
+// the forms that follow a comma (the separator step has removed the blank
+// after every comma).
+constexpr std::array kCommandSpacing{
+    ReplacementRule{"=Command=", "= Command =", Count::All, CaseMode::NoCase},
+    ReplacementRule{"= Command=", "= Command =", Count::All, CaseMode::NoCase},
+    ReplacementRule{"=Command =", "= Command =", Count::All, CaseMode::NoCase},
+    ReplacementRule{"=Command!=", "= Command !=", Count::All, CaseMode::NoCase},
+    ReplacementRule{"= Command!=", "= Command !=", Count::All, CaseMode::NoCase},
+    ReplacementRule{"=Command !=", "= Command !=", Count::All, CaseMode::NoCase},
+    ReplacementRule{",Command=", ",Command =", Count::All, CaseMode::NoCase},
+    ReplacementRule{",Command =", ",Command =", Count::All, CaseMode::NoCase},
+    ReplacementRule{",Command!=", ",Command !=", Count::All, CaseMode::NoCase},
+    ReplacementRule{",Command !=", ",Command !=", Count::All, CaseMode::NoCase},
+};
+
+// The comparison forms whose argument is quoted, the first one present winning.
+constexpr std::array<std::string_view, 4> kCommandQuotedForms{"= Command =", "= Command !=", ",Command =",
+                                                              ",Command !="};
+
+static_assert(HasFindTexts(kSelfAnimExistForms) && HasFindTexts(kAnimExistForms) &&
+              HasFindTexts(kCommandSpacing));
+
+}  // namespace
+
+void SelfAnimExistRule(std::string& line) {
+  ApplyRules(line, kSelfAnimExistForms);
+  ParenthesizeArgument(line, "SelfAnimExist");
+}
+
+void AnimExistRule(std::string& line) {
+  ApplyRules(line, kAnimExistForms);
+  ParenthesizeArgument(line, "AnimExist");
+}
+
+void CommandRule(std::string& line) {
+  ApplyRules(line, kCommandSpacing);
+  for (const std::string_view form : kCommandQuotedForms) {
+    if (text::ContainsNoCase(line, form)) {
+      QuoteArgument(line, form);
+      break;
+    }
+  }
+  FixQuoteSpacing(line);
+}
+
+}  // namespace quindral::rewriter

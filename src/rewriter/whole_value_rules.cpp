@@ -1,0 +1,79 @@
+#include "rewriter/whole_value_rules.hpp"
+
+#include <optional>
+#include <string_view>
+
+#include "rewriter/argument_helpers.hpp"
+#include "rewriter/line_splice.hpp"
+#include "rewriter/replacement_rule.hpp"
+#include "rewriter/spark_table.hpp"
+#include "rewriter/whole_number.hpp"
+#include "text/text_search.hpp"
+
+namespace quindral::rewriter {
+namespace {
+
+using text::CaseMode;
+using text::Count;
+
+constexpr ReplacementRule kGroundHitTimeBlank{"ground.hittime=", "ground.hittime =", Count::First, CaseMode::NoCase};
+constexpr ReplacementRule kSparkNoBlank{"sparkno=", "sparkno =", Count::All, CaseMode::NoCase};
+constexpr ReplacementRule kProjMissTimeBlank{"projmisstime=", "projmisstime =", Count::First, CaseMode::NoCase};
+constexpr ReplacementRule kPauseTimeBlank{"pausetime=", "pausetime =", Count::First, CaseMode::NoCase};
+
+// Rebuilds the line as the head up to `keyword` (found at the 1-based
+// `position`), one blank and the trimmed value; returns where the value begins.
+std::size_t SplitValue(std::string& line, std::size_t position, std::string_view keyword) {
+  const std::size_t headEnd = position - 1 + keyword.size();
+  return JoinRanges(line, {0, headEnd}, " ", TrimmedRange(line, {headEnd, line.size()}));
+}
+
+// The value that begins at `valueStart` becomes its whole number, where it has one.
+void MakeValueWhole(std::string& line, std::size_t valueStart, DecimalComma comma) {
+  const std::optional<std::string> whole = WholeNumberFor(std::string_view(line).substr(valueStart), comma);
+  if (whole) line.replace(valueStart, std::string::npos, *whole);
+}
+
+// Splits at the first `keyword` found no-case and makes the value whole.
+void MakeValueWholeAfter(std::string& line, std::string_view keyword) {
+  const std::size_t position = text::FindNoCase(1, line, keyword);
+  if (position == 0) return;
+  MakeValueWhole(line, SplitValue(line, position, keyword), DecimalComma::Read);
+}
+
+}  // namespace
+
+void GroundHitTimeRule(std::string& line) {
+  ApplyRule(line, kGroundHitTimeBlank);
+  // Only the lower-case form counts, as the blank-before-"=" step writes it.
+  const std::size_t position = text::FindExact(1, line, "ground.hittime =");
+  if (position == 0) return;
+  MakeValueWhole(line, SplitValue(line, position, "ground.hittime ="), DecimalComma::Ignore);
+}
+
+void SparkNoRule(std::string& line) {
+  ApplyRule(line, kSparkNoBlank);
+  const std::size_t position = text::FindNoCase(1, line, "sparkno =");
+  if (position == 0) return;
+  const std::size_t valueStart = SplitValue(line, position, "sparkno =");
+  if (const std::optional<std::string_view> common = SparkTableReplacement(std::string_view(line).substr(valueStart))) {
+    line.replace(valueStart, std::string::npos, *common);
+  }
+  MakeValueWhole(line, valueStart, DecimalComma::Read);
+}
+
+void ProjMissTimeRule(std::string& line) {
+  ApplyRule(line, kProjMissTimeBlank);
+  MakeValueWholeAfter(line, "projmisstime =");
+}
+
+void TimeGapRule(std::string& line) { MakeValueWholeAfter(line, "TimeGap ="); }
+
+void PauseTimeRule(std::string& line) {
+  ApplyRule(line, kPauseTimeBlank);
+  const std::size_t position = text::FindNoCase(1, line, "pausetime =");
+  if (position == 0) return;
+  PairToWholeNumbers(line, SplitValue(line, position, "pausetime ="));
+}
+
+}  // namespace quindral::rewriter

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rewrite_cases.hpp"
+#include "rewriter/keyword_chain.hpp"
+#include "text/text_search.hpp"
+
+namespace {
+using quindral::rewriter::ChainRow;
+using quindral::rewriter::KeywordChainRows;
+using quindral::rewriter::testing::ExpectRewrites;
+using quindral::rewriter::testing::LineCase;
+
+TEST(TimeAndPriorityRuleTest, GivesTheValueAnOperator) {
+  const std::vector<LineCase> cases = {
+      {"trigger1 = time 5", "trigger1 = time = 5"},
+      {"trigger1 = Time = 5", "trigger1 = Time= 5"},
+      {"time = 15", "time= 15"},
+      {"trigger1 = AnimTime = 0", "trigger1 = AnimTime= 0"},
+      {"trigger1 = TimeMod = 4,2", "trigger1 = TimeMod = 4,2"},
+      {"priority 4", "priority = 4"},
+      {"priority = 4, Hit", "priority= 4,Hit"},
+      {"ground.hittime = 12", "ground.hittime = 12"},
+      {"pausetime = 10,10", "pausetime = 10,10"},
+      {" time  5 ", "time = 5"},
+      {"priority", "priority"},
+      // "time " wins over "priority".
+      {"priority 4 time 2", "priority 4 time = 2"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(TimeAndPriorityRuleTest, NeverSplitsInsideAWord) {
+  const std::vector<LineCase> cases = {
+      // The first "time" is that of "TimeMod"; the rule works at "time ".
+      {"trigger1 = TimeMod = 4 && time 5", "trigger1 = TimeMod = 4 && time = 5"},
+      {"trigger1 = TimeMod = 4 && Time > 3", "trigger1 = TimeMod = 4 && Time> 3"},
+      // "priority" directly followed by another character is left alone.
+      {"priority=4", "priority=4"},
+      {"priority= 4", "priority= 4"},
+      {"hitpriority4", "hitpriority4"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(NameRuleTest, QuotesTheNameArgument) {
+  const std::vector<LineCase> cases = {
+      {"name = x", "name = \"x\""},
+      {"name=\"x\"", "name = \"x\""},
+      {"name =", "name = \"\""},
+      {"trigger1 = P2Name != x", "trigger1 = P2Name != \"x\""},
+      {"trigger1 = P2Name=\"x\"", "trigger1 = P2name = \"x\""},
+      {"trigger1 = P2Name = Pos X", "trigger1 = P2Name = \"Pos X\""},
+      {"x=\"a\" && name", "x= \"a\" && name"},
+      {"trigger1 = P2Name!=x", "trigger1 = P2name != \"x\""},
+      {"displayname = Kung Fu Man", "displayname = \"Kung Fu Man\""},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(TriggerRulesTest, ParenthesizeTheVarFamily) {
+  const std::vector<LineCase> cases = {
+      {"trigger1 = var 3 = 1", "trigger1 = var(3) = 1"},
+      {"trigger1 = var(3) = 1", "trigger1 = var(3) = 1"},
+      {"type = VarSet", "type = VarSet"},
+      {"trigger1 = NumHelper 1000 = 1", "trigger1 = NumHelper(1000) = 1"},
+      {"trigger1 = fvar 2 > 0.5", "trigger1 = fvar(2) > 0.5"},
+      {"trigger1 = command = x && var(1) = 0", "trigger1 = command = x && var(1) = 0"},
+      {"trigger1 = NumProjID 5 = 1", "trigger1 = NumProjID(5) = 1"},
+      {"trigger1 = NumExplod 7 > 0", "trigger1 = NumExplod(7) > 0"},
+      {"trigger1 = ProjHit 1000 = 1", "trigger1 = ProjHit(1000) = 1"},
+      {"trigger1 = ProjContact 2 = 1", "trigger1 = ProjContact(2) = 1"},
+      {"trigger1 = ProjGuarded 3 = 1", "trigger1 = ProjGuarded(3) = 1"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(TriggerRulesTest, TurnAnimExistComparisonsIntoCalls) {
+  const std::vector<LineCase> cases = {
+      {"trigger1 = SelfAnimExist != 200", "trigger1 = !SelfAnimExist(200)"},
+      {"trigger1 = selfanimexist = 200", "trigger1 = SelfAnimExist(200)"},
+      {"trigger1 = SelfAnimExist=200", "trigger1 = SelfAnimExist(200)"},
+      {"trigger1 = SelfAnimExist!=200", "trigger1 = !SelfAnimExist(200)"},
+      {"trigger1 = AnimExist = 200", "trigger1 = AnimExist(200)"},
+      {"trigger1 = AnimExist(200)", "trigger1 = AnimExist(200)"},
+      {"trigger1 = animexist != 200", "trigger1 = !AnimExist(200)"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(TriggerRulesTest, QuoteTheCommandArgument) {
+  const std::vector<LineCase> cases = {
+      {"trigger1 = command=\"x\"", "trigger1 = Command = \"x\""},
+      {"trigger1 = command = x", "trigger1 = command = \"x\""},
+      {"trigger1 = StateType = S, Command != x", "trigger1 = StateType = S,Command != \"x\""},
+      {"trigger1 = Command = x && Time > 3", "trigger1 = Command = \"x && Time> 3\""},
+      {"[Command]", "[Command]"},
+      {"command = ~D, DF, F, x", "command = ~D,DF,F,x"},
+      {"trigger1 = command!=x", "trigger1 = Command != \"x\""},
+      {"trigger1 =command = x", "trigger1 = Command = \"x\""},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(TriggerRulesTest, RespellCommandFormsAfterAComma) {
+  const std::vector<LineCase> cases = {
+      {"trigger1 = StateType = S,command=x", "trigger1 = StateType = S,Command = \"x\""},
+      {"trigger1 = StateType = S, command =x", "trigger1 = StateType = S,Command = \"x\""},
+      {"trigger1 = StateType = S,command!=x", "trigger1 = StateType = S,Command != \"x\""},
+      {"trigger1 = StateType = S, command != x", "trigger1 = StateType = S,Command != \"x\""},
+  };
+  ExpectRewrites(cases);
+}
+
+// Each line holds the keyword of one row and that of the row after it; the
+// expected line is the earlier row's work, so swapping two rows fails here.
+// guard.velocity and projedgebound act alike, so no line tells their order.
+TEST(KeywordChainTest, TheEarlierRowWins) {
+  const std::vector<LineCase> cases = {
+      {"palfx.add velset=1,2,3,4", "palfx.add velset =1,2"},
+      {"AnimElem palfx.add = 1,2,3,4", "AnimElem palfx.add = 1,2,3"},
+      {"AnimElem = 1,2,3 ground.slidetime", "AnimElem = 1,2"},
+      {"ground.slidetime = 1,2 ground.hittime", "ground.slidetime = 1;2 ground.hittime"},
+      {"ground.hittime = 2.5 var", "ground.hittime = 2"},
+      {"var 1 numprojid 2", "var(1) numprojid 2"},
+      {"numprojid 1 helper 2", "numprojid(1) helper 2"},
+      {"helper 1 numexplod 2", "helper(1) numexplod 2"},
+      {"numexplod 1 projhit 2", "numexplod(1) projhit 2"},
+      {"projhit 1 projcontact 2", "projhit(1) projcontact 2"},
+      {"projcontact 1 projguarded 2", "projcontact(1) projguarded 2"},
+      {"projguarded 1 SelfAnimExist 2", "projguarded(1) SelfAnimExist 2"},
+      {"trigger1 = SelfAnimExist != 5", "trigger1 = !SelfAnimExist(5)"},
+      {"trigger1 = command = x && AnimExist 5", "trigger1 = command = x && AnimExist(5)"},
+      {"trigger1 = command = x && sparkno = 0,6", "trigger1 = command = \"x && sparkno = 0,6\""},
+      {"ground.velocity sparkno = 0,6", "ground.velocity sparkno = 12"},
+      {"ground.velocity = 1,2 guard.velocity", "ground.velocity = 1       ;"},
+      {"projedgebound = 1,2 projmisstime = 3", "projedgebound = 1       ;2 projmisstime= 3"},
+      {"projmisstime = 2.5 TimeGap = 7", "projmisstime = 2"},
+      {"TimeGap = 2.5 pausetime = 1", "TimeGap = 2"},
+      {"pausetime = 1,2 Position X", "pausetime = 1,2"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(KeywordChainTest, RowsAreWellFormed) {
+  const auto rows = KeywordChainRows();
+  ASSERT_EQ(rows.size(), 23u);
+  EXPECT_TRUE(rows.back().tests[0].empty() && rows.back().tests[1].empty()) << "the last row takes every line";
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row + 1));
+    EXPECT_NE(rows[row].branch, nullptr);
+    ASSERT_FALSE(rows[row].tests[0].empty());
+    // A row whose test holds an earlier row's test could never be reached.
+    for (const std::string_view test : rows[row].tests) {
+      if (test.empty()) continue;
+      for (std::size_t earlier = 0; earlier < row; ++earlier) {
+        for (const std::string_view earlierTest : rows[earlier].tests) {
+          if (earlierTest.empty()) continue;
+          EXPECT_FALSE(quindral::text::ContainsNoCase(test, earlierTest))
+              << "\"" << test << "\" holds the test \"" << earlierTest << "\" of row " << earlier + 1;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rewrite_cases.hpp"
+
+namespace {
+using quindral::rewriter::testing::ExpectRewrites;
+using quindral::rewriter::testing::LineCase;
+
+TEST(ComponentRulesTest, CutOrCommentOutSurplusComponents) {
+  const std::vector<LineCase> cases = {
+      {"velset=5,-2,0", "velset =5,-2"},
+      {"velset = 3", "velset = 3"},
+      {"palfx.add = 10,20,30,40", "palfx.add = 10,20,30"},
+      {"palfx.add = 10,20", "palfx.add = 10,20"},
+      {"trigger1 = AnimElem = 3, >= 0, 1", "trigger1 = AnimElem = 3,>= 0"},
+      {"x,y velset = 1,2", "x,y velset = 1"},
+      {"ground.slidetime = 10,12", "ground.slidetime = 10;12"},
+      {"Ground.SlideTime = 10,12", "ground.slidetime = 10;12"},
+      {"Ground.SlideTime 10,12", "Ground.SlideTime = 10,12"},
+      {"ground.velocity = -3,-4", "ground.velocity = -3       ;"},
+      {"ground.velocity = 5", "ground.velocity = 5"},
+      {"Ground.Velocity=-3,-4", "ground.velocity =-3       ;"},
+      {"guard.velocity = -3,-4", "guard.velocity = -3       ;-4"},
+      {"projedgebound = 10,20", "projedgebound = 10       ;20"},
+      {"projedgebound = 10", "projedgebound = 10"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(ComponentRulesTest, GroundVelocityPutsNoOneInPlaceOfZero) {
+  const std::vector<LineCase> cases = {
+      {"ground.velocity = 0,-4", "ground.velocity = 0       ;"},
+      {"ground.velocity = 0", "ground.velocity = 0"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(WholeValueRulesTest, MakeValuesWhole) {
+  const std::vector<LineCase> cases = {
+      {"ground.hittime=12.5", "ground.hittime = 12"},
+      {"ground.hittime = 3,5", "ground.hittime = 3"},
+      {"Ground.HitTime = 12.5", "ground.hittime = 12"},
+      {"Ground.HitTime 12.5", "Ground.HitTime = 12.5"},
+      {"sparkno = 0,6", "sparkno = 12"},
+      {"SparkNo=0,100", "sparkno = 130"},
+      {"sparkno = 0,8", "sparkno = 1"},
+      {"sparkno = 0,10", "sparkno = 0"},
+      {"sparkno = 2.5", "sparkno = 2"},
+      {"sparkno =", "sparkno = 0"},
+      {"guard.sparkno=0,6", "guard.sparkno = 12"},
+      {"projmisstime=7.5", "projmisstime = 8"},
+      {"projmisstime = 2,5", "projmisstime = 2"},
+      {"TimeGap = 3,5", "TimeGap = 4"},
+      {"TimeGap=5", "TimeGap=5"},
+      {"pausetime = 5.5,7", "pausetime = 6,7"},
+      {"PauseTime=12", "pausetime = 12"},
+      {"pausetime = 1,2,7", "pausetime = 1,3"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(WholeValueRulesTest, ValuesThatAreNotNumbersStayAsWritten) {
+  const std::vector<LineCase> cases = {
+      {"sparkno = S2", "sparkno = S2"},
+      {"SparkNo=S2", "sparkno = S2"},
+      {"ground.hittime = fast", "ground.hittime = fast"},
+      {"projmisstime = abc", "projmisstime = abc"},
+      {"TimeGap = x1", "TimeGap = x1"},
+      {"pausetime = a,2.5", "pausetime = a,2"},
+      // A value that begins with a number is still made whole.
+      {"sparkno = 12abc", "sparkno = 12"},
+      // Outside the 32-bit range.
+      {"sparkno = 99999999999", "sparkno = 99999999999"},
+      {"projmisstime = 3000000000,5", "projmisstime = 3000000000,5"},
+      {"ground.hittime = 1e10", "ground.hittime = 1e10"},
+      {"pausetime = 1e10,3.5", "pausetime = 1e10,4"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(WholeValueRulesTest, EverySparkTableRow) {
+  const std::vector<LineCase> cases = {
+      {"sparkno = 0,0", "sparkno = 0"},     {"sparkno = 0,1", "sparkno = 0"},
+      {"sparkno = 0,2", "sparkno = 0"},     {"sparkno = 0,3", "sparkno = 0"},
+      {"sparkno = 0,4", "sparkno = 0"},     {"sparkno = 0,5", "sparkno = 1"},
+      {"sparkno = 0,6", "sparkno = 12"},    {"sparkno = 0,7", "sparkno = 2"},
+      {"sparkno = 0,15", "sparkno = 60"},   {"sparkno = 0,20", "sparkno = 40"},
+      {"sparkno = 0,30", "sparkno = 100"},  {"sparkno = 0,31", "sparkno = 102"},
+      {"sparkno = 0,50", "sparkno = 120"},  {"sparkno = 0,100", "sparkno = 130"},
+  };
+  ExpectRewrites(cases);
+}
+
+TEST(LabelRenamesTest, ShortenLabelsWhenNoKeywordIsFound) {
+  const std::vector<LineCase> cases = {
+      {"Velocity X = 5, Velocity Y = 6", "Vel X = 5,Vel Y = 6"},
+      {"[Position X]", "[Pos X]"},
+      {"position y = 3, Position Y = 4", "Pos Y = 3,Pos Y = 4"},
+      {"type = ChangeState", "type = ChangeState"},
+  };
+  ExpectRewrites(cases);
+}
+
+// Positions far beyond 255 characters are handled like any other.
+TEST(LongLinesTest, RulesReachPastTheFirst255Characters) {
+  const std::string lead(300, 'q');
+  const std::vector<LineCase> cases = {
+      {lead + " time 5", lead + " time = 5"},
+      {lead + " name = x", lead + " name = \"x\""},
+      {lead + " var 1", lead + " var(1)"},
+      {lead + " velset = 1,2,3", lead + " velset = 1,2"},
+      {lead + " sparkno = 0,6", lead + " sparkno = 12"},
+      {"pausetime = " + std::string(280, '1') + ",2.5", "pausetime = " + std::string(280, '1') + ",2"},
+  };
+  ExpectRewrites(cases);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// A table of lines and what RewriteLine makes of them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "rewriter/rewrite_line.hpp"
+
+namespace quindral::rewriter::testing {
+
+struct LineCase {
+  std::string input;
+  std::string expected;
+};
+
+// Rewrites each input and compares it with its expected line, naming the row on failure.
+inline void ExpectRewrites(std::span<const LineCase> cases) {
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE("input: [" + c.input + "]");
+    std::string line = c.input;
+    RewriteLine(line);
+    EXPECT_EQ(line, c.expected);
+  }
+}
+
+}  // namespace quindral::rewriter::testing
