@@ -8,20 +8,37 @@ namespace {
 
 constexpr char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// 0-based index of the first occurrence at or after `from`, or npos.
+constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool MatchesFoldedAt(std::string_view text, std::size_t at, std::string_view needle) {
+  for (std::size_t k = 1; k < needle.size(); ++k) {
+    if (FoldAscii(text[at + k]) != FoldAscii(needle[k])) return false;
+  }
+  return true;
+}
+
+// Next index at or after `from` holding `c`, or `last` + 1 when there is none up to `last`.
+std::size_t NextByte(std::string_view text, char c, std::size_t from, std::size_t last) {
+  const void* hit = std::memchr(text.data() + from, c, last - from + 1);
+  return hit == nullptr ? last + 1 : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+}
+
+// 0-based index of the first occurrence at or after `from`, or npos. The
+// no-case search jumps between the two spellings of the needle's first letter.
 std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t from, CaseMode mode) {
   if (needle.empty() || from > text.size() || text.size() - from < needle.size()) return std::string_view::npos;
   if (mode == CaseMode::Exact) return text.find(needle, from);
 
-  const char first = FoldAscii(needle.front());
-  const char firstUpper = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
+  const char lower = FoldAscii(needle.front());
+  const char upper = UpperAscii(lower);
   const std::size_t last = text.size() - needle.size();
-  for (std::size_t i = from; i <= last; ++i) {
-    const char c = text[i];
-    if (c != first && c != firstUpper) continue;
-    std::size_t k = 1;
-    while (k < needle.size() && FoldAscii(text[i + k]) == FoldAscii(needle[k])) ++k;
-    if (k == needle.size()) return i;
+  std::size_t nextLower = NextByte(text, lower, from, last);
+  std::size_t nextUpper = lower == upper ? last + 1 : NextByte(text, upper, from, last);
+  while (nextLower <= last || nextUpper <= last) {
+    const std::size_t at = std::min(nextLower, nextUpper);
+    if (MatchesFoldedAt(text, at, needle)) return at;
+    if (at == nextLower) nextLower = at == last ? last + 1 : NextByte(text, lower, at + 1, last);
+    if (at == nextUpper) nextUpper = at == last ? last + 1 : NextByte(text, upper, at + 1, last);
   }
   return std::string_view::npos;
 }
