@@ -80,4 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PassFixtureTest,
                            return name;
                          });
 
+// The sample character in examples/, converted as a user would, against a copy checked by hand.
+TEST(SampleCharacterTest, ConvertsLikeTheExpectedCopy) {
+  ExpectConversion(SourceDir() / "examples" / "aurora", SourceDir() / "tests" / "fixtures" / "sample-expected");
+}
+
 }  // namespace
