@@ -1,0 +1,184 @@
+#include "ui/frm_quindral.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+#include <filesystem>
+
+#include "conversion/conversion_run.hpp"
+#include "ui/frm_about.hpp"
+#include "ui/resources.hpp"
+#include "ui/twips.hpp"
+#include "ui/ui_texts.hpp"
+#include "ui/volume_selector.hpp"
+
+namespace quindral::ui {
+namespace {
+
+std::filesystem::path NativePath(const QString& folder) { return QFile::encodeName(folder).toStdString(); }
+
+QString FromCore(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+  auto* button = new QPushButton(texts::Text(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWidget* parent)
+    : QMainWindow(parent),
+      boxes_(seams.boxes ? seams.boxes : &MachineMessageBoxes()),
+      urls_(seams.urls ? seams.urls : &MachineUrlOpener()),
+      listVolumes_(seams.volumes ? std::move(seams.volumes) : VolumeLister(MountedVolumes)) {
+  setObjectName(QStringLiteral("frmQuindral"));
+  setWindowTitle(texts::Text(texts::kMainCaption));
+  setWindowIcon(ProgramIcon());
+  // A fixed single border with a close button only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  BuildControls();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+
+  RefreshVolumes();
+  SetFolder(startFolder);  // Form_Load: raises Dir1_Change like any other change
+}
+
+void FrmQuindral::BuildControls() {
+  QAction* about = menuBar()->addAction(texts::Text(texts::kAboutEntry));
+  about->setObjectName(QStringLiteral("mnuAbout"));
+  connect(about, &QAction::triggered, this, &FrmQuindral::mnuAbout_Click);
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(TwipsSize(6015, 2520));
+  setCentralWidget(client);
+
+  QPushButton* convert = MakeButton(client, "cmdConvertir", texts::kConvert, TwipsRect(240, 120, 1455, 735));
+  connect(convert, &QPushButton::clicked, this, &FrmQuindral::cmdConvertir_Click);
+  QPushButton* quit = MakeButton(client, "cmdSair", texts::kQuit, TwipsRect(240, 1080, 1455, 735));
+  connect(quit, &QPushButton::clicked, this, &FrmQuindral::cmdSair_Click);
+
+  drive1_ = new VolumeSelector(client);
+  drive1_->setObjectName(QStringLiteral("Drive1"));
+  drive1_->setToolTip(texts::Text(texts::kVolumesTip));
+  drive1_->setGeometry(TwipsRect(1920, 120, 3855, 315));
+  connect(drive1_, &VolumeSelector::aboutToOpen, this, &FrmQuindral::RefreshVolumes);
+  connect(drive1_, &QComboBox::activated, this, &FrmQuindral::Drive1_Change);  // the user's choices only
+
+  folders_ = new QFileSystemModel(this);
+  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  folders_->setReadOnly(true);
+  folders_->setIconProvider(&folderIcons_);  // falls back to the style's folder icons without an icon theme
+  folders_->setRootPath(QDir::rootPath());
+  // Folders fill in and get sorted after the current one is shown: keep it in view
+  // meanwhile, until the user scrolls the tree. Queued, so the tree has laid out the change.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, &FrmQuindral::KeepCurrentFolderInView,
+          Qt::QueuedConnection);
+  connect(folders_, &QAbstractItemModel::layoutChanged, this, &FrmQuindral::KeepCurrentFolderInView,
+          Qt::QueuedConnection);
+
+  dir1_ = new QTreeView(client);
+  dir1_->setObjectName(QStringLiteral("Dir1"));
+  dir1_->setToolTip(texts::Text(texts::kFoldersTip));
+  dir1_->setGeometry(TwipsRect(1920, 600, 3855, 1665));
+  dir1_->setModel(folders_);
+  dir1_->setHeaderHidden(true);
+  dir1_->setIndentation(14);  // deep folders still fit the narrow list
+  for (int column = 1; column < folders_->columnCount(); ++column) dir1_->hideColumn(column);
+  dir1_->setSortingEnabled(true);
+  dir1_->sortByColumn(0, Qt::AscendingOrder);
+  connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FrmQuindral::Dir1_Change);
+  connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
+}
+
+FrmQuindral::~FrmQuindral() {
+  delete folders_;  // before the icon provider it uses
+}
+
+bool FrmQuindral::SetFolder(const QString& folder) {
+  const QModelIndex index = folders_->index(QDir::cleanPath(folder));
+  if (!index.isValid()) return false;
+  dir1_->setCurrentIndex(index);
+  dir1_->expand(index);
+  dir1_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  followCurrent_ = true;
+  return true;
+}
+
+void FrmQuindral::Dir1_Change(const QModelIndex& current) {
+  if (!current.isValid()) return;
+  folder_ = folders_->filePath(current);
+  folderPath_ = FromCore(conversion::FolderPath(NativePath(folder_)));
+  const int volume = SelectVolumeOf(folder_);
+  if (volume >= 0) volumeFolders_.insert(volumes_[volume].rootPath, folder_);
+}
+
+void FrmQuindral::cmdConvertir_Click() {
+  // Disabled for the whole run and while its message box is open.
+  setEnabled(false);
+  const auto outcome = conversion::RunConversion(NativePath(folder_));
+  if (outcome.ok()) {
+    boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(NativePath(folder_)))));
+  } else {
+    boxes_->Show(this, WarningMessage(texts::Text(texts::kConversionStopped).arg(FromCore(outcome.failure().Describe()))));
+  }
+  setEnabled(true);
+}
+
+void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }
+
+void FrmQuindral::mnuAbout_Click() {
+  FrmAbout about(*urls_, *boxes_, this);
+  about.exec();
+}
+
+void FrmQuindral::Drive1_Change(int index) {
+  if (index < 0 || index >= volumes_.size()) return;
+  const QString root = volumes_[index].rootPath;
+  if (!IsReadableFolder(root)) {
+    SelectVolumeOf(folder_);  // keep the previous volume
+    boxes_->Show(this, WarningMessage(texts::Text(texts::kVolumeUnreadable).arg(root)));
+    return;
+  }
+  // Each volume keeps the folder last shown on it, as long as that folder can still be read.
+  const QString remembered = volumeFolders_.value(root);
+  if (remembered.isEmpty() || !IsReadableFolder(remembered) || !SetFolder(remembered)) SetFolder(root);
+}
+
+void FrmQuindral::RefreshVolumes() {
+  volumes_ = listVolumes_();
+  drive1_->clear();
+  for (const Volume& volume : volumes_) drive1_->addItem(VolumeCaption(volume), volume.rootPath);
+  SelectVolumeOf(folder_);
+}
+
+int FrmQuindral::SelectVolumeOf(const QString& folder) {
+  // The volume whose root is the longest one that holds the folder.
+  int best = -1;
+  for (int i = 0; i < volumes_.size(); ++i) {
+    if (!folder.isEmpty() && IsInside(folder, volumes_[i].rootPath) &&
+        (best < 0 || volumes_[i].rootPath.size() > volumes_[best].rootPath.size())) {
+      best = i;
+    }
+  }
+  drive1_->setCurrentIndex(best);
+  return best;
+}
+
+void FrmQuindral::KeepCurrentFolderInView() {
+  if (followCurrent_) dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+}  // namespace quindral::ui

@@ -1,0 +1,71 @@
+// The main window: pick the character's folder, convert it, read about the
+// program, leave.
+#pragma once
+
+#include <QFileIconProvider>
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include "ui/dialogs.hpp"
+#include "ui/volumes.hpp"
+
+class QFileSystemModel;
+class QModelIndex;
+class QPushButton;
+class QTreeView;
+
+namespace quindral::ui {
+
+class VolumeSelector;
+
+// What the main window uses of the world outside it; empty members take the machine's own.
+struct MainWindowSeams {
+  MessageBoxes* boxes = nullptr;
+  UrlOpener* urls = nullptr;
+  VolumeLister volumes;
+};
+
+class FrmQuindral : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FrmQuindral(const QString& startFolder, MainWindowSeams seams = {}, QWidget* parent = nullptr);
+  ~FrmQuindral() override;
+
+  // The folder Dir1 shows, followed by one separator: the folder a conversion converts.
+  QString FolderPath() const { return folderPath_; }
+
+  // Points Dir1 at `folder`, which updates FolderPath; false when the tree cannot show it.
+  bool SetFolder(const QString& folder);
+
+ private:
+  void BuildControls();
+  void cmdConvertir_Click();
+  void cmdSair_Click();
+  void mnuAbout_Click();
+  void Drive1_Change(int index);
+  void Dir1_Change(const QModelIndex& current);
+  void RefreshVolumes();
+  // Shows in Drive1 the volume that holds `folder`, and returns its index (-1 when none).
+  int SelectVolumeOf(const QString& folder);
+  void KeepCurrentFolderInView();
+
+  MessageBoxes* boxes_;
+  UrlOpener* urls_;
+  VolumeLister listVolumes_;
+  QList<Volume> volumes_;
+  QHash<QString, QString> volumeFolders_;  // the folder last shown on each volume, by its root
+
+  QFileIconProvider folderIcons_;
+  VolumeSelector* drive1_ = nullptr;
+  QTreeView* dir1_ = nullptr;
+  QFileSystemModel* folders_ = nullptr;
+
+  QString folder_;      // the folder Dir1 shows
+  QString folderPath_;  // folder_ followed by one separator
+  bool followCurrent_ = false;  // keep the current folder in view while the tree fills in
+};
+
+}  // namespace quindral::ui

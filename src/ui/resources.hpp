@@ -1,0 +1,24 @@
+// The program's own data, compiled in: the credits of the About window,
+// the makers' logo and the program's icon.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace quindral::ui {
+
+struct Credits {
+  QString author;
+  QString mail;  // without "mailto:"
+  QString web;   // a full web address
+};
+
+// Makes the compiled-in resources reachable; the windows call it themselves.
+void LoadResources();
+
+Credits LoadCredits();
+QPixmap MakersLogo();
+QIcon ProgramIcon();
+
+}  // namespace quindral::ui

@@ -1,0 +1,40 @@
+// Every text the desktop program shows, in one place (UTF-8).
+#pragma once
+
+#include <QString>
+
+namespace quindral::ui::texts {
+
+inline constexpr char kAppTitle[] = "Quindral";
+
+// Main window.
+inline constexpr char kMainCaption[] = "Quindral ";  // the trailing space is part of the caption
+inline constexpr char kConvert[] = "Converter";
+inline constexpr char kQuit[] = "Sair";
+inline constexpr char kAboutEntry[] = "Sobre o Quindral";
+inline constexpr char kVolumesTip[] = "Volumes do computador";
+inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
+
+// About window.
+inline constexpr char kAboutCaption[] = "Sobre o Quindral....";
+inline constexpr char kAboutTitle[] = "QUINDRAL 2.0";
+inline constexpr char kMadeBy[] = "Criação de:";
+inline constexpr char kOk[] = "OK";
+
+// Message boxes; %1 is a path or an address.
+inline constexpr char kConversionStopped[] = "A conversão foi interrompida.\n\n%1";
+inline constexpr char kVolumeUnreadable[] =
+    "Não foi possível ler o volume %1.\nO volume anterior continua selecionado.";
+inline constexpr char kFolderMissing[] =
+    "A pasta %1 não existe ou não pode ser lida.\nSerá mostrada a pasta do programa.";
+inline constexpr char kLinkFailed[] = "Não foi possível abrir %1.";
+
+// Command line.
+inline constexpr char kCommandLineSummary[] =
+    "Converte personagens escritos para a versão antiga do motor para a sintaxe nova.";
+inline constexpr char kFolderArgument[] = "pasta";
+inline constexpr char kFolderArgumentHelp[] = "Pasta do personagem a mostrar ao abrir (padrão: a pasta do programa).";
+
+inline QString Text(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace quindral::ui::texts

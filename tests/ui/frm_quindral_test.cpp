@@ -1,0 +1,333 @@
+// The main window: its controls, the folder it converts, a conversion with
+// its message box, volumes, the About entry and "Sair".
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <memory>
+
+#include "recording_seams.hpp"
+#include "ui/frm_quindral.hpp"
+
+using quindral::ui::FrmQuindral;
+using quindral::ui::MainWindowSeams;
+using quindral::ui::Volume;
+using quindral::ui::testing::RecordingMessageBoxes;
+using quindral::ui::testing::RecordingUrlOpener;
+
+namespace {
+
+const QByteArray kCommandFile = "[Command]\r\nname = \"QCF_x\"\r\ncommand = ~D, DF, F, x\r\n";
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString CompletionText(const QString& folder) {
+  return QString::fromUtf8("Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
+                           "Tem copias de Segurança no diretorio:\n\r") +
+         folder + QStringLiteral("/Backup");
+}
+
+template <typename T>
+T* Named(QObject* root, const char* name) {
+  return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Clicks `widget` through its window, as the windowing system delivers a user's
+// click: a window blocked by a modal one does not get it.
+void ClickAsUser(QWidget* widget) {
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+}
+
+// Points Dir1 at `folder` the way a click on it does.
+void PickFolder(FrmQuindral& window, const QString& folder) {
+  auto* tree = Named<QTreeView>(&window, "Dir1");
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  tree->setCurrentIndex(model->index(folder));
+}
+
+// Chooses a volume in Drive1 the way a user's choice reaches the window.
+void ChooseVolume(FrmQuindral& window, const QString& root) {
+  auto* drive = Named<QComboBox>(&window, "Drive1");
+  const int index = drive->findData(root);
+  QVERIFY2(index >= 0, qPrintable(root));
+  drive->setCurrentIndex(index);
+  emit drive->activated(index);
+}
+
+}  // namespace
+
+class FrmQuindralTest : public QObject {
+  Q_OBJECT
+
+ private:
+  RecordingMessageBoxes boxes_;
+  RecordingUrlOpener urls_;
+  QTemporaryDir scratch_;
+
+  std::unique_ptr<FrmQuindral> OpenWindow(const QString& folder, quindral::ui::VolumeLister volumes = {}) {
+    auto window = std::make_unique<FrmQuindral>(folder, MainWindowSeams{&boxes_, &urls_, std::move(volumes)});
+    window->show();
+    return window;
+  }
+
+  QString MakeFolder(const QString& relative) {
+    const QString path = scratch_.filePath(relative);
+    QDir().mkpath(path);
+    return path;
+  }
+
+ private slots:
+  void init() {
+    boxes_ = RecordingMessageBoxes();
+    urls_ = RecordingUrlOpener();
+  }
+
+  void controlsHaveTheirNamesCaptionsAndPlaces() {
+    FrmQuindral window(scratch_.path(), MainWindowSeams{&boxes_, &urls_, {}});
+    QCOMPARE(window.objectName(), QStringLiteral("frmQuindral"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quindral "));
+    QCOMPARE(window.centralWidget()->size(), QSize(401, 168));
+    QVERIFY(!(window.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+
+    struct Control {
+      const char* name;
+      QString caption;
+      QRect place;
+    };
+    const Control controls[] = {
+        {"cmdConvertir", QStringLiteral("Converter"), QRect(16, 8, 97, 49)},
+        {"cmdSair", QStringLiteral("Sair"), QRect(16, 72, 97, 49)},
+        {"Drive1", {}, QRect(128, 8, 257, 21)},
+        {"Dir1", {}, QRect(128, 40, 257, 111)},
+    };
+    for (const Control& control : controls) {
+      auto* widget = Named<QWidget>(&window, control.name);
+      QVERIFY2(widget, control.name);
+      QCOMPARE(widget->parentWidget(), window.centralWidget());
+      QCOMPARE(widget->geometry(), control.place);
+      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), control.caption);
+    }
+    auto* about = Named<QAction>(&window, "mnuAbout");
+    QVERIFY(about);
+    QCOMPARE(about->text(), QStringLiteral("Sobre o Quindral"));
+    QVERIFY(!about->menu());
+    QVERIFY(window.menuBar()->actions().contains(about));
+  }
+
+  void startFolderSetsFolderPath() {
+    const QString start = MakeFolder(QStringLiteral("start"));
+    const auto window = OpenWindow(start);
+    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    auto* tree = Named<QTreeView>(window.get(), "Dir1");
+    QCOMPARE(qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), start);
+  }
+
+  void changingTheFolderUpdatesFolderPath() {
+    const QString start = MakeFolder(QStringLiteral("walk"));
+    const QString below = MakeFolder(QStringLiteral("walk/hero"));
+    const auto window = OpenWindow(start);
+
+    PickFolder(*window, below);
+    QCOMPARE(window->FolderPath(), below + QLatin1Char('/'));
+    PickFolder(*window, QDir::rootPath());
+    QCOMPARE(window->FolderPath(), QStringLiteral("//"));  // the root keeps its own separator and gains one
+    PickFolder(*window, start);
+    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+  }
+
+  void converterConvertsTheShownFolderAndShowsTheMessage() {
+    const QString start = MakeFolder(QStringLiteral("program"));
+    const QString hero = MakeFolder(QStringLiteral("program/hero"));
+    WriteFile(hero + QStringLiteral("/hero.cmd"), kCommandFile);
+    const auto window = OpenWindow(start);
+    PickFolder(*window, hero);
+
+    auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
+    bool enabledWhileOpen = true;
+    boxes_.whileOpen = [&] {
+      enabledWhileOpen = window->isEnabled();
+      boxes_.whileOpen = nullptr;
+      ClickAsUser(convert);  // a disabled window starts no second run
+    };
+    ClickAsUser(convert);
+
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    const auto& shown = boxes_.shown.front();
+    QCOMPARE(shown.owner, window.get());
+    QCOMPARE(shown.request.text, CompletionText(hero));
+    QCOMPARE(shown.request.caption, QStringLiteral("Quindral"));
+    QCOMPARE(shown.request.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!enabledWhileOpen);
+    QVERIFY(window->isEnabled());
+    QCOMPARE(ReadFile(hero + QStringLiteral("/Backup/hero.cmd")), kCommandFile);
+    QVERIFY(!QFileInfo::exists(start + QStringLiteral("/Backup")));
+  }
+
+  void theRealBoxHasOkOnlyAndTakesInputWhileTheWindowIsDisabled() {
+    const QString hero = MakeFolder(QStringLiteral("real/hero"));
+    WriteFile(hero + QStringLiteral("/hero.cmd"), kCommandFile);
+    FrmQuindral window(hero, MainWindowSeams{nullptr, &urls_, {}});  // the machine's own message boxes
+    window.show();
+
+    struct Seen {
+      bool found = false;
+      QString caption, text;
+      QMessageBox::Icon icon = QMessageBox::Information;
+      int buttonCount = 0;
+      QMessageBox::StandardButtons buttons;
+      bool windowEnabled = true;
+      bool closedByOk = false;
+    } seen;
+    QTimer::singleShot(0, &window, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen = {true,       box->windowTitle(),       box->text(), box->icon(), int(box->buttons().size()),
+              box->standardButtons(), window.isEnabled(), false};
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
+      seen.closedByOk = !box->isVisible();
+      if (box->isVisible()) box->done(QMessageBox::Cancel);
+    });
+    QTest::mouseClick(Named<QPushButton>(&window, "cmdConvertir"), Qt::LeftButton);
+
+    QVERIFY(seen.found);
+    QCOMPARE(seen.caption, QStringLiteral("Quindral"));
+    QCOMPARE(seen.text, CompletionText(hero));
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttonCount, 1);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!seen.windowEnabled);
+    QVERIFY(seen.closedByOk);
+    QVERIFY(window.isEnabled());
+  }
+
+  void aFailingRunShowsTheErrorAndLeavesTheWindowEnabled() {
+    const QString hero = MakeFolder(QStringLiteral("failing/hero"));
+    WriteFile(hero + QStringLiteral("/hero.cmd"), kCommandFile);
+    WriteFile(hero + QStringLiteral("/Backup"), "not a folder");
+    const auto window = OpenWindow(hero);
+    auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
+    bool enabledWhileOpen = true;
+    boxes_.whileOpen = [&] { enabledWhileOpen = window->isEnabled(); };
+
+    QTest::mouseClick(convert, Qt::LeftButton);
+
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    const auto& failure = boxes_.shown.front().request;
+    QVERIFY2(failure.text.contains(hero + QStringLiteral("/Backup")), qPrintable(failure.text));
+    QVERIFY(!failure.text.contains(QStringLiteral("Seu Personagem")));
+    QCOMPARE(failure.caption, QStringLiteral("Quindral"));
+    QCOMPARE(failure.icon, QMessageBox::Warning);
+    QCOMPARE(failure.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!enabledWhileOpen);
+    QVERIFY(window->isEnabled());
+    QCOMPARE(ReadFile(hero + QStringLiteral("/hero.cmd")), kCommandFile);
+
+    // The program goes on: once the obstacle is gone the same window converts.
+    QVERIFY(QFile::remove(hero + QStringLiteral("/Backup")));
+    QTest::mouseClick(convert, Qt::LeftButton);
+    QCOMPARE(boxes_.shown.size(), size_t{2});
+    QCOMPARE(boxes_.shown.back().request.text, CompletionText(hero));
+  }
+
+  void eachVolumeKeepsItsCurrentFolder() {
+    const QString other = MakeFolder(QStringLiteral("volumes/other"));
+    const QString otherBelow = MakeFolder(QStringLiteral("volumes/other/hero"));
+    const QString start = MakeFolder(QStringLiteral("volumes/start"));
+    const auto window = OpenWindow(start, [&] { return QList<Volume>{{QDir::rootPath(), {}}, {other, {}}}; });
+    auto* drive = Named<QComboBox>(window.get(), "Drive1");
+    QCOMPARE(drive->currentData().toString(), QDir::rootPath());
+
+    ChooseVolume(*window, other);
+    QCOMPARE(window->FolderPath(), other + QLatin1Char('/'));
+    PickFolder(*window, otherBelow);
+    ChooseVolume(*window, QDir::rootPath());
+    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    ChooseVolume(*window, other);
+    QCOMPARE(window->FolderPath(), otherBelow + QLatin1Char('/'));
+    QCOMPARE(drive->currentData().toString(), other);
+    QVERIFY(boxes_.shown.empty());
+  }
+
+  void anUnreadableVolumeKeepsThePreviousOneAndSaysSo() {
+    const QString start = MakeFolder(QStringLiteral("unreadable/start"));
+    const QString gone = scratch_.filePath(QStringLiteral("unreadable/no-medium"));
+    const auto window = OpenWindow(start, [&] { return QList<Volume>{{QDir::rootPath(), {}}, {gone, {}}}; });
+
+    ChooseVolume(*window, gone);
+
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QVERIFY(boxes_.shown.front().request.text.contains(gone));
+    QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
+    QCOMPARE(Named<QComboBox>(window.get(), "Drive1")->currentData().toString(), QDir::rootPath());
+    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QVERIFY(window->isEnabled());
+  }
+
+  void theVolumeListIsReadAgainWhenItOpens() {
+    const QString start = MakeFolder(QStringLiteral("fresh/start"));
+    const QString mounted = MakeFolder(QStringLiteral("fresh/mounted"));
+    QList<Volume> volumes{{QDir::rootPath(), {}}};
+    const auto window = OpenWindow(start, [&] { return volumes; });
+    auto* drive = Named<QComboBox>(window.get(), "Drive1");
+    QCOMPARE(drive->count(), 1);
+
+    volumes.append({mounted, QStringLiteral("PENDRIVE")});
+    drive->showPopup();
+    drive->hidePopup();
+
+    QCOMPARE(drive->count(), 2);
+    QCOMPARE(drive->itemText(1), mounted + QStringLiteral(" [PENDRIVE]"));
+    QCOMPARE(drive->currentData().toString(), QDir::rootPath());
+  }
+
+  void theAboutEntryOpensAModalAboutWindow() {
+    const auto window = OpenWindow(MakeFolder(QStringLiteral("about")));
+    QString shownName;
+    bool modal = false;
+    QTimer::singleShot(0, window.get(), [&] {
+      QWidget* about = QApplication::activeModalWidget();
+      if (!about) return;
+      shownName = about->objectName();
+      modal = about->isModal() && about->parentWidget() == window.get();
+      ClickAsUser(Named<QPushButton>(window.get(), "cmdConvertir"));  // blocked by the About window
+      QTest::mouseClick(Named<QPushButton>(about, "cmd"), Qt::LeftButton);
+    });
+    Named<QAction>(window.get(), "mnuAbout")->trigger();
+    QCOMPARE(shownName, QStringLiteral("frmAbout"));
+    QVERIFY(modal);
+    QVERIFY(boxes_.shown.empty());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  // Runs the application's event loop, so it comes last.
+  void sairEndsTheProgram() {
+    const auto window = OpenWindow(MakeFolder(QStringLiteral("leave")));
+    QTimer::singleShot(0, window.get(), [&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdSair"), Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(boxes_.shown.empty());
+  }
+};
+
+QTEST_MAIN(FrmQuindralTest)
+#include "frm_quindral_test.moc"
