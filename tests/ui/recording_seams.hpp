@@ -20,7 +20,8 @@ class RecordingMessageBoxes : public MessageBoxes {
 
   void Show(QWidget* owner, const MessageBoxRequest& request) override {
     shown.push_back({owner, request});
-    if (whileOpen) whileOpen();
+    // A copy, so the hook may replace itself while it runs.
+    if (const std::function<void()> hook = whileOpen) hook();
   }
 
   std::vector<Shown> shown;
