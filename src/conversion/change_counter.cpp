@@ -6,8 +6,14 @@
 namespace quindral::conversion {
 namespace {
 
-// How far ahead two differing lines look for the point where both sides agree again.
+// How far ahead two differing lines look for the point where both sides agree
+// again: a few replaced lines on both sides, or a long run dropped or added on one.
 constexpr std::size_t kWindow = 8;
+constexpr std::size_t kLongWindow = 1024;
+// Equal lines in a row that count as back in step, after a few changed lines
+// or after a long run (blank lines and other common lines agree by chance).
+constexpr std::size_t kNearbyAgreement = 2;
+constexpr std::size_t kRunAgreement = 3;
 
 std::uint64_t LineHash(std::string_view line) { return std::hash<std::string_view>{}(line); }
 
@@ -28,6 +34,43 @@ std::size_t ChangeCounter::Finish() {
   return changed_;
 }
 
+bool ChangeCounter::AgreeFrom(std::size_t original, std::size_t converted, std::size_t lines) const {
+  for (std::size_t k = 0; k < lines && original + k < original_.size() && converted + k < converted_.size();
+       ++k) {
+    if (original_[original + k] != converted_[converted + k]) return false;
+  }
+  return true;
+}
+
+bool ChangeCounter::ResyncNearby() {
+  // The nearest pair of equal lines within the small window, fewest lines skipped first.
+  for (std::size_t skip = 1; skip <= 2 * (kWindow - 1); ++skip) {
+    for (std::size_t i = 0; i <= skip; ++i) {
+      const std::size_t j = skip - i;
+      if (i >= std::min(kWindow, original_.size()) || j >= std::min(kWindow, converted_.size())) continue;
+      if (AgreeFrom(i, j, kNearbyAgreement)) return Skip(i, j);
+    }
+  }
+  return false;
+}
+
+bool ChangeCounter::ResyncAcrossARun() {
+  // A run of lines dropped from the original, or added to the converted file.
+  const std::size_t reach = std::min(kLongWindow, std::max(original_.size(), converted_.size()));
+  for (std::size_t k = kWindow; k < reach; ++k) {
+    if (k < original_.size() && AgreeFrom(k, 0, kRunAgreement)) return Skip(k, 0);
+    if (k < converted_.size() && AgreeFrom(0, k, kRunAgreement)) return Skip(0, k);
+  }
+  return false;
+}
+
+bool ChangeCounter::Skip(std::size_t original, std::size_t converted) {
+  changed_ += std::max(original, converted);
+  original_.erase(original_.begin(), original_.begin() + static_cast<std::ptrdiff_t>(original));
+  converted_.erase(converted_.begin(), converted_.begin() + static_cast<std::ptrdiff_t>(converted));
+  return true;
+}
+
 void ChangeCounter::Settle(bool final) {
   for (;;) {
     while (!original_.empty() && !converted_.empty() && original_.front() == converted_.front()) {
@@ -41,22 +84,10 @@ void ChangeCounter::Settle(bool final) {
       converted_.clear();
       return;
     }
-    if (!final && (original_.size() < kWindow || converted_.size() < kWindow)) return;
-
-    // The nearest pair of equal lines within the window, fewest lines skipped first.
-    bool found = false;
-    for (std::size_t skip = 1; skip <= 2 * (kWindow - 1) && !found; ++skip) {
-      for (std::size_t i = 0; i <= skip && !found; ++i) {
-        const std::size_t j = skip - i;
-        if (i >= std::min(kWindow, original_.size()) || j >= std::min(kWindow, converted_.size())) continue;
-        if (original_[i] != converted_[j]) continue;
-        changed_ += std::max(i, j);
-        original_.erase(original_.begin(), original_.begin() + static_cast<std::ptrdiff_t>(i));
-        converted_.erase(converted_.begin(), converted_.begin() + static_cast<std::ptrdiff_t>(j));
-        found = true;
-      }
-    }
-    if (!found) {
+    if (!final && (original_.size() < kWindow + kNearbyAgreement || converted_.size() < kWindow + kNearbyAgreement)) return;
+    if (ResyncNearby()) continue;
+    if (!final && (original_.size() < kLongWindow || converted_.size() < kLongWindow)) return;
+    if (!ResyncAcrossARun()) {
       ++changed_;
       original_.pop_front();
       converted_.pop_front();

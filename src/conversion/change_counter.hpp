@@ -42,6 +42,10 @@ class ChangeCounter {
   };
 
   void Settle(bool final);
+  bool AgreeFrom(std::size_t original, std::size_t converted, std::size_t lines) const;
+  bool ResyncNearby();
+  bool ResyncAcrossARun();
+  bool Skip(std::size_t original, std::size_t converted);
 
   Side originalSide_;
   Side convertedSide_;

@@ -27,11 +27,13 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
       streams.output.WriteLine(parts.line);
       return;
     }
-    if (step.BeforeSplit(parts, streams, state) == StepOutcome::LineDone) return;
+    const StepOutcome before = step.BeforeSplit(parts, streams, state);
+    if (before == StepOutcome::LineDone) return;
+    if (before == StepOutcome::Restart) continue;
     SplitAtComment(parts, kind.trimTextAfterSplit);
-    const StepOutcome outcome = step.AfterSplit(parts, streams, state);
-    if (outcome == StepOutcome::LineDone) return;
-    if (outcome == StepOutcome::Restart) continue;
+    const StepOutcome after = step.AfterSplit(parts, streams, state);
+    if (after == StepOutcome::LineDone) return;
+    if (after == StepOutcome::Restart) continue;
     if (kind.rewriteLines) rewriter::RewriteLine(parts.text);
     streams.output.WriteLine(parts.text, parts.tail);
     return;

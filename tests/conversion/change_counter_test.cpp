@@ -17,6 +17,17 @@ struct CountCase {
   std::size_t expected;
 };
 
+std::vector<std::string> Numbered(const std::string& prefix, int count) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) lines.push_back(prefix + std::to_string(i));
+  return lines;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 TEST(ChangeCounterTest, CountsReplacedDroppedAndAddedLines) {
   const CountCase cases[] = {
       {"nothing changed", {"a", "b", "c"}, {"a", "b", "c"}, 0},
@@ -27,6 +38,10 @@ TEST(ChangeCounterTest, CountsReplacedDroppedAndAddedLines) {
        {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, 10},
       {"lines added at the end", {"a"}, {"a", "b", "c"}, 2},
       {"empty file", {}, {}, 0},
+      {"a long state dropped", Joined(Joined(Numbered("a", 20), Numbered("guard", 60)), Numbered("b", 20)),
+       Joined(Numbered("a", 20), Numbered("b", 20)), 60},
+      {"a long run added", Joined(Numbered("a", 10), Numbered("b", 20)),
+       Joined(Joined(Numbered("a", 10), Numbered("new", 40)), Numbered("b", 20)), 40},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.what);
