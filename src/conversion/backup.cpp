@@ -22,7 +22,8 @@ std::size_t ReadBlock(std::istream& in, char* buffer) {
 Result<fs::path> MoveCopyAside(FileSystem& files, const fs::path& copy) {
   for (unsigned long n = 1;; ++n) {
     fs::path candidate = copy;
-    candidate += "." + std::to_string(n);
+    candidate += ".";
+    candidate += std::to_string(n);
     std::error_code error;
     if (files.KindOf(candidate, error) != EntryKind::Missing) continue;
     if (error) return Failure("consultar", candidate, error);

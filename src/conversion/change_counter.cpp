@@ -1,7 +1,7 @@
 #include "conversion/change_counter.hpp"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 namespace quindral::conversion {
 namespace {
@@ -15,7 +15,23 @@ constexpr std::size_t kLongWindow = 1024;
 constexpr std::size_t kNearbyAgreement = 2;
 constexpr std::size_t kRunAgreement = 3;
 
-std::uint64_t LineHash(std::string_view line) { return std::hash<std::string_view>{}(line); }
+// A quick 64-bit hash over 8-byte words: lines are short, and a rare
+// collision only makes the count a line off.
+std::uint64_t LineHash(std::string_view line) {
+  constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
+  std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ line.size();
+  std::size_t at = 0;
+  for (; at + 8 <= line.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 32;
+  }
+  std::uint64_t rest = 0;
+  std::memcpy(&rest, line.data() + at, line.size() - at);
+  hash = (hash ^ rest) * kMultiplier;
+  return hash ^ (hash >> 29);
+}
 
 }  // namespace
 

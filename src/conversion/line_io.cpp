@@ -1,6 +1,5 @@
 #include "conversion/line_io.hpp"
 
-#include <algorithm>
 #include <cerrno>
 
 namespace quindral::conversion {
@@ -33,7 +32,8 @@ bool LineReader::ReadLine(std::string& line) {
   for (;;) {
     const char* begin = buffer_.data() + position_;
     const char* end = buffer_.data() + end_;
-    const char* stop = std::find_if(begin, end, [](char c) { return c == kCR || c == kLF; });
+    const char* stop = begin;
+    while (stop != end && *stop != kCR && *stop != kLF) ++stop;
     line.append(begin, stop);
     position_ += static_cast<std::size_t>(stop - begin);
     if (stop != end) {

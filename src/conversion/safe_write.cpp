@@ -6,7 +6,10 @@ namespace quindral::conversion {
 namespace fs = std::filesystem;
 
 std::filesystem::path TemporaryPathFor(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".quindral-tmp");
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".quindral-tmp";
+  return target.parent_path() / name;
 }
 
 std::error_code StreamError() { return std::error_code(errno ? errno : EIO, std::generic_category()); }

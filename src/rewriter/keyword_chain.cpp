@@ -37,12 +37,12 @@ constexpr std::array<ChainRow, 23> kKeywordChain{{
     {{}, RenameLabels},
 }};
 
-bool Passes(const ChainRow& row, std::string_view line) {
+bool Passes(const ChainRow& row, std::string_view line, const text::CharacterSet& held) {
   bool hasTest = false;
-  for (const std::string_view test : row.tests) {
-    if (test.empty()) continue;
+  for (std::size_t k = 0; k < row.tests.size(); ++k) {
+    if (row.tests[k].empty()) continue;
     hasTest = true;
-    if (text::ContainsNoCase(line, test)) return true;
+    if (held.MayContain(row.needs[k]) && text::ContainsNoCase(line, row.tests[k])) return true;
   }
   return !hasTest;
 }
@@ -51,9 +51,11 @@ bool Passes(const ChainRow& row, std::string_view line) {
 
 std::span<const ChainRow> KeywordChainRows() { return kKeywordChain; }
 
-void RunKeywordChain(std::string& line) {
+void RunKeywordChain(std::string& line) { RunKeywordChain(line, text::CharacterSet(line)); }
+
+void RunKeywordChain(std::string& line, const text::CharacterSet& held) {
   for (const ChainRow& row : kKeywordChain) {
-    if (Passes(row, line)) {
+    if (Passes(row, line, held)) {
       row.branch(line);
       return;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/character_set.hpp"
+
 namespace quindral::rewriter {
 
 // A row of the chain: it is taken when the line holds any of its tests
@@ -15,6 +17,8 @@ namespace quindral::rewriter {
 struct ChainRow {
   std::array<std::string_view, 2> tests;
   void (*branch)(std::string& line);
+  // The bytes a line must hold to pass each test.
+  std::array<text::CharacterSet, 2> needs = {text::CharacterSet(tests[0]), text::CharacterSet(tests[1])};
 };
 
 // The rows in the order they are tried.
@@ -22,5 +26,7 @@ std::span<const ChainRow> KeywordChainRows();
 
 // Runs the branch of the first row whose test the line passes.
 void RunKeywordChain(std::string& line);
+// The same, with the bytes the line may hold already known.
+void RunKeywordChain(std::string& line, const text::CharacterSet& held);
 
 }  // namespace quindral::rewriter

@@ -20,11 +20,12 @@ static_assert(HasFindTexts(kOperatorSpacing));
 
 // The comparison forms whose argument is quoted, the first one present winning.
 constexpr std::array<std::string_view, 2> kQuotedForms{"name =", "name !="};
+constexpr std::string_view kName = "name";
 
 }  // namespace
 
 void ApplyNameRule(std::string& text) {
-  if (!text::ContainsNoCase(text, "name")) return;
+  if (!text::ContainsNoCase(text, kName)) return;
   ApplyRules(text, kOperatorSpacing);
   for (const std::string_view form : kQuotedForms) {
     if (text::ContainsNoCase(text, form)) {
@@ -33,6 +34,13 @@ void ApplyNameRule(std::string& text) {
     }
   }
   FixQuoteSpacing(text);
+}
+
+void ApplyNameRule(std::string& text, text::CharacterSet& held) {
+  static constexpr text::CharacterSet kNameNeeds(kName);
+  if (!held.MayContain(kNameNeeds)) return;
+  ApplyNameRule(text);
+  held.Add("name !=\"");
 }
 
 }  // namespace quindral::rewriter

@@ -37,17 +37,30 @@ constexpr std::array kSeparatorRules{
 
 static_assert(HasFindTexts(kOperatorAndNameRules) && HasFindTexts(kSeparatorRules));
 
+// Every run of blanks becomes one blank, as replacing two blanks by one until
+// none are left would do, in one pass.
 void CollapseSpaceRuns(std::string& text) {
-  while (text::ReplaceText(text, "  ", " ", Count::All, CaseMode::Exact)) {
+  std::size_t run = text.find("  ");
+  if (run == std::string::npos) return;
+  std::size_t write = run + 1;
+  for (std::size_t read = run + 2; read < text.size(); ++read) {
+    if (text[read] == ' ' && text[write - 1] == ' ') continue;
+    text[write++] = text[read];
   }
+  text.resize(write);
 }
 
 }  // namespace
 
 void NormaliseLine(std::string& text) {
+  text::CharacterSet held(text);
+  NormaliseLine(text, held);
+}
+
+void NormaliseLine(std::string& text, text::CharacterSet& held) {
   CollapseSpaceRuns(text);
-  ApplyRules(text, kOperatorAndNameRules);
-  if (!text::SameTextExact(text::LeftChars(text, 1), "[")) ApplyRules(text, kSeparatorRules);
+  ApplyRules(text, kOperatorAndNameRules, held);
+  if (!text::SameTextExact(text::LeftChars(text, 1), "[")) ApplyRules(text, kSeparatorRules, held);
 }
 
 void FinalCleanUp(std::string& text) {

@@ -8,10 +8,13 @@
 namespace quindral::rewriter {
 
 void RewriteLine(std::string& text) {
-  NormaliseLine(text);
-  ApplyTimeAndPriorityRule(text);
-  ApplyNameRule(text);
-  RunKeywordChain(text);
+  // One set of the bytes the line holds, kept true through the stages, lets
+  // every rule whose text cannot occur be skipped without a search.
+  text::CharacterSet held(text);
+  NormaliseLine(text, held);
+  ApplyTimeAndPriorityRule(text, held);
+  ApplyNameRule(text, held);
+  RunKeywordChain(text, held);
   FinalCleanUp(text);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "text/character_set.hpp"
+
 namespace quindral::rewriter {
 
 // Works at the first "time " (with its blank), or else at the first "priority"
@@ -13,5 +15,7 @@ namespace quindral::rewriter {
 // with an operator: "time 5" gives "time = 5", "Time = 5" gives "Time= 5".
 // A "priority" followed by any other character leaves the text unchanged.
 void ApplyTimeAndPriorityRule(std::string& text);
+// The same, skipped when `held` (the bytes the text may hold) rules both keywords out.
+void ApplyTimeAndPriorityRule(std::string& text, text::CharacterSet& held);
 
 }  // namespace quindral::rewriter

@@ -17,8 +17,20 @@ bool MatchesFoldedAt(std::string_view text, std::size_t at, std::string_view nee
   return true;
 }
 
+bool MatchesExactlyAt(std::string_view text, std::size_t at, std::string_view needle) {
+  for (std::size_t k = 1; k < needle.size(); ++k) {
+    if (text[at + k] != needle[k]) return false;
+  }
+  return true;
+}
+
 // Next index at or after `from` holding `c`, or `last` + 1 when there is none up to `last`.
 std::size_t NextByte(std::string_view text, char c, std::size_t from, std::size_t last) {
+  constexpr std::size_t kShortRange = 32;  // below this a plain loop beats the call
+  if (last - from < kShortRange) {
+    while (from <= last && text[from] != c) ++from;
+    return from;
+  }
   const void* hit = std::memchr(text.data() + from, c, last - from + 1);
   return hit == nullptr ? last + 1 : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
@@ -27,11 +39,18 @@ std::size_t NextByte(std::string_view text, char c, std::size_t from, std::size_
 // no-case search jumps between the two spellings of the needle's first letter.
 std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t from, CaseMode mode) {
   if (needle.empty() || from > text.size() || text.size() - from < needle.size()) return std::string_view::npos;
-  if (mode == CaseMode::Exact) return text.find(needle, from);
+  const std::size_t last = text.size() - needle.size();
+  if (mode == CaseMode::Exact) {
+    // Needles are short: jump to each candidate first byte and compare the rest in place.
+    for (std::size_t at = NextByte(text, needle.front(), from, last); at <= last;
+         at = at == last ? last + 1 : NextByte(text, needle.front(), at + 1, last)) {
+      if (MatchesExactlyAt(text, at, needle)) return at;
+    }
+    return std::string_view::npos;
+  }
 
   const char lower = FoldAscii(needle.front());
   const char upper = UpperAscii(lower);
-  const std::size_t last = text.size() - needle.size();
   std::size_t nextLower = NextByte(text, lower, from, last);
   std::size_t nextUpper = lower == upper ? last + 1 : NextByte(text, upper, from, last);
   while (nextLower <= last || nextUpper <= last) {
