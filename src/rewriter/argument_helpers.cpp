@@ -24,14 +24,24 @@ std::optional<KeywordSplit> SplitAtKeyword(std::string_view line, std::string_vi
 }
 
 // The number that begins `tail` (which starts with a non-blank), as
-// ParenthesizeArgument wraps it; empty when there is none.
+// ParenthesizeArgument wraps it; empty when there is none. Characters are
+// taken while the text taken is numeric, and the one that ends that is kept.
+// A blank is trimmed away as soon as it is taken, so blanks never count.
+// A text that stays numeric while it grows is digits with at most one "."
+// and then tabs (set aside at its end), so each character is judged in one
+// step and a long number costs no more than its length.
 std::string ScanLeadingNumber(std::string_view tail) {
   std::string scan;
+  bool point = false;
+  bool tab = false;
   for (const char c : tail) {
-    // A blank appended here is trimmed away at once, so blanks never count.
+    if (c == ' ' && !scan.empty()) continue;
     scan.push_back(c);
-    text::TrimSpacesInPlace(scan);
-    if (!text::IsNumericText(scan)) break;
+    const bool digit = c >= '0' && c <= '9';
+    const bool staysNumeric = scan.size() == 1 ? digit : c == '\t' || (!tab && (digit || (c == '.' && !point)));
+    if (!staysNumeric) break;
+    point = point || c == '.';
+    tab = tab || c == '\t';
   }
   for (int dropped = 0; dropped < 2; ++dropped) {
     if (!scan.empty() && !text::IsNumericText(text::RightChars(scan, 1))) scan.pop_back();
@@ -78,10 +88,8 @@ void QuoteArgument(std::string& line, std::string_view keyword) {
 }
 
 void FixQuoteSpacing(std::string& line) {
-  // Inserted in place; the search goes on after the quote, so nothing is found twice.
-  for (std::size_t at = line.find("=\""); at != std::string::npos; at = line.find("=\"", at + 3)) {
-    line.insert(at + 1, 1, ' ');
-  }
+  // One pass that builds the new line, so that many quotes cost no more than a few.
+  text::ReplaceText(line, "=\"", "= \"", text::Count::All, text::CaseMode::Exact);
 }
 
 void PairToWholeNumbers(std::string& value) { PairToWholeNumbers(value, 0); }
