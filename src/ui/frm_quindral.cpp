@@ -14,6 +14,8 @@
 #include <filesystem>
 
 #include "conversion/conversion_run.hpp"
+#include "conversion/converted_guard.hpp"
+#include "conversion/report.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"
@@ -40,6 +42,7 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
     : QMainWindow(parent),
       boxes_(seams.boxes ? seams.boxes : &MachineMessageBoxes()),
       urls_(seams.urls ? seams.urls : &MachineUrlOpener()),
+      files_(seams.files ? seams.files : &conversion::MachineFileSystem()),
       listVolumes_(seams.volumes ? std::move(seams.volumes) : VolumeLister(MountedVolumes)) {
   setObjectName(QStringLiteral("frmQuindral"));
   setWindowTitle(texts::Text(texts::kMainCaption));
@@ -126,15 +129,33 @@ void FrmQuindral::Dir1_Change(const QModelIndex& current) {
 }
 
 void FrmQuindral::cmdConvertir_Click() {
-  // Disabled for the whole run and while its message box is open.
+  // Disabled for the whole run and while its question and message box are open.
   setEnabled(false);
-  const auto outcome = conversion::RunConversion(NativePath(folder_));
-  if (outcome.ok()) {
-    boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(NativePath(folder_)))));
-  } else {
-    boxes_->Show(this, WarningMessage(texts::Text(texts::kConversionStopped).arg(FromCore(outcome.failure().Describe()))));
+  const std::filesystem::path folder = NativePath(folder_);
+  if (ConfirmConversion(folder)) {
+    const auto outcome = conversion::RunConversion(folder, *files_);
+    if (outcome.ok()) {
+      boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
+                                      FromCore(conversion::ChangeReport(outcome.value().files))));
+    } else {
+      ShowFailure(outcome.failure());
+    }
   }
   setEnabled(true);
+}
+
+bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
+  const auto converted = conversion::IsAlreadyConverted(folder, *files_);
+  if (!converted.ok()) {
+    ShowFailure(converted.failure());
+    return false;
+  }
+  return !converted.value() ||
+         boxes_->Ask(this, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+}
+
+void FrmQuindral::ShowFailure(const conversion::Failure& failure) {
+  boxes_->Show(this, WarningMessage(texts::Text(texts::kConversionStopped).arg(FromCore(failure.Describe()))));
 }
 
 void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }

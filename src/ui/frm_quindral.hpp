@@ -7,7 +7,10 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
 
+#include "conversion/failure.hpp"
+#include "conversion/file_system.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/volumes.hpp"
 
@@ -25,6 +28,7 @@ struct MainWindowSeams {
   MessageBoxes* boxes = nullptr;
   UrlOpener* urls = nullptr;
   VolumeLister volumes;
+  conversion::FileSystem* files = nullptr;  // what a conversion reads and writes through
 };
 
 class FrmQuindral : public QMainWindow {
@@ -43,6 +47,10 @@ class FrmQuindral : public QMainWindow {
  private:
   void BuildControls();
   void cmdConvertir_Click();
+  // Checks whether `folder` was converted before and, if so, asks the user; false when the
+  // conversion must not go on (the user said "Não", or the check failed and was reported).
+  bool ConfirmConversion(const std::filesystem::path& folder);
+  void ShowFailure(const conversion::Failure& failure);
   void cmdSair_Click();
   void mnuAbout_Click();
   void Drive1_Change(int index);
@@ -54,6 +62,7 @@ class FrmQuindral : public QMainWindow {
 
   MessageBoxes* boxes_;
   UrlOpener* urls_;
+  conversion::FileSystem* files_;
   VolumeLister listVolumes_;
   QList<Volume> volumes_;
   QHash<QString, QString> volumeFolders_;  // the folder last shown on each volume, by its root

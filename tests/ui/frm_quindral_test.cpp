@@ -1,19 +1,24 @@
 // The main window: its controls, the folder it converts, a conversion with
-// its message box, volumes, the About entry and "Sair".
+// its question and message box, volumes, the About entry and "Sair".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <system_error>
 
 #include "recording_seams.hpp"
 #include "ui/frm_quindral.hpp"
@@ -28,6 +33,14 @@ namespace {
 
 const QByteArray kCommandFile = "[Command]\r\nname = \"QCF_x\"\r\ncommand = ~D, DF, F, x\r\n";
 
+// A character of one file per kind: the conversion adds the version line to the
+// definition, leaves the animation as it is, and changes two state lines and one command line.
+const QByteArray kDefinitionFile = "[Info]\r\nname = \"Hero\"\r\n";
+const QByteArray kAnimationFile = "[Begin Action 0]\r\n0,0, 0,0, 10\r\n";
+const QByteArray kStateFile =
+    "[Statedef 200]\r\ntype = S\r\n\r\n[State 200, 1]\r\ntype = MakeExplod\r\ntrigger1 = Time => 5\r\n";
+const QByteArray kVersionLine = "mugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0";
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -37,6 +50,24 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteCharacter(const QString& folder) {
+  WriteFile(folder + QStringLiteral("/hero.def"), kDefinitionFile);
+  WriteFile(folder + QStringLiteral("/hero.air"), kAnimationFile);
+  WriteFile(folder + QStringLiteral("/hero.cns"), kStateFile);
+  WriteFile(folder + QStringLiteral("/hero.cmd"), kCommandFile);
+}
+
+// Every file below `folder` (Backup included), by its path relative to it, with its bytes.
+QMap<QString, QByteArray> ReadTree(const QString& folder) {
+  QMap<QString, QByteArray> tree;
+  QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    tree.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+  }
+  return tree;
 }
 
 QString CompletionText(const QString& folder) {
@@ -56,6 +87,33 @@ void ClickAsUser(QWidget* widget) {
   QWidget* window = widget->window();
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
 }
+
+// Runs `answer` on the next message box that opens modally, once the event loop turns;
+// gives up when `context` is destroyed.
+void WhenABoxOpens(QObject* context, const std::function<void(QMessageBox&)>& answer) {
+  QTimer::singleShot(0, context, [context, answer] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      answer(*box);
+    } else {
+      WhenABoxOpens(context, answer);
+    }
+  });
+}
+
+// A file system whose reads of one file fail, as a damaged disk does.
+class UnreadableFile : public quindral::conversion::LocalFileSystem {
+ public:
+  explicit UnreadableFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+  std::unique_ptr<std::istream> OpenForReading(const std::filesystem::path& path, std::error_code& error) override {
+    if (path.lexically_normal() != file_.lexically_normal()) return LocalFileSystem::OpenForReading(path, error);
+    error = std::make_error_code(std::errc::io_error);
+    return nullptr;
+  }
+
+ private:
+  std::filesystem::path file_;
+};
 
 // Points Dir1 at `folder` the way a click on it does.
 void PickFolder(FrmQuindral& window, const QString& folder) {
@@ -194,16 +252,19 @@ class FrmQuindralTest : public QObject {
       bool found = false;
       QString caption, text;
       QMessageBox::Icon icon = QMessageBox::Information;
-      int buttonCount = 0;
+      int buttonCount = 0;  // the buttons that answer the box, its details button left out
       QMessageBox::StandardButtons buttons;
       bool windowEnabled = true;
       bool closedByOk = false;
+      QString details;
     } seen;
     QTimer::singleShot(0, &window, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
-      seen = {true,       box->windowTitle(),       box->text(), box->icon(), int(box->buttons().size()),
-              box->standardButtons(), window.isEnabled(), false};
+      int answers = 0;
+      for (QAbstractButton* button : box->buttons()) answers += box->buttonRole(button) != QMessageBox::ActionRole;
+      seen = {true, box->windowTitle(), box->text(), box->icon(), answers, box->standardButtons(),
+              window.isEnabled(), false, box->detailedText()};
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
       seen.closedByOk = !box->isVisible();
       if (box->isVisible()) box->done(QMessageBox::Cancel);
@@ -216,8 +277,171 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttonCount, 1);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.details, QStringLiteral("hero.cmd: 1 linha alterada\n"));
     QVERIFY(!seen.windowEnabled);
     QVERIFY(seen.closedByOk);
+    QVERIFY(window.isEnabled());
+  }
+
+  void aFreshCharacterConvertsWithoutAQuestionAndTheBoxDetailsTheChangesPerFile() {
+    const QString hero = MakeFolder(QStringLiteral("report/hero"));
+    WriteCharacter(hero);
+    const auto window = OpenWindow(hero);
+
+    QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton);
+
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    const auto& shown = boxes_.shown.front();
+    QVERIFY(!shown.asked);
+    QCOMPARE(shown.request.text, CompletionText(hero));
+    QCOMPARE(shown.request.details, QString::fromUtf8("hero.def: 1 linha alterada\n"
+                                                      "hero.air: 0 linhas alteradas\n"
+                                                      "hero.cns: 2 linhas alteradas\n"
+                                                      "hero.cmd: 1 linha alterada\n"));
+    QCOMPARE(shown.request.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(ReadFile(hero + QStringLiteral("/Backup/hero.cns")), kStateFile);
+  }
+
+  void aConvertedCharacterIsConvertedAgainOnlyAfterSim() {
+    const QString hero = MakeFolder(QStringLiteral("twice/hero"));
+    WriteCharacter(hero);
+    const auto window = OpenWindow(hero);
+    auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
+    ClickAsUser(convert);
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    const QMap<QString, QByteArray> converted = ReadTree(hero);
+    QVERIFY(converted.value(QStringLiteral("hero.def")).contains(kVersionLine));
+
+    // Não: the question is asked before anything is done, and nothing is done.
+    bool enabledWhileAsked = true;
+    boxes_.whileOpen = [&] {
+      enabledWhileAsked = window->isEnabled();
+      boxes_.whileOpen = nullptr;
+      ClickAsUser(convert);  // a disabled window asks no second question
+    };
+    boxes_.answer = false;
+    ClickAsUser(convert);
+
+    QCOMPARE(boxes_.shown.size(), size_t{2});
+    const auto& question = boxes_.shown.back();
+    QVERIFY(question.asked);
+    QCOMPARE(question.owner, window.get());
+    QCOMPARE(question.request.caption, QStringLiteral("Quindral"));
+    QCOMPARE(question.request.text, QString::fromUtf8("Este personagem já foi convertido. Converter de novo?"));
+    QCOMPARE(question.request.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.request.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Sim"));
+    QCOMPARE(question.request.buttonTexts.value(QMessageBox::No), QString::fromUtf8("Não"));
+    QCOMPARE(question.request.defaultButton, QMessageBox::No);
+    QVERIFY(!enabledWhileAsked);
+    QVERIFY(window->isEnabled());
+    QCOMPARE(ReadTree(hero), converted);
+
+    // Sim: converted as usual, a second time.
+    boxes_.answer = true;
+    ClickAsUser(convert);
+
+    QCOMPARE(boxes_.shown.size(), size_t{4});
+    QVERIFY(boxes_.shown[2].asked);
+    QVERIFY(!boxes_.shown[3].asked);
+    QCOMPARE(boxes_.shown[3].request.text, CompletionText(hero));
+    QVERIFY(boxes_.shown[3].request.details.startsWith(QStringLiteral("hero.def: 1 linha alterada\n")));
+    QCOMPARE(ReadFile(hero + QStringLiteral("/hero.def")).count("mugenversion"), 2);  // a second version line
+    QVERIFY(window->isEnabled());
+  }
+
+  void aFailingCheckIsShownLikeAFailingRunAndConvertsNothing() {
+    const QString hero = MakeFolder(QStringLiteral("unchecked/hero"));
+    WriteCharacter(hero);
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    UnreadableFile files(QFile::encodeName(hero + QStringLiteral("/hero.def")).toStdString());
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
+    window.show();
+    bool enabledWhileOpen = true;
+    boxes_.whileOpen = [&] { enabledWhileOpen = window.isEnabled(); };
+
+    QTest::mouseClick(Named<QPushButton>(&window, "cmdConvertir"), Qt::LeftButton);
+
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    const auto& failure = boxes_.shown.front();
+    QVERIFY(!failure.asked);
+    QVERIFY2(failure.request.text.startsWith(QString::fromUtf8("A conversão foi interrompida.\n\n")),
+             qPrintable(failure.request.text));
+    QVERIFY2(failure.request.text.contains(hero + QStringLiteral("/hero.def")), qPrintable(failure.request.text));
+    QCOMPARE(failure.request.caption, QStringLiteral("Quindral"));
+    QCOMPARE(failure.request.icon, QMessageBox::Warning);
+    QCOMPARE(failure.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!enabledWhileOpen);
+    QVERIFY(window.isEnabled());
+    QCOMPARE(ReadTree(hero), before);
+    QVERIFY(!QFileInfo::exists(hero + QStringLiteral("/Backup")));  // checked before the run began
+  }
+
+  void theRealQuestionAnswersNaoByDefaultAndSimWhenClicked() {
+    const QString hero = MakeFolder(QStringLiteral("realquestion/hero"));
+    WriteFile(hero + QStringLiteral("/hero.def"), "[Info]\r\n" + kVersionLine + "\r\nname = \"Hero\"\r\n");
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    FrmQuindral window(hero, MainWindowSeams{nullptr, &urls_, {}});  // the machine's own message boxes
+    window.show();
+    auto* convert = Named<QPushButton>(&window, "cmdConvertir");
+
+    struct Seen {
+      QString caption, text, yes, no;
+      QMessageBox::Icon icon = QMessageBox::NoIcon;
+      QMessageBox::StandardButtons buttons;
+      bool noIsDefault = false;
+      bool windowEnabled = true;
+      bool anotherBox = false;
+    } seen;
+    {
+      QObject round;  // stops waiting for boxes once the click is handled
+      WhenABoxOpens(&round, [&](QMessageBox& box) {
+        seen.caption = box.windowTitle();
+        seen.text = box.text();
+        seen.icon = box.icon();
+        seen.buttons = box.standardButtons();
+        if (box.button(QMessageBox::Yes)) seen.yes = box.button(QMessageBox::Yes)->text();
+        if (box.button(QMessageBox::No)) seen.no = box.button(QMessageBox::No)->text();
+        seen.noIsDefault = box.button(QMessageBox::No) && box.defaultButton() == box.button(QMessageBox::No);
+        seen.windowEnabled = window.isEnabled();
+        WhenABoxOpens(&round, [&](QMessageBox& next) {
+          seen.anotherBox = true;
+          next.done(QMessageBox::Ok);
+        });
+        QTest::keyClick(&box, Qt::Key_Return);  // the default answer
+        if (box.isVisible()) box.done(QMessageBox::No);
+      });
+      QTest::mouseClick(convert, Qt::LeftButton);
+    }
+
+    QCOMPARE(seen.caption, QStringLiteral("Quindral"));
+    QCOMPARE(seen.text, QString::fromUtf8("Este personagem já foi convertido. Converter de novo?"));
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen.yes, QStringLiteral("Sim"));
+    QCOMPARE(seen.no, QString::fromUtf8("Não"));
+    QVERIFY(seen.noIsDefault);
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QVERIFY(!seen.windowEnabled);
+    QVERIFY(!seen.anotherBox);
+    QVERIFY(window.isEnabled());
+    QCOMPARE(ReadTree(hero), before);
+
+    QString completion;
+    {
+      QObject round;
+      WhenABoxOpens(&round, [&](QMessageBox& question) {
+        WhenABoxOpens(&round, [&](QMessageBox& done) {
+          completion = done.text();
+          done.done(QMessageBox::Ok);
+        });
+        QTest::mouseClick(question.button(QMessageBox::Yes), Qt::LeftButton);
+        if (question.isVisible()) question.done(QMessageBox::No);
+      });
+      QTest::mouseClick(convert, Qt::LeftButton);
+    }
+
+    QCOMPARE(completion, CompletionText(hero));
+    QCOMPARE(ReadFile(hero + QStringLiteral("/Backup/hero.def")), before.value(QStringLiteral("hero.def")));
     QVERIFY(window.isEnabled());
   }
 

@@ -16,16 +16,26 @@ class RecordingMessageBoxes : public MessageBoxes {
   struct Shown {
     QWidget* owner;
     MessageBoxRequest request;
+    bool asked = false;  // shown through Ask, as a question
   };
 
-  void Show(QWidget* owner, const MessageBoxRequest& request) override {
-    shown.push_back({owner, request});
+  void Show(QWidget* owner, const MessageBoxRequest& request) override { Record(owner, request, false); }
+
+  bool Ask(QWidget* owner, const MessageBoxRequest& request) override {
+    Record(owner, request, true);
+    return answer;
+  }
+
+  std::vector<Shown> shown;  // boxes and questions, in the order they were opened
+  std::function<void()> whileOpen;  // runs while the box would be open, before the user dismisses it
+  bool answer = false;  // what Ask returns: true for the box's Yes button
+
+ private:
+  void Record(QWidget* owner, const MessageBoxRequest& request, bool asked) {
+    shown.push_back({owner, request, asked});
     // A copy, so the hook may replace itself while it runs.
     if (const std::function<void()> hook = whileOpen) hook();
   }
-
-  std::vector<Shown> shown;
-  std::function<void()> whileOpen;  // runs while the box would be open, before the user dismisses it
 };
 
 class RecordingUrlOpener : public UrlOpener {
