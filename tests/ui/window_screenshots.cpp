@@ -1,5 +1,6 @@
 // Builds the program's windows as a user sees them and saves a PNG of each:
-// main.png, about.png and message.png (the completion message).
+// main.png, about.png, message.png (the completion message, with the report
+// behind its details button) and question.png (asked before a second conversion).
 // Usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <cstdio>
 
 #include "conversion/conversion_run.hpp"
+#include "conversion/preview.hpp"
+#include "conversion/report.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/frm_quindral.hpp"
@@ -64,11 +67,23 @@ int main(int argc, char* argv[]) {
   saved = Save(about, output, "about.png") && saved;
   about.close();
 
-  // The box a finished conversion shows, without converting anything.
-  const auto message = BuildMessageBox(
-      &window, PlainMessage(QString::fromStdString(quindral::conversion::CompletionMessage(
-                   QFile::encodeName(character).toStdString()))));
+  // The box a finished conversion shows, with the report of a conversion computed in memory.
+  namespace conversion = quindral::conversion;
+  const std::filesystem::path folder = QFile::encodeName(character).toStdString();
+  std::vector<conversion::FileReport> report;
+  if (const auto preview = conversion::PreviewConversion(folder)) {
+    for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines});
+  }
+  const auto message =
+      BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),
+                                            QString::fromStdString(conversion::ChangeReport(report))));
   message->show();
   saved = Save(*message, output, "message.png") && saved;
+  message->close();
+
+  const auto question =
+      BuildMessageBox(&window, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+  question->show();
+  saved = Save(*question, output, "question.png") && saved;
   return saved ? 0 : 1;
 }
