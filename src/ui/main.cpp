@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include "ui/dialogs.hpp"
 #include "ui/frm_quindral.hpp"
@@ -18,6 +21,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(QUINDRAL_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("quindral"));
   QApplication::setWindowIcon(ProgramIcon());
+
+  // The program speaks Portuguese; Qt's own words ("Show Details...") follow when installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
 
   QCommandLineParser parser;
   parser.setApplicationDescription(texts::Text(texts::kCommandLineSummary));
