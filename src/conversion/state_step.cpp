@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "text/character_set.hpp"
 #include "text/numbers.hpp"
 #include "text/text_search.hpp"
 #include "text/text_slice.hpp"
@@ -64,9 +65,14 @@ void StateStep::RewriteChangeStateValue(std::string& text) {
 }
 
 StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
-  if (text::ContainsNoCase(parts.text, "ChangeState")) changeStatePending_ = true;
+  // Most lines hold neither word: a glance at their bytes spares the searches.
+  static constexpr std::string_view kChangeState = "ChangeState";
+  static constexpr text::CharacterSet kChangeStateNeeds(kChangeState);
+  static constexpr text::CharacterSet kXNeeds("x");
+  const text::CharacterSet held(parts.text);
+  if (held.MayContain(kChangeStateNeeds) && text::ContainsNoCase(parts.text, kChangeState)) changeStatePending_ = true;
   if (changeStatePending_) RewriteChangeStateValue(parts.text);
-  RewriteXList(parts.text);
+  if (held.MayContain(kXNeeds)) RewriteXList(parts.text);
   if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);
   return StepOutcome::Continue;
 }

@@ -40,10 +40,11 @@ static_assert(HasFindTexts(kOperatorAndNameRules) && HasFindTexts(kSeparatorRule
 // Every run of blanks becomes one blank, as replacing two blanks by one until
 // none are left would do, in one pass.
 void CollapseSpaceRuns(std::string& text) {
-  std::size_t run = text.find("  ");
-  if (run == std::string::npos) return;
-  std::size_t write = run + 1;
-  for (std::size_t read = run + 2; read < text.size(); ++read) {
+  std::size_t run = 1;
+  while (run < text.size() && !(text[run] == ' ' && text[run - 1] == ' ')) ++run;
+  if (run >= text.size()) return;
+  std::size_t write = run;
+  for (std::size_t read = run + 1; read < text.size(); ++read) {
     if (text[read] == ' ' && text[write - 1] == ' ') continue;
     text[write++] = text[read];
   }
