@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace quindral::text {
 namespace {
@@ -35,10 +36,34 @@ std::size_t NextByte(std::string_view text, char c, std::size_t from, std::size_
   return hit == nullptr ? last + 1 : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
+// Needles longer than this (a number taken from the line itself can be) are
+// searched by Knuth-Morris-Pratt, which reads each byte of the text once
+// however often the needle's beginning recurs; comparing at every candidate
+// would take time in the product of both lengths.
+constexpr std::size_t kLongNeedle = 64;
+
+std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, std::size_t from, CaseMode mode) {
+  const auto same = [mode](char a, char b) { return mode == CaseMode::Exact ? a == b : FoldAscii(a) == FoldAscii(b); };
+  // border[k]: length of the longest proper prefix of needle[0..k] that also ends it.
+  std::vector<std::size_t> border(needle.size(), 0);
+  for (std::size_t k = 1, length = 0; k < needle.size(); ++k) {
+    while (length > 0 && !same(needle[k], needle[length])) length = border[length - 1];
+    if (same(needle[k], needle[length])) ++length;
+    border[k] = length;
+  }
+  for (std::size_t at = from, matched = 0; at < text.size(); ++at) {
+    while (matched > 0 && !same(text[at], needle[matched])) matched = border[matched - 1];
+    if (same(text[at], needle[matched])) ++matched;
+    if (matched == needle.size()) return at + 1 - needle.size();
+  }
+  return std::string_view::npos;
+}
+
 // 0-based index of the first occurrence at or after `from`, or npos. The
 // no-case search jumps between the two spellings of the needle's first letter.
 std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t from, CaseMode mode) {
   if (needle.empty() || from > text.size() || text.size() - from < needle.size()) return std::string_view::npos;
+  if (needle.size() > kLongNeedle) return IndexOfLongNeedle(text, needle, from, mode);
   const std::size_t last = text.size() - needle.size();
   if (mode == CaseMode::Exact) {
     // Needles are short: jump to each candidate first byte and compare the rest in place.
