@@ -1,5 +1,6 @@
 #include "text/numbers.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -47,7 +48,9 @@ double ParseClean(const std::string& clean) {
       std::string_view digits(clean.data() + exp + 1, clean.size() - exp - 1);
       const bool expNegative = !digits.empty() && digits.front() == '-';
       if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-      exponent = digits.size() > 6 ? 1'000'000 : std::stoll(std::string(digits));
+      // Leading zeros count for nothing; beyond any text's length the exponent is held at a bound.
+      constexpr long long kExponentBound = 1'000'000'000'000'000;
+      for (const char d : digits) exponent = std::min(exponent * 10 + (d - '0'), kExponentBound);
       if (expNegative) exponent = -exponent;
     }
     const std::string_view mantissa(clean.data(), exp == std::string::npos ? clean.size() : exp);
