@@ -41,7 +41,13 @@ void ChangeCounter::Original(std::string_view line) {
 }
 
 void ChangeCounter::Converted(std::string_view line) {
-  converted_.push_back(LineHash(line));
+  const std::uint64_t hash = LineHash(line);
+  // The usual case: the line just read comes out unchanged.
+  if (converted_.empty() && !original_.empty() && original_.front() == hash) {
+    original_.pop_front();
+    return;
+  }
+  converted_.push_back(hash);
   Settle(false);
 }
 
