@@ -1,0 +1,186 @@
+// Failures a disk or another program can cause in the middle of a run: each
+// stops the run with a report, and leaves every file either converted (with
+// its copy in Backup) or exactly as it was.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "conversion/conversion_run.hpp"
+#include "conversion/safe_write.hpp"
+#include "folder_fixture.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace quindral::conversion;
+using namespace quindral::testing;
+
+const std::string kOriginal = "a  =>  1 ; first\nb = 2\n";
+const std::string kConverted = "a >= 1; first\r\nb = 2\r\n";
+const std::error_code kDenied = std::make_error_code(std::errc::permission_denied);
+
+// Refuses every change to the entries of one folder, as a folder without write
+// permission does (tests run as root, whom permissions do not stop).
+class ReadOnlyFolder : public LocalFileSystem {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {}
+
+  void CreateFolder(const fs::path& path, std::error_code& error) override {
+    if (Inside(path)) error = kDenied; else LocalFileSystem::CreateFolder(path, error);
+  }
+  std::unique_ptr<std::ostream> OpenForWriting(const fs::path& path, std::error_code& error) override {
+    if (Inside(path)) {
+      error = kDenied;
+      return nullptr;
+    }
+    return LocalFileSystem::OpenForWriting(path, error);
+  }
+  void Rename(const fs::path& from, const fs::path& to, std::error_code& error) override {
+    if (Inside(from) || Inside(to)) error = kDenied; else LocalFileSystem::Rename(from, to, error);
+  }
+  void Remove(const fs::path& path, std::error_code& error) override {
+    if (Inside(path)) error = kDenied; else LocalFileSystem::Remove(path, error);
+  }
+
+ private:
+  bool Inside(const fs::path& path) const { return path.parent_path() == folder_; }
+  fs::path folder_;
+};
+
+// Lists a folder, then removes one of the files it listed, as another program might.
+class VanishingFile : public LocalFileSystem {
+ public:
+  explicit VanishingFile(fs::path file) : file_(std::move(file)) {}
+
+  std::vector<std::string> ListFileNames(const fs::path& folder, std::error_code& error) override {
+    std::vector<std::string> names = LocalFileSystem::ListFileNames(folder, error);
+    if (folder == file_.parent_path()) fs::remove(file_);
+    return names;
+  }
+
+ private:
+  fs::path file_;
+};
+
+class FaultInjectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) WriteBytes(At(name), kOriginal);
+  }
+  fs::path At(const std::string& name) const { return folder_.path() / name; }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(FaultInjectionTest, ReadOnlyFolderWithoutBackupStopsBeforeAnyFileIsTouched) {
+  ReadOnlyFolder files(folder_.path());
+  auto outcome = RunConversion(folder_.path(), files);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure().path, At("Backup"));
+  EXPECT_NE(outcome.failure().reason.find(kDenied.message()), std::string::npos) << outcome.failure().Describe();
+  EXPECT_EQ(ReadTree(folder_.path()).size(), 3u);
+  EXPECT_FALSE(fs::exists(At("Backup")));
+}
+
+TEST_F(FaultInjectionTest, ReadOnlyFolderKeepsEveryFileAndItsCompleteCopy) {
+  fs::create_directory(At("Backup"));
+  ReadOnlyFolder files(folder_.path());
+  auto outcome = RunConversion(folder_.path(), files);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure().path, At("a.cmd"));
+  EXPECT_NE(outcome.failure().reason.find(kDenied.message()), std::string::npos) << outcome.failure().Describe();
+  EXPECT_EQ(ReadBytes(At("a.cmd")), kOriginal);
+  EXPECT_EQ(ReadBytes(At("Backup/a.cmd")), kOriginal);
+  EXPECT_FALSE(fs::exists(TemporaryPathFor(At("a.cmd"))));
+}
+
+TEST_F(FaultInjectionTest, BackupThatCannotBeWrittenStopsBeforeAnyFileIsTouched) {
+  for (bool olderCopy : {false, true}) {
+    SCOPED_TRACE(olderCopy ? "an older copy to move aside first" : "no copy yet");
+    fs::remove_all(At("Backup"));
+    fs::create_directory(At("Backup"));
+    if (olderCopy) WriteBytes(At("Backup/a.cmd"), "an older copy");
+    ReadOnlyFolder files(At("Backup"));
+    auto outcome = RunConversion(folder_.path(), files);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.failure().path, At("Backup/a.cmd"));
+    EXPECT_NE(outcome.failure().reason.find(kDenied.message()), std::string::npos) << outcome.failure().Describe();
+    EXPECT_EQ(ReadTree(At("Backup")).size(), olderCopy ? 1u : 0u);
+    if (olderCopy) {
+      EXPECT_EQ(ReadBytes(At("Backup/a.cmd")), "an older copy");
+    }
+    for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
+  }
+}
+
+// Definition files: their pass is the first to list the folder.
+TEST_F(FaultInjectionTest, FileRemovedAfterListingIsReportedAndNothingElseIsLost) {
+  for (const char* name : {"a.def", "b.def", "c.def"}) WriteBytes(At(name), kOriginal);
+  VanishingFile files(At("b.def"));
+  auto outcome = RunConversion(folder_.path(), files);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure().path, At("b.def"));
+  EXPECT_NE(outcome.failure().reason.find(std::make_error_code(std::errc::no_such_file_or_directory).message()),
+            std::string::npos)
+      << outcome.failure().Describe();
+  EXPECT_EQ(ReadBytes(At("a.def")), kConverted);
+  EXPECT_EQ(ReadBytes(At("Backup/a.def")), kOriginal);
+  EXPECT_FALSE(fs::exists(At("b.def")));
+  EXPECT_EQ(ReadBytes(At("c.def")), kOriginal);
+  EXPECT_EQ(ReadTree(At("Backup")).size(), 1u);
+  for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
+}
+
+struct ChildRun {
+  int exitCode;
+  std::string err;
+};
+
+// Runs quindral-cli with ARGUMENTS in a child process that may write no file beyond `fileSizeLimit` bytes.
+ChildRun RunCliWithFileSizeLimit(const std::vector<std::string>& arguments, rlim_t fileSizeLimit) {
+  TemporaryFolder output;
+  const fs::path errPath = output.path() / "stderr";
+  const pid_t child = fork();
+  if (child == 0) {
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (err < 0 || null < 0 || ::dup2(err, STDERR_FILENO) < 0 || ::dup2(null, STDOUT_FILENO) < 0) _exit(126);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG instead of killing the program
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(QUINDRAL_CLI_PATH)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(QUINDRAL_CLI_PATH, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errPath)};
+}
+
+// A real disk fault, not one made through the file-system seam: the file size
+// limit stops the writing of b.cmd's new content partway through.
+TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFileWhole) {
+  std::string big;
+  for (int line = 0; line < 20'000; ++line) big += "line = " + std::to_string(line) + "\n";  // LF only: grows by a CR a line
+  WriteBytes(At("b.cmd"), big);
+  const ChildRun run = RunCliWithFileSizeLimit({"convert", folder_.path().string()}, big.size() + 4096);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_NE(run.err.find(At("b.cmd").string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(std::make_error_code(std::errc::file_too_large).message()), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(At("a.cmd")), kConverted);
+  EXPECT_TRUE(ReadBytes(At("b.cmd")) == big);
+  EXPECT_TRUE(ReadBytes(At("Backup/b.cmd")) == big);
+  EXPECT_EQ(ReadBytes(At("c.cmd")), kOriginal);
+  EXPECT_FALSE(fs::exists(At("Backup/c.cmd")));
+  EXPECT_FALSE(fs::exists(TemporaryPathFor(At("b.cmd"))));
+}
+
+}  // namespace
