@@ -17,6 +17,7 @@
 #include "conversion/change_counter.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/line_pass.hpp"
+#include "conversion/unified_diff.hpp"
 #include "rewriter/rewrite_line.hpp"
 #include "text/numbers.hpp"
 
@@ -98,9 +99,70 @@ std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std:
   return runs;
 }
 
-Finding CheckPass(FileKind kind, std::string_view input) {
+std::array<std::string_view, 2> SplitAtFileBreak(std::string_view input) {
   const std::size_t split = std::min(input.find(kFileBreak), input.size());
-  const std::array<std::string_view, 2> files{input.substr(0, split), input.substr(std::min(split + 1, input.size()))};
+  return {input.substr(0, split), input.substr(std::min(split + 1, input.size()))};
+}
+
+// Lines as a diff sees them: each ends after its LF, the last one may lack it.
+std::vector<std::string_view> DiffLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t length = std::min(text.find('\n'), text.size() - 1) + 1;
+    lines.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return lines;
+}
+
+// Applies a unified diff to `before` as patch would, strictly: every context
+// and removed line must stand where its hunk says.
+std::optional<std::string> ApplyUnifiedDiff(std::string_view diff, std::string_view before) {
+  const std::vector<std::string_view> old = DiffLines(before);
+  std::vector<std::string_view> lines = DiffLines(diff);
+  if (lines.size() < 2 || !lines[0].starts_with("--- ") || !lines[1].starts_with("+++ ")) return std::nullopt;
+  std::string after;
+  std::size_t next = 0;  // the first old line not yet taken
+  std::size_t k = 2;
+  while (k < lines.size()) {
+    std::size_t oldStart = 0, oldCount = 0, newStart = 0, newCount = 0;
+    if (std::sscanf(std::string(lines[k]).c_str(), "@@ -%zu,%zu +%zu,%zu @@\n", &oldStart, &oldCount, &newStart,
+                    &newCount) != 4) {
+      return std::nullopt;
+    }
+    const std::size_t first = oldCount == 0 ? oldStart : oldStart - 1;  // an empty range names the line before it
+    if (first < next || first > old.size()) return std::nullopt;
+    for (; next < first; ++next) after.append(old[next]);
+    std::size_t taken = 0, added = 0;
+    for (++k; k < lines.size() && !lines[k].starts_with("@@"); ++k) {
+      const char op = lines[k][0];
+      std::string line(lines[k].substr(1));
+      if (k + 1 < lines.size() && lines[k + 1] == "\\ No newline at end of file\n") {
+        if (!line.ends_with('\n')) return std::nullopt;
+        line.pop_back();
+        ++k;
+      }
+      if (op == '+') {
+        after.append(line);
+        ++added;
+        continue;
+      }
+      if ((op != ' ' && op != '-') || next >= old.size() || old[next] != line) return std::nullopt;
+      if (op == ' ') {
+        after.append(line);
+        ++added;
+      }
+      ++next;
+      ++taken;
+    }
+    if (taken != oldCount || added != newCount) return std::nullopt;
+  }
+  for (; next < old.size(); ++next) after.append(old[next]);
+  return after;
+}
+
+Finding CheckPass(FileKind kind, std::string_view input) {
+  const std::array<std::string_view, 2> files = SplitAtFileBreak(input);
 
   const std::optional<std::vector<FileRun>> runs = RunPass(kind, files);
   if (!runs) return "the pass reported a stream fault on streams in memory";
@@ -316,6 +378,17 @@ Finding CheckNumbers(std::string_view input) {
   return {};
 }
 
+Finding CheckUnifiedDiff(std::string_view input) {
+  const auto [before, after] = SplitAtFileBreak(input);
+  const std::string diff = conversion::UnifiedDiff("a/x", "b/x", before, after);
+  if (diff.empty() != (before == after)) return "the diff is empty for different texts, or not for equal ones";
+  if (diff.empty()) return {};
+  const std::optional<std::string> patched = ApplyUnifiedDiff(diff, before);
+  if (!patched) return "the diff does not apply to the text it was made from";
+  if (*patched != after) return "the diff applied gives another text";
+  return {};
+}
+
 Finding CheckDefinitionPass(std::string_view input) { return CheckPass(FileKind::Definition, input); }
 Finding CheckAnimationPass(std::string_view input) { return CheckPass(FileKind::Animation, input); }
 Finding CheckStatePass(std::string_view input) { return CheckPass(FileKind::State, input); }
@@ -329,6 +402,7 @@ std::span<const FuzzTarget> FuzzTargets() {
       FuzzTarget{"animation_pass", CheckAnimationPass},
       FuzzTarget{"state_pass", CheckStatePass},
       FuzzTarget{"command_pass", CheckCommandPass},
+      FuzzTarget{"unified_diff", CheckUnifiedDiff},
   };
   return kTargets;
 }
@@ -339,6 +413,17 @@ std::vector<std::string> MakeSeeds(std::string_view target, const std::vector<fs
     return {texts.begin(), texts.end()};
   }
   if (target == "numbers") return NumberSeeds(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
+  if (target == "unified_diff") {
+    // Each piece of a file with its conversion, as a dry run shows them.
+    std::vector<std::string> seeds;
+    for (const PassTarget& pass : kPassTargets) {
+      for (const std::string& piece :
+           Pieces(FilesOfKinds(folders, {std::string(conversion::TraitsOf(pass.kind).extension)}), 4096)) {
+        if (const auto runs = RunPass(pass.kind, {piece, ""})) seeds.push_back(piece + kFileBreak + (*runs)[0].output);
+      }
+    }
+    return seeds;
+  }
   for (const PassTarget& pass : kPassTargets) {
     if (target == pass.name) {
       return PassSeeds(FilesOfKinds(folders, {std::string(conversion::TraitsOf(pass.kind).extension)}));

@@ -27,6 +27,9 @@ Finding CheckDefinitionPass(std::string_view input);
 Finding CheckAnimationPass(std::string_view input);
 Finding CheckStatePass(std::string_view input);
 Finding CheckCommandPass(std::string_view input);
+// The unified diff between the two texts before and after the first
+// kFileBreak, which applied to the first must give the second.
+Finding CheckUnifiedDiff(std::string_view input);
 
 struct FuzzTarget {
   std::string_view name;  // names the entry program, the seed folder and the regression folder
