@@ -88,8 +88,8 @@ bool ChangeCounter::ResyncAcrossARun() {
 
 bool ChangeCounter::Skip(std::size_t original, std::size_t converted) {
   changed_ += std::max(original, converted);
-  original_.erase(original_.begin(), original_.begin() + static_cast<std::ptrdiff_t>(original));
-  converted_.erase(converted_.begin(), converted_.begin() + static_cast<std::ptrdiff_t>(converted));
+  original_.DropFront(original);
+  converted_.DropFront(converted);
   return true;
 }
 

@@ -5,12 +5,45 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string_view>
+#include <vector>
 
 #include "conversion/line_io.hpp"
 
 namespace quindral::conversion {
+
+// A queue of line hashes in one ring of power-of-two size: pushing, popping
+// and indexing cost a mask, where a deque pays for its blocks on each access.
+class HashQueue {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::uint64_t front() const { return ring_[head_]; }
+  std::uint64_t operator[](std::size_t k) const { return ring_[(head_ + k) & (ring_.size() - 1)]; }
+  void push_back(std::uint64_t hash) {
+    if (size_ == ring_.size()) Grow();
+    ring_[(head_ + size_) & (ring_.size() - 1)] = hash;
+    ++size_;
+  }
+  void pop_front() { DropFront(1); }
+  void DropFront(std::size_t n) {
+    head_ = (head_ + n) & (ring_.size() - 1);
+    size_ -= n;
+  }
+  void clear() { head_ = size_ = 0; }
+
+ private:
+  void Grow() {
+    std::vector<std::uint64_t> larger(ring_.empty() ? 64 : 2 * ring_.size());
+    for (std::size_t k = 0; k < size_; ++k) larger[k] = (*this)[k];
+    ring_.swap(larger);
+    head_ = 0;
+  }
+
+  std::vector<std::uint64_t> ring_;
+  std::size_t head_ = 0;
+  std::size_t size_ = 0;
+};
 
 class ChangeCounter {
  public:
@@ -49,8 +82,8 @@ class ChangeCounter {
 
   Side originalSide_;
   Side convertedSide_;
-  std::deque<std::uint64_t> original_;
-  std::deque<std::uint64_t> converted_;
+  HashQueue original_;
+  HashQueue converted_;
   std::size_t changed_ = 0;
 };
 
