@@ -66,11 +66,12 @@ bool ChangeCounter::AgreeFrom(std::size_t original, std::size_t converted, std::
 
 bool ChangeCounter::ResyncNearby() {
   // The nearest pair of equal lines within the small window, fewest lines skipped first.
+  // Only the pairs with i < originals and j = skip - i < converteds are tried, in order of i.
+  const std::size_t originals = std::min(kWindow, original_.size());
+  const std::size_t converteds = std::min(kWindow, converted_.size());
   for (std::size_t skip = 1; skip <= 2 * (kWindow - 1); ++skip) {
-    for (std::size_t i = 0; i <= skip; ++i) {
-      const std::size_t j = skip - i;
-      if (i >= std::min(kWindow, original_.size()) || j >= std::min(kWindow, converted_.size())) continue;
-      if (AgreeFrom(i, j, kNearbyAgreement)) return Skip(i, j);
+    for (std::size_t i = skip < converteds ? 0 : skip - converteds + 1; i <= skip && i < originals; ++i) {
+      if (AgreeFrom(i, skip - i, kNearbyAgreement)) return Skip(i, skip - i);
     }
   }
   return false;

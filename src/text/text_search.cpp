@@ -75,6 +75,13 @@ std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t 
   }
 
   const char lower = FoldAscii(needle.front());
+  constexpr std::size_t kShortText = 48;  // most lines: one folded pass beats two scans for the two spellings
+  if (last - from < kShortText) {
+    for (std::size_t at = from; at <= last; ++at) {
+      if (FoldAscii(text[at]) == lower && MatchesFoldedAt(text, at, needle)) return at;
+    }
+    return std::string_view::npos;
+  }
   const char upper = UpperAscii(lower);
   std::size_t nextLower = NextByte(text, lower, from, last);
   std::size_t nextUpper = lower == upper ? last + 1 : NextByte(text, upper, from, last);
