@@ -2,10 +2,28 @@
 // test that a needle cannot occur in a text, so a search can be skipped.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace quindral::text {
+
+namespace character_set_detail {
+struct Bits {
+  std::uint64_t low = 0;   // bytes 0x00-0x3F
+  std::uint64_t high = 0;  // bytes 0x40-0x7F
+};
+// The bit each byte sets, letters folded to lower case; none for bytes from 0x80 on.
+inline constexpr std::array<Bits, 256> kByteBits = [] {
+  std::array<Bits, 256> table{};
+  for (unsigned byte = 0; byte < 0x80; ++byte) {
+    const unsigned folded = (byte >= 'A' && byte <= 'Z') ? byte - 'A' + 'a' : byte;
+    const std::uint64_t bit = std::uint64_t{1} << (folded & 63u);
+    (folded < 0x40 ? table[byte].low : table[byte].high) = bit;
+  }
+  return table;
+}();
+}  // namespace character_set_detail
 
 class CharacterSet {
  public:
@@ -14,14 +32,13 @@ class CharacterSet {
 
   // Bytes from 0x80 on are not recorded: no needle holds them.
   constexpr void Add(std::string_view text) {
-    std::uint64_t low = 0;   // bytes 0x00-0x3F
-    std::uint64_t high = 0;  // bytes 0x40-0x7F
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    // A table lookup per byte: this runs over every line several times.
     for (const char c : text) {
-      auto byte = static_cast<unsigned char>(c);
-      byte |= static_cast<unsigned char>((static_cast<unsigned char>(byte - 'A') < 26u) << 5);  // fold A-Z
-      const std::uint64_t bit = std::uint64_t{1} << (byte & 63u);
-      low |= byte < 0x40 ? bit : 0;
-      high |= (byte >> 6) == 1 ? bit : 0;
+      const character_set_detail::Bits& bits = character_set_detail::kByteBits[static_cast<unsigned char>(c)];
+      low |= bits.low;
+      high |= bits.high;
     }
     low_ |= low;
     high_ |= high;
