@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -48,6 +49,17 @@ class CharacterSet {
   // `needle` cannot occur in the text, in either case mode. Needles are ASCII.
   constexpr bool MayContain(const CharacterSet& needle) const {
     return ((needle.low_ & ~low_) | (needle.high_ & ~high_)) == 0;
+  }
+
+  // Calls `visit` with each byte of `wanted` (letters in lower case) that this set lacks.
+  template <typename Visit>
+  constexpr void ForEachMissing(const CharacterSet& wanted, Visit visit) const {
+    for (std::uint64_t missing = wanted.low_ & ~low_; missing != 0; missing &= missing - 1) {
+      visit(static_cast<unsigned char>(std::countr_zero(missing)));
+    }
+    for (std::uint64_t missing = wanted.high_ & ~high_; missing != 0; missing &= missing - 1) {
+      visit(static_cast<unsigned char>(0x40 + std::countr_zero(missing)));
+    }
   }
 
  private:
