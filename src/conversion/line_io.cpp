@@ -33,7 +33,8 @@ bool LineReader::ReadLine(std::string& line) {
     const char* begin = buffer_.data() + position_;
     const char* end = buffer_.data() + end_;
     const char* stop = begin;
-    while (stop != end && *stop != kCR && *stop != kLF) ++stop;
+    // Bytes above CR are never a line end: one comparison rules out nearly every byte.
+    while (stop != end && (static_cast<unsigned char>(*stop) > kCR || (*stop != kCR && *stop != kLF))) ++stop;
     line.append(begin, stop);
     position_ += static_cast<std::size_t>(stop - begin);
     if (stop != end) {

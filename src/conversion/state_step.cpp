@@ -28,6 +28,8 @@ void RewriteXList(std::string& text) {
 
 bool IsDroppedStateHeader(std::string_view text) {
   const std::string_view header = text::TrimSpaces(text);
+  // Every dropped header begins with "[": most lines are ruled out by one byte.
+  if (header.empty() || header.front() != '[') return false;
   return std::any_of(kDroppedStateHeaders.begin(), kDroppedStateHeaders.end(),
                      [header](std::string_view dropped) { return text::SameTextNoCase(header, dropped); });
 }

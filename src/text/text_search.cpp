@@ -115,8 +115,11 @@ bool ContainsNoCase(std::string_view text, std::string_view needle) {
 }
 
 bool SameTextNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k] && FoldAscii(a[k]) != FoldAscii(b[k])) return false;  // equal bytes need no folding
+  }
+  return true;
 }
 
 bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }
