@@ -27,7 +27,7 @@ bool MatchesExactlyAt(std::string_view text, std::size_t at, std::string_view ne
 
 // Next index at or after `from` holding `c`, or `last` + 1 when there is none up to `last`.
 std::size_t NextByte(std::string_view text, char c, std::size_t from, std::size_t last) {
-  constexpr std::size_t kShortRange = 32;  // below this a plain loop beats the call
+  constexpr std::size_t kShortRange = 8;  // below this a plain loop beats the call (memchr is vectorised)
   if (last - from < kShortRange) {
     while (from <= last && text[from] != c) ++from;
     return from;
@@ -75,13 +75,6 @@ std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t 
   }
 
   const char lower = FoldAscii(needle.front());
-  constexpr std::size_t kShortText = 48;  // most lines: one folded pass beats two scans for the two spellings
-  if (last - from < kShortText) {
-    for (std::size_t at = from; at <= last; ++at) {
-      if (FoldAscii(text[at]) == lower && MatchesFoldedAt(text, at, needle)) return at;
-    }
-    return std::string_view::npos;
-  }
   const char upper = UpperAscii(lower);
   std::size_t nextLower = NextByte(text, lower, from, last);
   std::size_t nextUpper = lower == upper ? last + 1 : NextByte(text, upper, from, last);
