@@ -57,9 +57,10 @@ void LineWriter::WriteLine(std::string_view text, std::string_view tail) {
   if (failed_) return;
   const std::size_t start = buffer_.size();
   buffer_.append(text);
-  buffer_.append(tail);
+  if (!tail.empty()) buffer_.append(tail);
   if (observer_ != nullptr) observer_->Line(std::string_view(buffer_).substr(start));
-  buffer_.append("\r\n");
+  buffer_.push_back(kCR);
+  buffer_.push_back(kLF);
   if (buffer_.size() >= kBlockSize) Drain();
 }
 

@@ -22,6 +22,7 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 void TrimSpacesInPlace(std::string& text) {
+  if (!text.empty() && text.front() != ' ' && text.back() != ' ') return;  // the usual case: nothing to trim
   const std::size_t last = text.find_last_not_of(' ');
   if (last == std::string::npos) {
     text.clear();
