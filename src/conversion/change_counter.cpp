@@ -27,12 +27,8 @@ std::uint64_t LineHash(std::string_view line) {
     hash = (hash ^ word) * kMultiplier;
     hash ^= hash >> 32;
   }
-  // The last bytes as a little-endian word, byte by byte: a memcpy of a
-  // varying length would be a library call on every line.
   std::uint64_t rest = 0;
-  for (std::size_t k = 0; at + k < line.size(); ++k) {
-    rest |= std::uint64_t{static_cast<unsigned char>(line[at + k])} << (8 * k);
-  }
+  std::memcpy(&rest, line.data() + at, line.size() - at);
   hash = (hash ^ rest) * kMultiplier;
   return hash ^ (hash >> 29);
 }
