@@ -14,13 +14,12 @@ namespace {
 constexpr std::string_view kTime = "time ";
 constexpr std::string_view kPriority = "priority";
 
-}  // namespace
-
-void ApplyTimeAndPriorityRule(std::string& text) {
-  std::size_t position = text::FindNoCase(1, text, kTime);
+// The rule, with either search skipped when its keyword is known to be absent.
+void ApplyRule(std::string& text, bool mayHoldTime, bool mayHoldPriority) {
+  std::size_t position = mayHoldTime ? text::FindNoCase(1, text, kTime) : 0;
   std::size_t keywordLength = kTime.size() - 1;
   if (position == 0) {
-    position = text::FindNoCase(1, text, kPriority);
+    position = mayHoldPriority ? text::FindNoCase(1, text, kPriority) : 0;
     keywordLength = kPriority.size();
   }
   if (position == 0) return;
@@ -34,11 +33,17 @@ void ApplyTimeAndPriorityRule(std::string& text) {
   InsertEqualsOperator(text, valueStart);
 }
 
+}  // namespace
+
+void ApplyTimeAndPriorityRule(std::string& text) { ApplyRule(text, true, true); }
+
 void ApplyTimeAndPriorityRule(std::string& text, text::CharacterSet& held) {
   static constexpr text::CharacterSet kTimeNeeds(kTime);
   static constexpr text::CharacterSet kPriorityNeeds(kPriority);
-  if (!held.MayContain(kTimeNeeds) && !held.MayContain(kPriorityNeeds)) return;
-  ApplyTimeAndPriorityRule(text);
+  const bool mayHoldTime = held.MayContain(kTimeNeeds);
+  const bool mayHoldPriority = held.MayContain(kPriorityNeeds);
+  if (!mayHoldTime && !mayHoldPriority) return;
+  ApplyRule(text, mayHoldTime, mayHoldPriority);
   held.Add(" = ");
 }
 
