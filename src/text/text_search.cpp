@@ -115,8 +115,6 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }
-
 bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
                  CaseMode mode) {
   std::size_t hit = IndexOf(text, find, 0, mode);

@@ -22,7 +22,7 @@ std::size_t Find(std::size_t start, std::string_view text, std::string_view need
 bool ContainsNoCase(std::string_view text, std::string_view needle);
 
 bool SameTextNoCase(std::string_view a, std::string_view b);
-bool SameTextExact(std::string_view a, std::string_view b);
+inline bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }  // inlined: called per line
 
 // Replaces the first or every non-overlapping occurrence of `find`, searching
 // from the start; inserted text is written as given and never searched again.

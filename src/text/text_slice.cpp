@@ -2,16 +2,10 @@
 
 namespace quindral::text {
 
-std::string_view LeftChars(std::string_view text, std::size_t n) { return text.substr(0, n); }
-
 std::string_view MidChars(std::string_view text, std::size_t start, std::size_t n) {
   if (start == 0) start = 1;
   if (start > text.size()) return {};
   return text.substr(start - 1, n);
-}
-
-std::string_view RightChars(std::string_view text, std::size_t n) {
-  return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
 std::string_view TrimSpaces(std::string_view text) {

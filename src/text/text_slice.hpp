@@ -9,14 +9,17 @@
 namespace quindral::text {
 
 // The first `n` characters; the whole text when `n` is at least its length.
-std::string_view LeftChars(std::string_view text, std::size_t n);
+// (Defined here, as is RightChars, so that the many calls on each line are inlined.)
+inline std::string_view LeftChars(std::string_view text, std::size_t n) { return text.substr(0, n); }
 
 // Up to `n` characters from `start` (at least 1); empty when `start` lies beyond the end.
 std::string_view MidChars(std::string_view text, std::size_t start,
                           std::size_t n = std::string_view::npos);
 
 // The last `n` characters; the whole text when `n` is at least its length.
-std::string_view RightChars(std::string_view text, std::size_t n);
+inline std::string_view RightChars(std::string_view text, std::size_t n) {
+  return n >= text.size() ? text : text.substr(text.size() - n);
+}
 
 // The text without its leading and trailing blanks (U+0020 only; tabs stay).
 std::string_view TrimSpaces(std::string_view text);
