@@ -37,7 +37,7 @@ constexpr std::array<ChainRow, 23> kKeywordChain{{
     {{"projmisstime =", "projmisstime="}, ProjMissTimeRule},
     {{"TimeGap ="}, TimeGapRule},
     {{"pausetime=", "pausetime ="}, PauseTimeRule},
-    {{}, RenameLabels},
+    {{}, RenameLabels, RenameLabels},
 }};
 
 // One test of the chain with its row; a row without tests has one empty test.
@@ -111,7 +111,8 @@ void RunKeywordChain(std::string& line, const text::CharacterSet& held) {
   for (TestMask tests = PossibleTests(held); tests != 0; tests &= tests - 1) {
     const ChainTest& test = kChainTests[static_cast<std::size_t>(std::countr_zero(tests))];
     if (test.test.empty() || text::ContainsNoCase(line, test.test)) {
-      kKeywordChain[test.row].branch(line);
+      const ChainRow& row = kKeywordChain[test.row];
+      row.branchGivenBytes != nullptr ? row.branchGivenBytes(line, held) : row.branch(line);
       return;
     }
   }

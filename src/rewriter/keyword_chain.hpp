@@ -17,6 +17,8 @@ namespace quindral::rewriter {
 struct ChainRow {
   std::array<std::string_view, 2> tests;
   void (*branch)(std::string& line);
+  // A branch that is also handed the bytes the line may hold, called in place of `branch` when set.
+  void (*branchGivenBytes)(std::string& line, const text::CharacterSet& held) = nullptr;
   // The bytes a line must hold to pass each test.
   std::array<text::CharacterSet, 2> needs = {text::CharacterSet(tests[0]), text::CharacterSet(tests[1])};
 };

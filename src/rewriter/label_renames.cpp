@@ -22,4 +22,9 @@ static_assert(HasFindTexts(kLabelRenames));
 
 void RenameLabels(std::string& line) { ApplyRules(line, kLabelRenames); }
 
+void RenameLabels(std::string& line, const text::CharacterSet& held) {
+  text::CharacterSet bytes = held;
+  ApplyRules(line, kLabelRenames, bytes);
+}
+
 }  // namespace quindral::rewriter
