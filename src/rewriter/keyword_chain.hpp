@@ -19,8 +19,6 @@ struct ChainRow {
   void (*branch)(std::string& line);
   // A branch that is also handed the bytes the line may hold, called in place of `branch` when set.
   void (*branchGivenBytes)(std::string& line, const text::CharacterSet& held) = nullptr;
-  // The bytes a line must hold to pass each test.
-  std::array<text::CharacterSet, 2> needs = {text::CharacterSet(tests[0]), text::CharacterSet(tests[1])};
 };
 
 // The rows in the order they are tried.
