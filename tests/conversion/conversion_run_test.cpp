@@ -6,6 +6,7 @@
 #include "conversion/conversion_run.hpp"
 #include "conversion/safe_write.hpp"
 #include "faulty_file_system.hpp"
+#include "command_file_sample.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -13,8 +14,6 @@ namespace fs = std::filesystem;
 using namespace quindral::conversion;
 using namespace quindral::testing;
 
-const std::string kOriginal = "a  =>  1 ; first\nb = 2\n";
-const std::string kConverted = "a >= 1; first\r\nb = 2\r\n";
 
 class ConversionRunTest : public ::testing::Test {
  protected:

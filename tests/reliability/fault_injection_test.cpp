@@ -14,6 +14,7 @@
 
 #include "conversion/conversion_run.hpp"
 #include "conversion/safe_write.hpp"
+#include "command_file_sample.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -21,8 +22,6 @@ namespace fs = std::filesystem;
 using namespace quindral::conversion;
 using namespace quindral::testing;
 
-const std::string kOriginal = "a  =>  1 ; first\nb = 2\n";
-const std::string kConverted = "a >= 1; first\r\nb = 2\r\n";
 const std::error_code kDenied = std::make_error_code(std::errc::permission_denied);
 
 // Refuses every change to the entries of one folder, as a folder without write

@@ -10,6 +10,7 @@
 #include "conversion/conversion_run.hpp"
 #include "conversion/restore.hpp"
 #include "conversion/safe_write.hpp"
+#include "command_file_sample.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 using namespace quindral::conversion;
 using namespace quindral::testing;
 
-const std::string kOriginal = "a  =>  1 ; first\nb = 2\n";
-const std::string kConverted = "a >= 1; first\r\nb = 2\r\n";
 
 // Every entry below `folder`, links not followed: a link by its target, a file by its bytes.
 std::map<std::string, std::string> Entries(const fs::path& folder) {
