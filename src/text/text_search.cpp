@@ -115,6 +115,10 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+namespace {
+constexpr std::size_t kKeptBufferLimit = std::size_t{1} << 20;
+}  // namespace
+
 bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
                  CaseMode mode) {
   std::size_t hit = IndexOf(text, find, 0, mode);
@@ -130,8 +134,10 @@ bool ReplaceText(std::string& text, std::string_view find, std::string_view repl
     return true;
   }
 
-  std::string result;
-  result.reserve(text.size());
+  // Built in a buffer kept from call to call and copied back, so that a line
+  // whose length ends up within its capacity costs no allocation.
+  thread_local std::string result;
+  result.clear();
   std::size_t cursor = 0;
   while (hit != std::string_view::npos) {
     result.append(text, cursor, hit - cursor);
@@ -140,7 +146,8 @@ bool ReplaceText(std::string& text, std::string_view find, std::string_view repl
     hit = IndexOf(text, find, cursor, mode);
   }
   result.append(text, cursor, std::string::npos);
-  text.swap(result);
+  text.assign(result);
+  if (result.capacity() > kKeptBufferLimit) std::string().swap(result);  // after a very long line
   return true;
 }
 
