@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "rewriter/rewrite_line.hpp"
+#include "text/text_search.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 
 bool IsRewrittenKind(const fs::path& file) {
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".def" || extension == ".cns" || extension == ".cmd";
+  const std::string extension = file.extension().string();
+  return quindral::text::SameTextNoCase(extension, ".def") || quindral::text::SameTextNoCase(extension, ".cns") ||
+         quindral::text::SameTextNoCase(extension, ".cmd");
 }
 
 // The text before the first ";" of every line of the rewritten kinds below `root`.
