@@ -8,6 +8,7 @@
 #include "rewriter/label_renames.hpp"
 #include "rewriter/trigger_rules.hpp"
 #include "rewriter/whole_value_rules.hpp"
+#include "text/needle_screen.hpp"
 #include "text/text_search.hpp"
 
 namespace quindral::rewriter {
@@ -73,32 +74,12 @@ constexpr auto kChainTests = [] {
   return tests;
 }();
 
-using TestMask = std::uint32_t;  // bit t stands for kChainTests[t]
-static_assert(kChainTests.size() < 32);
-
-// Every byte some test needs, and for each byte (letters in lower case) the tests that need it.
-constexpr text::CharacterSet kAllNeeds = [] {
-  text::CharacterSet all;
-  for (const ChainTest& test : kChainTests) all.Add(test.test);
-  return all;
+// Tells from a line's bytes which tests can pass; the empty test always can.
+constexpr text::NeedleScreen<kChainTests.size()> kChainScreen = [] {
+  std::array<std::string_view, kChainTests.size()> texts{};
+  for (std::size_t t = 0; t < kChainTests.size(); ++t) texts[t] = kChainTests[t].test;
+  return text::NeedleScreen<kChainTests.size()>(texts);
 }();
-constexpr std::array<TestMask, 128> kTestsNeeding = [] {
-  std::array<TestMask, 128> tests{};
-  for (std::size_t t = 0; t < kChainTests.size(); ++t) {
-    for (const char c : kChainTests[t].test) {
-      const auto byte = static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-      tests[byte] |= TestMask{1} << t;
-    }
-  }
-  return tests;
-}();
-
-// The tests whose bytes the line holds: those needing none of the bytes it lacks.
-TestMask PossibleTests(const text::CharacterSet& held) {
-  TestMask impossible = 0;
-  held.ForEachMissing(kAllNeeds, [&impossible](unsigned char byte) { impossible |= kTestsNeeding[byte]; });
-  return ~impossible & ((TestMask{1} << kChainTests.size()) - 1);
-}
 
 }  // namespace
 
@@ -108,7 +89,7 @@ void RunKeywordChain(std::string& line) { RunKeywordChain(line, text::CharacterS
 
 void RunKeywordChain(std::string& line, const text::CharacterSet& held) {
   // Only the tests whose bytes all occur are searched for, in order.
-  for (TestMask tests = PossibleTests(held); tests != 0; tests &= tests - 1) {
+  for (auto tests = kChainScreen.Possible(held); tests != 0; tests &= tests - 1) {
     const ChainTest& test = kChainTests[static_cast<std::size_t>(std::countr_zero(tests))];
     if (test.test.empty() || text::ContainsNoCase(line, test.test)) {
       const ChainRow& row = kKeywordChain[test.row];

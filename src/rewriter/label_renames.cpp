@@ -10,13 +10,12 @@ namespace {
 using text::CaseMode;
 using text::Count;
 
-constexpr std::array kLabelRenames{
+constexpr RuleTable kLabelRenames{std::array{
     ReplacementRule{"Position X", "Pos X", Count::All, CaseMode::NoCase},
     ReplacementRule{"Position Y", "Pos Y", Count::All, CaseMode::NoCase},
     ReplacementRule{"Velocity X", "Vel X", Count::All, CaseMode::NoCase},
     ReplacementRule{"Velocity Y", "Vel Y", Count::All, CaseMode::NoCase},
-};
-static_assert(HasFindTexts(kLabelRenames));
+}};
 
 }  // namespace
 

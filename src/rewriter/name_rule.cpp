@@ -12,11 +12,10 @@ namespace {
 using text::CaseMode;
 using text::Count;
 
-constexpr std::array kOperatorSpacing{
+constexpr RuleTable kOperatorSpacing{std::array{
     ReplacementRule{"name=", "name =", Count::All, CaseMode::NoCase},
     ReplacementRule{"name!=", "name !=", Count::All, CaseMode::NoCase},
-};
-static_assert(HasFindTexts(kOperatorSpacing));
+}};
 
 // The comparison forms whose argument is quoted, the first one present winning.
 constexpr std::array<std::string_view, 2> kQuotedForms{"name =", "name !="};

@@ -13,7 +13,7 @@ using text::Count;
 
 // Operator spellings and renamed names, in the order they are applied
 // (after runs of spaces have been collapsed).
-constexpr std::array kOperatorAndNameRules{
+constexpr RuleTable kOperatorAndNameRules{std::array{
     ReplacementRule{"=>", ">=", Count::All, CaseMode::Exact},
     ReplacementRule{"=<", "<=", Count::All, CaseMode::Exact},
     ReplacementRule{"= >", ">=", Count::All, CaseMode::Exact},
@@ -25,17 +25,15 @@ constexpr std::array kOperatorAndNameRules{
     ReplacementRule{"MakeExplod", "Explod", Count::First, CaseMode::NoCase},
     ReplacementRule{"NumHelperid", "NumHelper", Count::First, CaseMode::NoCase},
     ReplacementRule{"NumExplodid", "NumExplod", Count::First, CaseMode::NoCase},
-};
+}};
 
 // Blanks around separators; skipped for section headers ("[State 200, 1]").
-constexpr std::array kSeparatorRules{
+constexpr RuleTable kSeparatorRules{std::array{
     ReplacementRule{", ", ",", Count::All, CaseMode::Exact},
     ReplacementRule{" ,", ",", Count::All, CaseMode::Exact},
     ReplacementRule{". ", ".", Count::All, CaseMode::Exact},
     ReplacementRule{" .", ".", Count::All, CaseMode::Exact},
-};
-
-static_assert(HasFindTexts(kOperatorAndNameRules) && HasFindTexts(kSeparatorRules));
+}};
 
 // Every run of blanks becomes one blank, as replacing two blanks by one until
 // none are left would do, in one pass.

@@ -2,20 +2,10 @@
 
 namespace quindral::rewriter {
 
-void ApplyRule(std::string& line, const ReplacementRule& rule) {
-  text::ReplaceText(line, rule.find, rule.replacement, rule.count, rule.mode);
-}
+void ApplyRule(std::string& line, const ReplacementRule& rule) { ApplyRuleFound(line, rule); }
 
-void ApplyRules(std::string& line, std::span<const ReplacementRule> rules) {
-  text::CharacterSet held(line);
-  ApplyRules(line, rules, held);
-}
-
-void ApplyRules(std::string& line, std::span<const ReplacementRule> rules, text::CharacterSet& held) {
-  for (const ReplacementRule& rule : rules) {
-    if (!held.MayContain(rule.needs)) continue;
-    if (text::ReplaceText(line, rule.find, rule.replacement, rule.count, rule.mode)) held.Add(rule.replacement);
-  }
+bool ApplyRuleFound(std::string& line, const ReplacementRule& rule) {
+  return text::ReplaceText(line, rule.find, rule.replacement, rule.count, rule.mode);
 }
 
 }  // namespace quindral::rewriter

@@ -13,23 +13,23 @@ using text::CaseMode;
 using text::Count;
 
 // Old comparison forms become calls; each replaces the first occurrence.
-constexpr std::array kSelfAnimExistForms{
+constexpr RuleTable kSelfAnimExistForms{std::array{
     ReplacementRule{"SelfAnimExist=", "SelfAnimExist", Count::First, CaseMode::NoCase},
     ReplacementRule{"SelfAnimExist =", "SelfAnimExist", Count::First, CaseMode::NoCase},
     ReplacementRule{"SelfAnimExist!=", "!SelfAnimExist", Count::First, CaseMode::NoCase},
     ReplacementRule{"SelfAnimExist !=", "!SelfAnimExist", Count::First, CaseMode::NoCase},
-};
-constexpr std::array kAnimExistForms{
+}};
+constexpr RuleTable kAnimExistForms{std::array{
     ReplacementRule{"AnimExist=", "AnimExist", Count::First, CaseMode::NoCase},
     ReplacementRule{"AnimExist =", "AnimExist", Count::First, CaseMode::NoCase},
     ReplacementRule{"AnimExist!=", "!AnimExist", Count::First, CaseMode::NoCase},
     ReplacementRule{"AnimExist !=", "!AnimExist", Count::First, CaseMode::NoCase},
-};
+}};
 
 // A blank on each side of the operator after "=Command", then one spelling for
 // the forms that follow a comma (the separator step has removed the blank
 // after every comma).
-constexpr std::array kCommandSpacing{
+constexpr RuleTable kCommandSpacing{std::array{
     ReplacementRule{"=Command=", "= Command =", Count::All, CaseMode::NoCase},
     ReplacementRule{"= Command=", "= Command =", Count::All, CaseMode::NoCase},
     ReplacementRule{"=Command =", "= Command =", Count::All, CaseMode::NoCase},
@@ -40,14 +40,11 @@ constexpr std::array kCommandSpacing{
     ReplacementRule{",Command =", ",Command =", Count::All, CaseMode::NoCase},
     ReplacementRule{",Command!=", ",Command !=", Count::All, CaseMode::NoCase},
     ReplacementRule{",Command !=", ",Command !=", Count::All, CaseMode::NoCase},
-};
+}};
 
 // The comparison forms whose argument is quoted, the first one present winning.
 constexpr std::array<std::string_view, 4> kCommandQuotedForms{"= Command =", "= Command !=", ",Command =",
                                                               ",Command !="};
-
-static_assert(HasFindTexts(kSelfAnimExistForms) && HasFindTexts(kAnimExistForms) &&
-              HasFindTexts(kCommandSpacing));
 
 }  // namespace
 

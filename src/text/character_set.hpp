@@ -1,26 +1,23 @@
-// The set of ASCII bytes a text holds, letters folded to lower case: a cheap
-// test that a needle cannot occur in a text, so a search can be skipped.
+// The set of bytes a text holds, among the blanks, punctuation, digits and
+// letters (folded to lower case) that rule texts are made of: a cheap test
+// that a needle cannot occur in a text, so a search can be skipped.
 #pragma once
 
 #include <array>
-#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace quindral::text {
 
 namespace character_set_detail {
-struct Bits {
-  std::uint64_t low = 0;   // bytes 0x00-0x3F
-  std::uint64_t high = 0;  // bytes 0x40-0x7F
-};
-// The bit each byte sets, letters folded to lower case; none for bytes from 0x80 on.
-inline constexpr std::array<Bits, 256> kByteBits = [] {
-  std::array<Bits, 256> table{};
-  for (unsigned byte = 0; byte < 0x80; ++byte) {
-    const unsigned folded = (byte >= 'A' && byte <= 'Z') ? byte - 'A' + 'a' : byte;
-    const std::uint64_t bit = std::uint64_t{1} << (folded & 63u);
-    (folded < 0x40 ? table[byte].low : table[byte].high) = bit;
+// Bytes 0x20-0x3F take bits 0-31 and the letters a-z (in either case) bits
+// 32-57; other bytes are not recorded.
+inline constexpr std::array<std::uint64_t, 256> kByteBits = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned byte = 0x20; byte < 0x40; ++byte) table[byte] = std::uint64_t{1} << (byte - 0x20);
+  for (unsigned letter = 0; letter < 26; ++letter) {
+    table['a' + letter] = table['A' + letter] = std::uint64_t{1} << (32 + letter);
   }
   return table;
 }();
@@ -31,40 +28,23 @@ class CharacterSet {
   constexpr CharacterSet() = default;
   constexpr explicit CharacterSet(std::string_view text) { Add(text); }
 
-  // Bytes from 0x80 on are not recorded: no needle holds them.
   constexpr void Add(std::string_view text) {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    // A table lookup per byte: this runs over every line several times.
-    for (const char c : text) {
-      const character_set_detail::Bits& bits = character_set_detail::kByteBits[static_cast<unsigned char>(c)];
-      low |= bits.low;
-      high |= bits.high;
-    }
-    low_ |= low;
-    high_ |= high;
+    std::uint64_t bits = 0;
+    // A table lookup per byte: this runs over every line.
+    for (const char c : text) bits |= character_set_detail::kByteBits[static_cast<unsigned char>(c)];
+    bits_ |= bits;
   }
 
-  // False when some byte of `needle` (in either letter case) is missing, so
-  // `needle` cannot occur in the text, in either case mode. Needles are ASCII.
-  constexpr bool MayContain(const CharacterSet& needle) const {
-    return ((needle.low_ & ~low_) | (needle.high_ & ~high_)) == 0;
-  }
+  // False when some recorded byte of `needle` (in either letter case) is
+  // missing, so `needle` cannot occur in the text, in either case mode.
+  constexpr bool MayContain(const CharacterSet& needle) const { return (needle.bits_ & ~bits_) == 0; }
 
-  // Calls `visit` with each byte of `wanted` (letters in lower case) that this set lacks.
-  template <typename Visit>
-  constexpr void ForEachMissing(const CharacterSet& wanted, Visit visit) const {
-    for (std::uint64_t missing = wanted.low_ & ~low_; missing != 0; missing &= missing - 1) {
-      visit(static_cast<unsigned char>(std::countr_zero(missing)));
-    }
-    for (std::uint64_t missing = wanted.high_ & ~high_; missing != 0; missing &= missing - 1) {
-      visit(static_cast<unsigned char>(0x40 + std::countr_zero(missing)));
-    }
-  }
+  // The set read as eight bytes of bits, for table lookups.
+  static constexpr std::size_t kBitGroups = 8;
+  constexpr unsigned BitGroup(std::size_t group) const { return static_cast<unsigned>(bits_ >> (8 * group)) & 0xFFu; }
 
  private:
-  std::uint64_t low_ = 0;
-  std::uint64_t high_ = 0;
+  std::uint64_t bits_ = 0;
 };
 
 }  // namespace quindral::text

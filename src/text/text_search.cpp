@@ -1,6 +1,9 @@
 #include "text/text_search.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -11,30 +14,74 @@ constexpr char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<c
 
 constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Each byte folded to lower case (A-Z only), looked up where bytes are compared one by one.
+constexpr std::array<unsigned char, 256> kFolded = [] {
+  std::array<unsigned char, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) table[byte] = static_cast<unsigned char>(FoldAscii(static_cast<char>(byte)));
+  return table;
+}();
+
+constexpr unsigned char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
+
+// Whole comparisons: a candidate's first bytes may only look like the needle's.
 bool MatchesFoldedAt(std::string_view text, std::size_t at, std::string_view needle) {
-  for (std::size_t k = 1; k < needle.size(); ++k) {
-    if (FoldAscii(text[at + k]) != FoldAscii(needle[k])) return false;
+  for (std::size_t k = 0; k < needle.size(); ++k) {
+    if (Folded(text[at + k]) != Folded(needle[k])) return false;
   }
   return true;
 }
 
 bool MatchesExactlyAt(std::string_view text, std::size_t at, std::string_view needle) {
-  for (std::size_t k = 1; k < needle.size(); ++k) {
-    if (text[at + k] != needle[k]) return false;
-  }
-  return true;
+  return std::memcmp(text.data() + at, needle.data(), needle.size()) == 0;
 }
 
-// Next index at or after `from` holding `c`, or `last` + 1 when there is none up to `last`.
-std::size_t NextByte(std::string_view text, char c, std::size_t from, std::size_t last) {
-  constexpr std::size_t kShortRange = 8;  // below this a plain loop beats the call (memchr is vectorised)
-  if (last - from < kShortRange) {
-    while (from <= last && text[from] != c) ++from;
-    return from;
-  }
-  const void* hit = std::memchr(text.data() + from, c, last - from + 1);
-  return hit == nullptr ? last + 1 : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+// Candidate starts are found eight at a time: each byte of a word is compared
+// with the needle's first byte, and the bytes one further on with its second.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Eight bytes as one word, the first byte lowest.
+std::uint64_t LoadWord(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
 }
+
+// The last bytes of `text`, from `at` on (at most eight), as one word with zeros above them.
+std::uint64_t LoadTail(std::string_view text, std::size_t at) {
+  const std::size_t count = text.size() - at;
+  if (text.size() >= 8) return LoadWord(text.data() + text.size() - 8) >> (8 * (8 - count));
+  std::uint64_t word = 0;
+  for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{static_cast<unsigned char>(text[at + k])} << (8 * k);
+  return word;
+}
+
+// The high bits of the first `count` bytes of a word (all eight from eight on).
+constexpr std::uint64_t FirstBytes(std::size_t count) {
+  return count >= 8 ? kHighBits : kHighBits & ((std::uint64_t{1} << (8 * count)) - 1);
+}
+
+// How one byte of the needle is compared: a no-case letter is matched by
+// setting the lower-case bit of the text's byte, which folds A-Z and nothing
+// else onto a-z; any other byte must be equal.
+struct BytePattern {
+  std::uint64_t fold = 0;
+  std::uint64_t wanted = 0;
+
+  // A pattern every byte matches, standing for the second byte of a one-byte needle.
+  static constexpr BytePattern Any() { return {~std::uint64_t{0}, ~std::uint64_t{0}}; }
+  static BytePattern For(char c, CaseMode mode) {
+    const bool letter = mode == CaseMode::NoCase && FoldAscii(c) != UpperAscii(c);
+    return {letter ? 0x20 * kEveryByte : 0, (letter ? Folded(c) : static_cast<unsigned char>(c)) * kEveryByte};
+  }
+  // The high bit of every byte of `word` that matches, and possibly of a byte
+  // just above a match (the borrow of the subtraction): candidates are checked whole.
+  std::uint64_t Matches(std::uint64_t word) const {
+    const std::uint64_t differs = (word | fold) ^ wanted;
+    return (differs - kEveryByte) & ~differs & kHighBits;
+  }
+};
 
 // Needles longer than this (a number taken from the line itself can be) are
 // searched by Knuth-Morris-Pratt, which reads each byte of the text once
@@ -59,32 +106,34 @@ std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, st
   return std::string_view::npos;
 }
 
-// 0-based index of the first occurrence at or after `from`, or npos. The
-// no-case search jumps between the two spellings of the needle's first letter.
+// 0-based index of the first occurrence at or after `from`, or npos.
 std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t from, CaseMode mode) {
   if (needle.empty() || from > text.size() || text.size() - from < needle.size()) return std::string_view::npos;
   if (needle.size() > kLongNeedle) return IndexOfLongNeedle(text, needle, from, mode);
   const std::size_t last = text.size() - needle.size();
-  if (mode == CaseMode::Exact) {
-    // Needles are short: jump to each candidate first byte and compare the rest in place.
-    for (std::size_t at = NextByte(text, needle.front(), from, last); at <= last;
-         at = at == last ? last + 1 : NextByte(text, needle.front(), at + 1, last)) {
-      if (MatchesExactlyAt(text, at, needle)) return at;
+  const BytePattern first = BytePattern::For(needle[0], mode);
+  const BytePattern second = needle.size() > 1 ? BytePattern::For(needle[1], mode) : BytePattern::Any();
+  const auto matchesAt = mode == CaseMode::Exact ? MatchesExactlyAt : MatchesFoldedAt;
+  // The first matching candidate of a word of positions from `at`.
+  const auto firstMatch = [&](std::size_t at, std::uint64_t candidates) {
+    for (candidates &= FirstBytes(last - at + 1); candidates != 0; candidates &= candidates - 1) {
+      const std::size_t start = at + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
+      if (matchesAt(text, start, needle)) return start;
     }
     return std::string_view::npos;
-  }
+  };
 
-  const char lower = FoldAscii(needle.front());
-  const char upper = UpperAscii(lower);
-  std::size_t nextLower = NextByte(text, lower, from, last);
-  std::size_t nextUpper = lower == upper ? last + 1 : NextByte(text, upper, from, last);
-  while (nextLower <= last || nextUpper <= last) {
-    const std::size_t at = std::min(nextLower, nextUpper);
-    if (MatchesFoldedAt(text, at, needle)) return at;
-    if (at == nextLower) nextLower = at == last ? last + 1 : NextByte(text, lower, at + 1, last);
-    if (at == nextUpper) nextUpper = at == last ? last + 1 : NextByte(text, upper, at + 1, last);
+  std::size_t at = from;
+  // Eight positions at a time while their second bytes are within the text.
+  for (; at <= last && at + 9 <= text.size(); at += 8) {
+    const std::size_t found =
+        firstMatch(at, first.Matches(LoadWord(text.data() + at)) & second.Matches(LoadWord(text.data() + at + 1)));
+    if (found != std::string_view::npos) return found;
   }
-  return std::string_view::npos;
+  if (at > last) return std::string_view::npos;
+  // The rest of the text fits in one word.
+  const std::uint64_t tail = LoadTail(text, at);
+  return firstMatch(at, first.Matches(tail) & second.Matches(tail >> 8));
 }
 
 }  // namespace

@@ -59,3 +59,35 @@ TEST(ReplaceTextTest, TableOfCases) {
 }
 
 }  // namespace
+
+// The block search against a plain byte-by-byte one, over every start and
+// short texts of bytes chosen to sit at the edges of the letter ranges.
+std::size_t ReferenceFind(std::size_t start, const std::string& text, const std::string& needle, CaseMode mode) {
+  const auto fold = [mode](char c) { return mode == CaseMode::NoCase && c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+  if (needle.empty()) return 0;
+  for (std::size_t at = start == 0 ? 0 : start - 1; at + needle.size() <= text.size(); ++at) {
+    std::size_t k = 0;
+    while (k < needle.size() && fold(text[at + k]) == fold(needle[k])) ++k;
+    if (k == needle.size()) return at + 1;
+  }
+  return 0;
+}
+
+TEST(FindTest, AgreesWithAPlainSearchAcrossWordEdges) {
+  const std::string alphabet = std::string("aAzZ@[`{ \x01\x00\xC1\xE1", 13);
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 4000; ++round) {
+    std::string text(next() % 40, ' ');
+    for (char& c : text) c = alphabet[next() % alphabet.size()];
+    std::string needle(1 + next() % 4, ' ');
+    for (char& c : needle) c = alphabet[next() % alphabet.size()];
+    if (next() % 3 == 0 && !text.empty()) needle = text.substr(next() % text.size(), needle.size());
+    for (const CaseMode mode : {CaseMode::Exact, CaseMode::NoCase}) {
+      for (std::size_t start = 0; start <= text.size() + 1; ++start) {
+        ASSERT_EQ(Find(start, text, needle, mode), ReferenceFind(start, text, needle, mode))
+            << "text \"" << text << "\" needle \"" << needle << "\" start " << start << " mode " << int(mode);
+      }
+    }
+  }
+}
