@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/line_io.hpp"
 
 namespace quindral::conversion {
 
@@ -47,41 +46,24 @@ class HashQueue {
 
 class ChangeCounter {
  public:
-  ChangeCounter() : originalSide_(*this, true), convertedSide_(*this, false) {}
+  ChangeCounter() = default;
   ChangeCounter(const ChangeCounter&) = delete;
   ChangeCounter& operator=(const ChangeCounter&) = delete;
 
   void Original(std::string_view line);
   void Converted(std::string_view line);
-  // Observers that feed a reader's lines as originals and a writer's as converted.
-  LineObserver& OriginalSide() { return originalSide_; }
-  LineObserver& ConvertedSide() { return convertedSide_; }
   // Settles what is still pending and returns the count: a line replaced,
   // dropped or added counts once; a removed line and an added one in its
   // place count once together.
   std::size_t Finish();
 
  private:
-  class Side : public LineObserver {
-   public:
-    Side(ChangeCounter& counter, bool original) : counter_(counter), original_(original) {}
-    void Line(std::string_view line) override {
-      original_ ? counter_.Original(line) : counter_.Converted(line);
-    }
-
-   private:
-    ChangeCounter& counter_;
-    bool original_;
-  };
-
   void Settle(bool final);
   bool AgreeFrom(std::size_t original, std::size_t converted, std::size_t lines) const;
   bool ResyncNearby();
   bool ResyncAcrossARun();
   bool Skip(std::size_t original, std::size_t converted);
 
-  Side originalSide_;
-  Side convertedSide_;
   HashQueue original_;
   HashQueue converted_;
   std::size_t changed_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conversion/line_io.hpp"
+#include "conversion/line_output.hpp"
 
 namespace quindral::conversion {
 
@@ -14,7 +15,7 @@ struct PassState {
 
 // One ordinary line as the loop hands it to a step.
 struct LineParts {
-  std::string line;  // the whole line (before the split)
+  std::string line;  // the whole line (before the split, which takes it apart)
   std::string text;  // what stands before the first ";" (after the split)
   std::string tail;  // from the first ";" to the end, or empty
 };
@@ -22,7 +23,7 @@ struct LineParts {
 // The input and output of the file in hand, for steps that read or write lines of their own.
 struct LineStreams {
   LineReader& input;
-  LineWriter& output;
+  LineOutput& output;
 };
 
 enum class StepOutcome {

@@ -1,12 +1,29 @@
 #include "conversion/line_io.hpp"
 
 #include <cerrno>
+#include <cstdint>
+
+#include "text/word_scan.hpp"
 
 namespace quindral::conversion {
 namespace {
 constexpr std::size_t kBlockSize = 1 << 16;
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
+
+// The first CR or LF in [begin, end), or `end`: lines are short, so most are
+// found in a word or two.
+const char* FindLineEnd(const char* begin, const char* end) {
+  using namespace text::word_scan;
+  const char* at = begin;
+  for (; end - at >= 8; at += 8) {
+    const std::uint64_t word = LoadWord(at);
+    const std::uint64_t ends = BytesEqualTo(word, kCR) | BytesEqualTo(word, kLF);
+    if (ends != 0) return at + FirstFlaggedByte(ends);
+  }
+  while (at != end && *at != kCR && *at != kLF) ++at;
+  return at;
+}
 }  // namespace
 
 LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBlockSize) {}
@@ -32,9 +49,7 @@ bool LineReader::ReadLine(std::string& line) {
   for (;;) {
     const char* begin = buffer_.data() + position_;
     const char* end = buffer_.data() + end_;
-    const char* stop = begin;
-    // Bytes above CR are never a line end: one comparison rules out nearly every byte.
-    while (stop != end && (static_cast<unsigned char>(*stop) > kCR || (*stop != kCR && *stop != kLF))) ++stop;
+    const char* stop = FindLineEnd(begin, end);
     line.append(begin, stop);
     position_ += static_cast<std::size_t>(stop - begin);
     if (stop != end) {
@@ -49,34 +64,6 @@ bool LineReader::ReadLine(std::string& line) {
 bool LineReader::EndLine(std::string& line) {
   if (observer_ != nullptr) observer_->Line(line);
   return true;
-}
-
-LineWriter::LineWriter(std::ostream& out) : out_(out) { buffer_.reserve(kBlockSize + 256); }
-
-void LineWriter::WriteLine(std::string_view text, std::string_view tail) {
-  if (failed_) return;
-  const std::size_t start = buffer_.size();
-  buffer_.append(text);
-  if (!tail.empty()) buffer_.append(tail);
-  if (observer_ != nullptr) observer_->Line(std::string_view(buffer_).substr(start));
-  buffer_.push_back(kCR);
-  buffer_.push_back(kLF);
-  if (buffer_.size() >= kBlockSize) Drain();
-}
-
-void LineWriter::Drain() {
-  if (!failed_ && !buffer_.empty()) {
-    errno = 0;
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    if (!out_) failed_ = true;
-  }
-  buffer_.clear();
-  if (buffer_.capacity() > 4 * kBlockSize) buffer_.shrink_to_fit();  // after a very long line
-}
-
-bool LineWriter::Finish() {
-  Drain();
-  return !failed_;
 }
 
 }  // namespace quindral::conversion

@@ -1,16 +1,15 @@
-// Line-by-line reading and writing of 8-bit text in large blocks.
-// CR LF, a lone CR and a lone LF each end a line; every written line ends with CR LF.
+// Line-by-line reading of 8-bit text in large blocks.
+// CR LF, a lone CR and a lone LF each end a line.
 #pragma once
 
 #include <istream>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quindral::conversion {
 
-// Sees every line a reader reads or a writer writes, without its line end.
+// Sees every line a reader reads, without its line end.
 class LineObserver {
  public:
   virtual ~LineObserver() = default;
@@ -38,26 +37,6 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t end_ = 0;
-  bool failed_ = false;
-  LineObserver* observer_ = nullptr;
-};
-
-class LineWriter {
- public:
-  explicit LineWriter(std::ostream& out);
-
-  // Writes `text`, then `tail`, then CR LF.
-  void WriteLine(std::string_view text, std::string_view tail = {});
-  // Hands everything buffered to the stream; false when writing failed.
-  bool Finish();
-  bool Failed() const { return failed_; }
-  void Watch(LineObserver* observer) { observer_ = observer; }
-
- private:
-  void Drain();
-
-  std::ostream& out_;
-  std::string buffer_;
   bool failed_ = false;
   LineObserver* observer_ = nullptr;
 };

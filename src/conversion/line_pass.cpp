@@ -1,21 +1,21 @@
 #include "conversion/line_pass.hpp"
 
-#include "rewriter/rewrite_line.hpp"
 #include "text/text_search.hpp"
 #include "text/text_slice.hpp"
 
 namespace quindral::conversion {
 namespace {
 
+// The line itself is taken apart, so that no copy of it is made.
 void SplitAtComment(LineParts& parts, bool trimText) {
   const std::size_t semicolon = parts.line.find(';');
   if (semicolon == std::string::npos) {
-    parts.text = parts.line;
     parts.tail.clear();
   } else {
-    parts.text.assign(parts.line, 0, semicolon);
     parts.tail.assign(parts.line, semicolon, std::string::npos);
+    parts.line.resize(semicolon);
   }
+  parts.text.swap(parts.line);
   if (trimText) text::TrimSpacesInPlace(parts.text);
 }
 
@@ -34,8 +34,11 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
     const StepOutcome after = step.AfterSplit(parts, streams, state);
     if (after == StepOutcome::LineDone) return;
     if (after == StepOutcome::Restart) continue;
-    if (kind.rewriteLines) rewriter::RewriteLine(parts.text);
-    streams.output.WriteLine(parts.text, parts.tail);
+    if (kind.rewriteLines) {
+      streams.output.WriteRewritten(parts.text, parts.tail);
+    } else {
+      streams.output.WriteLine(parts.text, parts.tail);
+    }
     return;
   }
 }
@@ -43,24 +46,22 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
 }  // namespace
 
 StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istream& in, std::ostream& out,
-                         PassState& state, ChangeCounter* counter) {
+                         PassState& state, ChangeCounter* counter, BatchLimits batching) {
   LineReader reader(in);
-  LineWriter writer(out);
-  if (counter != nullptr) {
-    reader.Watch(&counter->OriginalSide());
-    writer.Watch(&counter->ConvertedSide());
-  }
-  LineStreams streams{reader, writer};
+  LineOutput output(out, counter, batching);
+  if (counter != nullptr) reader.Watch(&output);
+  LineStreams streams{reader, output};
   LineParts parts;
-  while (!writer.Failed() && reader.ReadLine(parts.line)) {
+  while (!output.Failed() && reader.ReadLine(parts.line)) {
     text::TrimSpacesInPlace(parts.line);
     // A line repeated (in any letter case) is replaced by the line after it, taken as read.
     if (text::SameTextNoCase(parts.line, state.previousLine) && !reader.AtEnd()) reader.ReadLine(parts.line);
     state.previousLine = parts.line;
     HandleTakenLine(kind, step, parts, streams, state);
   }
+  const bool written = output.Finish();
   if (reader.Failed()) return StreamFault::Read;
-  if (!writer.Finish()) return StreamFault::Write;
+  if (!written) return StreamFault::Write;
   return StreamFault::None;
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "conversion/change_counter.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/line_pass.hpp"
+#include "folder_fixture.hpp"
 
 namespace {
 using namespace quindral::conversion;
@@ -73,6 +75,44 @@ TEST(LinePassTest, PreviousLineCarriesToTheNextFileOfThePass) {
 TEST(LinePassTest, LongLinesConvertLikeShortOnes) {
   const std::string padding(300, 'a');
   EXPECT_EQ(ConvertCommandFile(padding + " =>  1 ; " + padding), padding + " >= 1; " + padding + "\r\n");
+}
+
+struct Converted {
+  std::string output;
+  std::size_t changedLines;
+};
+
+Converted ConvertWithBatches(FileKind kind, const std::string& content, BatchLimits batching) {
+  auto step = MakeKindStep(kind);
+  PassState state;
+  ChangeCounter counter;
+  std::istringstream in(content);
+  std::ostringstream out;
+  EXPECT_EQ(ConvertLines(TraitsOf(kind), *step, in, out, state, &counter, batching), StreamFault::None);
+  return {out.str(), counter.Finish()};
+}
+
+// Lines are rewritten and written in batches on other threads once a file
+// outgrows one batch: however the lines fall into batches, the output and the
+// count of changed lines are those of a file handled in one piece.
+TEST(LinePassTest, BatchesOfAnySizeGiveTheSameOutput) {
+  const std::filesystem::path sample = quindral::testing::SourceDir() / "examples" / "aurora";
+  const std::pair<FileKind, const char*> files[] = {
+      {FileKind::Definition, "aurora.def"}, {FileKind::Animation, "aurora.air"},
+      {FileKind::State, "aurora.cns"},      {FileKind::State, "moves.cns"},
+      {FileKind::Command, "aurora.cmd"},
+  };
+  for (const auto& [kind, name] : files) {
+    SCOPED_TRACE(name);
+    std::string content;
+    for (int copy = 0; copy < 40; ++copy) content += quindral::testing::ReadBytes(sample / name);
+    const Converted whole = ConvertWithBatches(kind, content, {.lines = ~std::size_t{0}, .bytes = ~std::size_t{0}});
+    for (const BatchLimits batching : {BatchLimits{1, 1}, BatchLimits{7, 1 << 20}, BatchLimits{1 << 20, 100}, BatchLimits{}}) {
+      const Converted batched = ConvertWithBatches(kind, content, batching);
+      EXPECT_TRUE(batched.output == whole.output) << "batches of " << batching.lines << " lines, " << batching.bytes << " bytes";
+      EXPECT_EQ(batched.changedLines, whole.changedLines);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,237 @@
+#include "conversion/line_output.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "rewriter/rewrite_line.hpp"
+
+namespace quindral::conversion {
+namespace {
+
+// A batch's buffers grown beyond this by a very long line are freed once written.
+constexpr std::size_t kKeptCapacity = 1 << 20;
+constexpr std::string_view kLineEnd = "\r\n";
+
+// One core each is left to the reading loop and to the writer.
+std::size_t WorkerCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 3 ? std::min<std::size_t>(cores - 2, 8) : 1;
+}
+
+void FreeIfGrown(std::string& buffer) {
+  if (buffer.capacity() > kKeptCapacity) std::string().swap(buffer);
+}
+
+}  // namespace
+
+// Lines one after another in one buffer, so that handing a batch from thread
+// to thread moves a few large blocks of memory rather than many small strings.
+// Batches never share a cache line, as different threads fill and rewrite them.
+struct alignas(64) LineOutput::Batch {
+  struct Entry {
+    EntryKind kind;
+    std::size_t textLength;
+    std::size_t tailLength;
+    std::size_t writtenLength = 0;  // the line as written, without its line end
+  };
+
+  std::string input;  // each entry's text and tail
+  std::vector<Entry> entries;
+  std::string output;  // the written lines, each with its line end
+  bool rewritten = false;  // set under the mutex once a worker has made `output`
+
+  bool Full(const BatchLimits& limits) const {
+    return entries.size() >= limits.lines || input.size() >= limits.bytes;
+  }
+
+  void Add(EntryKind kind, std::string_view text, std::string_view tail) {
+    entries.push_back({kind, text.size(), tail.size()});
+    input.append(text);
+    input.append(tail);
+  }
+
+  // Builds `output` from `input`, rewriting the lines that ask for it.
+  void Rewrite() {
+    thread_local std::string line;  // kept from line to line, so short lines cost no allocation
+    output.clear();
+    std::string_view rest = input;
+    for (Entry& entry : entries) {
+      const std::string_view text = rest.substr(0, entry.textLength);
+      const std::string_view tail = rest.substr(entry.textLength, entry.tailLength);
+      rest.remove_prefix(entry.textLength + entry.tailLength);
+      if (entry.kind == EntryKind::Read) continue;
+      const std::size_t start = output.size();
+      if (entry.kind == EntryKind::Rewritten) {
+        line.assign(text);
+        rewriter::RewriteLine(line);
+        output.append(line);
+        FreeIfGrown(line);
+      } else {
+        output.append(text);
+      }
+      output.append(tail);
+      entry.writtenLength = output.size() - start;
+      output.append(kLineEnd);
+    }
+  }
+
+  void Clear() {
+    input.clear();
+    entries.clear();
+    output.clear();
+    FreeIfGrown(input);
+    FreeIfGrown(output);
+    rewritten = false;
+  }
+};
+
+LineOutput::LineOutput(std::ostream& out, ChangeCounter* counter, BatchLimits limits)
+    : out_(out), counter_(counter), limits_(limits), filling_(std::make_unique<Batch>()) {}
+
+LineOutput::~LineOutput() { StopThreads(); }
+
+void LineOutput::Line(std::string_view original) {
+  if (counter_ != nullptr) Add(EntryKind::Read, original, {});
+}
+
+void LineOutput::WriteLine(std::string_view text, std::string_view tail) { Add(EntryKind::Written, text, tail); }
+
+void LineOutput::WriteRewritten(std::string_view text, std::string_view tail) {
+  Add(EntryKind::Rewritten, text, tail);
+}
+
+void LineOutput::Add(EntryKind kind, std::string_view text, std::string_view tail) {
+  if (filling_->Full(limits_)) SealBatch();
+  filling_->Add(kind, text, tail);
+}
+
+void LineOutput::HandOff() {
+  toRewrite_.push_back(filling_.get());
+  toWrite_.push_back(std::move(filling_));
+  toRewriteAdded_.notify_one();
+}
+
+void LineOutput::SealBatch() {
+  if (threads_.empty()) StartThreads();
+  std::unique_lock lock(mutex_);
+  HandOff();
+  // Batches in flight are bounded, so memory stays flat however fast the loop reads.
+  spareAdded_.wait(lock, [this] { return !spare_.empty() || batchCount_ < threads_.size() + 2; });
+  if (spare_.empty()) {
+    filling_ = std::make_unique<Batch>();
+    ++batchCount_;
+  } else {
+    filling_ = std::move(spare_.back());
+    spare_.pop_back();
+  }
+}
+
+void LineOutput::StartThreads() {
+  const std::size_t workers = WorkerCount();
+  threads_.emplace_back([this] { WriteBatches(); });
+  for (std::size_t k = 0; k < workers; ++k) threads_.emplace_back([this] { RewriteBatches(); });
+}
+
+void LineOutput::StopThreads() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    toRewriteAdded_.notify_all();
+    rewritten_.notify_all();
+  }
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+void LineOutput::RecordThreadError() {
+  // Called under the mutex: the first error is kept, and the batches still in
+  // flight are passed on unwritten so that no thread waits forever.
+  if (!threadError_) threadError_ = std::current_exception();
+  failed_ = true;
+}
+
+void LineOutput::RewriteBatches() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    toRewriteAdded_.wait(lock, [this] { return stopping_ || !toRewrite_.empty(); });
+    if (toRewrite_.empty()) return;
+    Batch* batch = toRewrite_.front();
+    toRewrite_.pop_front();
+    lock.unlock();
+    try {
+      batch->Rewrite();
+      lock.lock();
+    } catch (...) {
+      lock.lock();
+      RecordThreadError();
+    }
+    batch->rewritten = true;
+    if (batch == toWrite_.front().get()) rewritten_.notify_one();  // the writer waits for the oldest only
+  }
+}
+
+void LineOutput::WriteBatches() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    rewritten_.wait(lock, [this] {
+      return (!toWrite_.empty() && toWrite_.front()->rewritten) || (stopping_ && toWrite_.empty());
+    });
+    if (toWrite_.empty()) return;
+    std::unique_ptr<Batch> batch = std::move(toWrite_.front());
+    toWrite_.pop_front();
+    const bool skip = failed_;
+    lock.unlock();
+    try {
+      if (!skip) WriteBatch(*batch);
+      batch->Clear();
+      lock.lock();
+    } catch (...) {
+      lock.lock();
+      RecordThreadError();
+    }
+    spare_.push_back(std::move(batch));
+    spareAdded_.notify_one();
+  }
+}
+
+void LineOutput::WriteBatch(const Batch& batch) {
+  if (counter_ != nullptr) {
+    std::string_view input = batch.input;
+    std::string_view output = batch.output;
+    for (const Batch::Entry& entry : batch.entries) {
+      if (entry.kind == EntryKind::Read) {
+        counter_->Original(input.substr(0, entry.textLength));
+      } else {
+        counter_->Converted(output.substr(0, entry.writtenLength));
+        output.remove_prefix(entry.writtenLength + kLineEnd.size());
+      }
+      input.remove_prefix(entry.textLength + entry.tailLength);
+    }
+  }
+  errno = 0;
+  out_.write(batch.output.data(), static_cast<std::streamsize>(batch.output.size()));
+  if (!out_) {
+    writeErrno_ = errno;  // the reason, seen on the thread that wrote
+    failed_ = true;
+  }
+}
+
+bool LineOutput::Finish() {
+  if (threads_.empty()) {
+    // Everything fitted in one batch: it is rewritten and written here.
+    filling_->Rewrite();
+    WriteBatch(*filling_);
+  } else {
+    {
+      std::lock_guard lock(mutex_);
+      HandOff();
+    }
+    StopThreads();
+  }
+  if (threadError_) std::rethrow_exception(threadError_);
+  if (failed_) errno = writeErrno_;
+  return !failed_;
+}
+
+}  // namespace quindral::conversion
