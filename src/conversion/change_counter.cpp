@@ -15,9 +15,11 @@ constexpr std::size_t kLongWindow = 1024;
 constexpr std::size_t kNearbyAgreement = 2;
 constexpr std::size_t kRunAgreement = 3;
 
+}  // namespace
+
 // A quick 64-bit hash over 8-byte words: lines are short, and a rare
 // collision only makes the count a line off.
-std::uint64_t LineHash(std::string_view line) {
+ChangeCounter::Hash ChangeCounter::HashOf(std::string_view line) {
   constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
   std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ line.size();
   std::size_t at = 0;
@@ -30,18 +32,16 @@ std::uint64_t LineHash(std::string_view line) {
   std::uint64_t rest = 0;
   std::memcpy(&rest, line.data() + at, line.size() - at);
   hash = (hash ^ rest) * kMultiplier;
-  return hash ^ (hash >> 29);
+  return {hash ^ (hash >> 29)};
 }
 
-}  // namespace
-
-void ChangeCounter::Original(std::string_view line) {
-  original_.push_back(LineHash(line));
+void ChangeCounter::Original(Hash line) {
+  original_.push_back(line.value);
   Settle(false);
 }
 
 void ChangeCounter::Converted(std::string_view line) {
-  const std::uint64_t hash = LineHash(line);
+  const std::uint64_t hash = HashOf(line).value;
   // The usual case: the line just read comes out unchanged.
   if (converted_.empty() && !original_.empty() && original_.front() == hash) {
     original_.pop_front();

@@ -50,7 +50,15 @@ class ChangeCounter {
   ChangeCounter(const ChangeCounter&) = delete;
   ChangeCounter& operator=(const ChangeCounter&) = delete;
 
-  void Original(std::string_view line);
+  // Lines are compared by a hash of their bytes; a line as read may be handed
+  // over as its hash, made where it was read.
+  struct Hash {
+    std::uint64_t value;
+  };
+  static Hash HashOf(std::string_view line);
+
+  void Original(std::string_view line) { Original(HashOf(line)); }
+  void Original(Hash line);
   void Converted(std::string_view line);
   // Settles what is still pending and returns the count: a line replaced,
   // dropped or added counts once; a removed line and an added one in its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "rewriter/rewrite_line.hpp"
@@ -31,9 +32,13 @@ void FreeIfGrown(std::string& buffer) {
 struct alignas(64) LineOutput::Batch {
   struct Entry {
     EntryKind kind;
-    std::size_t textLength;
-    std::size_t tailLength;
+    std::size_t textLength = 0;
+    std::size_t tailLength = 0;
     std::size_t writtenLength = 0;  // the line as written, without its line end
+    // A line read just before (the usual case: one line read, one written) is
+    // kept with the entry, as its hash alone.
+    bool afterRead = false;
+    ChangeCounter::Hash originalHash{};
   };
 
   std::string input;  // each entry's text and tail
@@ -45,10 +50,10 @@ struct alignas(64) LineOutput::Batch {
     return entries.size() >= limits.lines || input.size() >= limits.bytes;
   }
 
-  void Add(EntryKind kind, std::string_view text, std::string_view tail) {
-    entries.push_back({kind, text.size(), tail.size()});
+  void Add(EntryKind kind, std::string_view text, std::string_view tail, std::optional<ChangeCounter::Hash> read) {
+    entries.push_back({kind, text.size(), tail.size(), 0, read.has_value(), read.value_or(ChangeCounter::Hash{})});
     input.append(text);
-    input.append(tail);
+    if (!tail.empty()) input.append(tail);
   }
 
   // Builds `output` from `input`, rewriting the lines that ask for it.
@@ -92,7 +97,9 @@ LineOutput::LineOutput(std::ostream& out, ChangeCounter* counter, BatchLimits li
 LineOutput::~LineOutput() { StopThreads(); }
 
 void LineOutput::Line(std::string_view original) {
-  if (counter_ != nullptr) Add(EntryKind::Read, original, {});
+  if (counter_ == nullptr) return;
+  if (pendingRead_) Add(EntryKind::Read, {}, {});  // a line read and not written
+  pendingRead_ = ChangeCounter::HashOf(original);
 }
 
 void LineOutput::WriteLine(std::string_view text, std::string_view tail) { Add(EntryKind::Written, text, tail); }
@@ -103,7 +110,8 @@ void LineOutput::WriteRewritten(std::string_view text, std::string_view tail) {
 
 void LineOutput::Add(EntryKind kind, std::string_view text, std::string_view tail) {
   if (filling_->Full(limits_)) SealBatch();
-  filling_->Add(kind, text, tail);
+  filling_->Add(kind, text, tail, pendingRead_);
+  pendingRead_.reset();
 }
 
 void LineOutput::HandOff() {
@@ -197,16 +205,13 @@ void LineOutput::WriteBatches() {
 
 void LineOutput::WriteBatch(const Batch& batch) {
   if (counter_ != nullptr) {
-    std::string_view input = batch.input;
     std::string_view output = batch.output;
     for (const Batch::Entry& entry : batch.entries) {
-      if (entry.kind == EntryKind::Read) {
-        counter_->Original(input.substr(0, entry.textLength));
-      } else {
+      if (entry.afterRead) counter_->Original(entry.originalHash);
+      if (entry.kind != EntryKind::Read) {
         counter_->Converted(output.substr(0, entry.writtenLength));
         output.remove_prefix(entry.writtenLength + kLineEnd.size());
       }
-      input.remove_prefix(entry.textLength + entry.tailLength);
     }
   }
   errno = 0;
@@ -218,6 +223,7 @@ void LineOutput::WriteBatch(const Batch& batch) {
 }
 
 bool LineOutput::Finish() {
+  if (pendingRead_) Add(EntryKind::Read, {}, {});
   if (threads_.empty()) {
     // Everything fitted in one batch: it is rewritten and written here.
     filling_->Rewrite();

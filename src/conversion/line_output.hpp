@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <thread>
@@ -72,6 +73,7 @@ class LineOutput final : public LineObserver {
   ChangeCounter* counter_;
   BatchLimits limits_;
   std::unique_ptr<Batch> filling_;
+  std::optional<ChangeCounter::Hash> pendingRead_;  // the last line read, until the next entry takes it
   alignas(kCacheLine) std::atomic<bool> failed_ = false;  // read by the loop without the mutex
 
   // Shared with the threads, under `mutex_`.
