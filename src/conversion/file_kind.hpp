@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "conversion/kind_step.hpp"
+#include "conversion/line_output.hpp"
+#include "conversion/state_step.hpp"
+#include "rewriter/rewrite_line.hpp"
 
 namespace quindral::conversion {
 
@@ -15,14 +18,16 @@ struct FileKindTraits {
   FileKind kind;
   std::string_view extension;  // compared without regard to case
   bool trimTextAfterSplit;     // the text before ";" loses its outer blanks
-  bool rewriteLines;           // ordinary lines go through RewriteLine
+  // What the text of an ordinary line goes through, or nothing. It keeps no
+  // state, so it may run on any thread, after the kind's step.
+  TextRewrite rewriteText;
 };
 
 inline constexpr std::array kFileKinds{
-    FileKindTraits{FileKind::Definition, ".def", false, true},
-    FileKindTraits{FileKind::Animation, ".air", true, false},
-    FileKindTraits{FileKind::State, ".cns", false, true},
-    FileKindTraits{FileKind::Command, ".cmd", false, true},
+    FileKindTraits{FileKind::Definition, ".def", false, rewriter::RewriteLine},
+    FileKindTraits{FileKind::Animation, ".air", true, nullptr},
+    FileKindTraits{FileKind::State, ".cns", false, RewriteStateText},
+    FileKindTraits{FileKind::Command, ".cmd", false, rewriter::RewriteLine},
 };
 
 const FileKindTraits& TraitsOf(FileKind kind);

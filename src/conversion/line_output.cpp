@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "rewriter/rewrite_line.hpp"
 
 namespace quindral::conversion {
 namespace {
@@ -57,7 +56,7 @@ struct alignas(64) LineOutput::Batch {
   }
 
   // Builds `output` from `input`, rewriting the lines that ask for it.
-  void Rewrite() {
+  void Rewrite(TextRewrite rewrite) {
     thread_local std::string line;  // kept from line to line, so short lines cost no allocation
     output.clear();
     std::string_view rest = input;
@@ -69,7 +68,7 @@ struct alignas(64) LineOutput::Batch {
       const std::size_t start = output.size();
       if (entry.kind == EntryKind::Rewritten) {
         line.assign(text);
-        rewriter::RewriteLine(line);
+        rewrite(line);
         output.append(line);
         FreeIfGrown(line);
       } else {
@@ -91,8 +90,8 @@ struct alignas(64) LineOutput::Batch {
   }
 };
 
-LineOutput::LineOutput(std::ostream& out, ChangeCounter* counter, BatchLimits limits)
-    : out_(out), counter_(counter), limits_(limits), filling_(std::make_unique<Batch>()) {}
+LineOutput::LineOutput(std::ostream& out, ChangeCounter* counter, TextRewrite rewrite, BatchLimits limits)
+    : out_(out), counter_(counter), rewrite_(rewrite), limits_(limits), filling_(std::make_unique<Batch>()) {}
 
 LineOutput::~LineOutput() { StopThreads(); }
 
@@ -168,7 +167,7 @@ void LineOutput::RewriteBatches() {
     toRewrite_.pop_front();
     lock.unlock();
     try {
-      batch->Rewrite();
+      batch->Rewrite(rewrite_);
       lock.lock();
     } catch (...) {
       lock.lock();
@@ -226,7 +225,7 @@ bool LineOutput::Finish() {
   if (pendingRead_) Add(EntryKind::Read, {}, {});
   if (threads_.empty()) {
     // Everything fitted in one batch: it is rewritten and written here.
-    filling_->Rewrite();
+    filling_->Rewrite(rewrite_);
     WriteBatch(*filling_);
   } else {
     {

@@ -1,6 +1,6 @@
 // The output side of the line loop. Lines are written in the order they are
 // handed over, each ending with CR LF. They are gathered in batches: while
-// the loop reads on, worker threads put a batch's lines through RewriteLine
+// the loop reads on, worker threads put a batch's lines through the rewrite
 // where asked, and one thread writes the batches in order and feeds the
 // change counter. A file that fits in one batch is handled on the calling
 // thread and starts no thread at all.
@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -31,10 +32,13 @@ struct BatchLimits {
   std::size_t bytes = 256 * 1024;
 };
 
+// What a text handed to WriteRewritten goes through; it may run on any thread.
+using TextRewrite = void (*)(std::string& text);
+
 class LineOutput final : public LineObserver {
  public:
   // `counter`, when given, sees every line read (handed to Line) and every line written, in order.
-  explicit LineOutput(std::ostream& out, ChangeCounter* counter, BatchLimits limits = {});
+  LineOutput(std::ostream& out, ChangeCounter* counter, TextRewrite rewrite, BatchLimits limits = {});
   LineOutput(const LineOutput&) = delete;
   LineOutput& operator=(const LineOutput&) = delete;
   ~LineOutput() override;
@@ -43,7 +47,7 @@ class LineOutput final : public LineObserver {
   void Line(std::string_view original) override;
   // Writes `text`, then `tail`, as they are.
   void WriteLine(std::string_view text, std::string_view tail = {});
-  // Writes `text` after RewriteLine, then `tail`.
+  // Writes `text` after the rewrite, then `tail`.
   void WriteRewritten(std::string_view text, std::string_view tail);
 
   // True once writing has failed; what is handed over later is dropped.
@@ -71,6 +75,7 @@ class LineOutput final : public LineObserver {
   static constexpr std::size_t kCacheLine = 64;
   std::ostream& out_;
   ChangeCounter* counter_;
+  TextRewrite rewrite_;
   BatchLimits limits_;
   std::unique_ptr<Batch> filling_;
   std::optional<ChangeCounter::Hash> pendingRead_;  // the last line read, until the next entry takes it

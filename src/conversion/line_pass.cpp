@@ -34,7 +34,7 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
     const StepOutcome after = step.AfterSplit(parts, streams, state);
     if (after == StepOutcome::LineDone) return;
     if (after == StepOutcome::Restart) continue;
-    if (kind.rewriteLines) {
+    if (kind.rewriteText != nullptr) {
       streams.output.WriteRewritten(parts.text, parts.tail);
     } else {
       streams.output.WriteLine(parts.text, parts.tail);
@@ -48,7 +48,7 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
 StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istream& in, std::ostream& out,
                          PassState& state, ChangeCounter* counter, BatchLimits batching) {
   LineReader reader(in);
-  LineOutput output(out, counter, batching);
+  LineOutput output(out, counter, kind.rewriteText, batching);
   if (counter != nullptr) reader.Watch(&output);
   LineStreams streams{reader, output};
   LineParts parts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "rewriter/rewrite_line.hpp"
 #include "text/character_set.hpp"
 #include "text/numbers.hpp"
 #include "text/text_search.hpp"
@@ -48,7 +49,16 @@ StepOutcome SkipDroppedState(LineParts& parts, LineStreams& streams, PassState& 
   return StepOutcome::LineDone;
 }
 
+// The x list is rewritten after the dropped-state test, which it cannot sway.
+constexpr bool HoldsX(std::string_view header) { return header.find_first_of("xX") != std::string_view::npos; }
+static_assert(std::none_of(kDroppedStateHeaders.begin(), kDroppedStateHeaders.end(), HoldsX));
+
 }  // namespace
+
+void RewriteStateText(std::string& text) {
+  RewriteXList(text);
+  rewriter::RewriteLine(text);
+}
 
 // "value = 1.5" becomes "value =2". A value that is not a number (an
 // expression, a variable) or lies beyond the whole-number range stays as written.
@@ -70,11 +80,9 @@ StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassSt
   // Most lines hold neither word: a glance at their bytes spares the searches.
   static constexpr std::string_view kChangeState = "ChangeState";
   static constexpr text::CharacterSet kChangeStateNeeds(kChangeState);
-  static constexpr text::CharacterSet kXNeeds("x");
   const text::CharacterSet held(parts.text);
   if (held.MayContain(kChangeStateNeeds) && text::ContainsNoCase(parts.text, kChangeState)) changeStatePending_ = true;
   if (changeStatePending_) RewriteChangeStateValue(parts.text);
-  if (held.MayContain(kXNeeds)) RewriteXList(parts.text);
   if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);
   return StepOutcome::Continue;
 }

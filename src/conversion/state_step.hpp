@@ -1,5 +1,6 @@
-// The state-file step: whole-number ChangeState values, "x =" lists with ";"
-// for their first ",", and the guard and jump-start states dropped whole.
+// The state-file step: whole-number ChangeState values and the guard and
+// jump-start states dropped whole; and the rewrite of state-file texts, with
+// their "x =" lists getting ";" for their first ",".
 #pragma once
 
 #include <array>
@@ -15,6 +16,10 @@ inline constexpr std::array<std::string_view, 7> kDroppedStateHeaders{
     "[Statedef 150]", "[Statedef 151]", "[Statedef 152]", "[Statedef 153]",
     "[Statedef 154]", "[Statedef 155]", "[Statedef 40]",
 };
+
+// Every state-file text that is written: its "x =" list, then RewriteLine.
+// Kept out of the step, as it needs no state.
+void RewriteStateText(std::string& text);
 
 class StateStep : public KindStep {
  public:
