@@ -1,7 +1,8 @@
 #include "conversion/change_counter.hpp"
 
 #include <algorithm>
-#include <cstring>
+
+#include "text/word_scan.hpp"
 
 namespace quindral::conversion {
 namespace {
@@ -24,13 +25,17 @@ ChangeCounter::Hash ChangeCounter::HashOf(std::string_view line) {
   std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ line.size();
   std::size_t at = 0;
   for (; at + 8 <= line.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line.data() + at, 8);
-    hash = (hash ^ word) * kMultiplier;
+    hash = (hash ^ text::word_scan::LoadWord(line.data() + at)) * kMultiplier;
     hash ^= hash >> 32;
   }
+  // The last bytes: the line's final word shifted down, or byte by byte in a short line.
+  const std::size_t left = line.size() - at;
   std::uint64_t rest = 0;
-  std::memcpy(&rest, line.data() + at, line.size() - at);
+  if (left > 0 && line.size() >= 8) {
+    rest = text::word_scan::LoadWord(line.data() + line.size() - 8) >> (8 * (8 - left));
+  } else {
+    for (std::size_t k = 0; k < left; ++k) rest |= std::uint64_t{static_cast<unsigned char>(line[at + k])} << (8 * k);
+  }
   hash = (hash ^ rest) * kMultiplier;
   return {hash ^ (hash >> 29)};
 }

@@ -27,10 +27,16 @@ void RewriteXList(std::string& text) {
   }
 }
 
+// Every dropped header begins with "[Statedef ": most lines are ruled out by
+// their first byte, and other headers by that prefix.
+constexpr std::string_view kDroppedHeaderStart = "[Statedef ";
+static_assert(std::all_of(kDroppedStateHeaders.begin(), kDroppedStateHeaders.end(),
+                          [](std::string_view header) { return header.starts_with(kDroppedHeaderStart); }));
+
 bool IsDroppedStateHeader(std::string_view text) {
   const std::string_view header = text::TrimSpaces(text);
-  // Every dropped header begins with "[": most lines are ruled out by one byte.
   if (header.empty() || header.front() != '[') return false;
+  if (!text::SameTextNoCase(text::LeftChars(header, kDroppedHeaderStart.size()), kDroppedHeaderStart)) return false;
   return std::any_of(kDroppedStateHeaders.begin(), kDroppedStateHeaders.end(),
                      [header](std::string_view dropped) { return text::SameTextNoCase(header, dropped); });
 }
