@@ -1,4 +1,5 @@
-// Throughput of RewriteLine over real lines: the bundled sample character and,
+// Throughput of RewriteLine over the lines of a generated character (as
+// bench/convert_timing.sh converts it), the bundled sample character and,
 // where present, the shared corpus of character folders.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "character_blocks.hpp"
 #include "rewriter/rewrite_line.hpp"
 #include "text/text_search.hpp"
 
@@ -53,6 +55,23 @@ void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts) 
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   state.counters["lines"] = static_cast<double>(texts.size());
 }
+
+// The text before the first ";" of the lines RewriteLine sees in a generated
+// character, in the same shares: state files eight parts, command files one.
+std::vector<std::string> GeneratedLineTexts() {
+  constexpr std::size_t kPart = std::size_t{1} << 20;
+  std::vector<std::string> texts;
+  const auto add = [&texts](std::string_view line) { texts.emplace_back(line.substr(0, line.find(';'))); };
+  quindral::bench::RepeatBlock(quindral::bench::kStateBlock, 8 * kPart, 2, add);
+  quindral::bench::RepeatBlock(quindral::bench::kCommandBlock, kPart, 2, add);
+  return texts;
+}
+
+void BM_RewriteGeneratedLines(benchmark::State& state) {
+  static const std::vector<std::string> texts = GeneratedLineTexts();
+  RewriteAll(state, texts);
+}
+BENCHMARK(BM_RewriteGeneratedLines);
 
 void BM_RewriteSampleLines(benchmark::State& state) {
   static const std::vector<std::string> texts = LoadLineTexts(fs::path(QUINDRAL_SOURCE_DIR) / "examples");
