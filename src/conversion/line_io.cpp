@@ -50,20 +50,27 @@ bool LineReader::ReadLine(std::string& line) {
     const char* begin = buffer_.data() + position_;
     const char* end = buffer_.data() + end_;
     const char* stop = FindLineEnd(begin, end);
+    const bool withinBlock = line.empty();
     line.append(begin, stop);
     position_ += static_cast<std::size_t>(stop - begin);
     if (stop != end) {
+      // Shown before the block may be refilled: a line within one block is
+      // shown where it was read, not in the copy just made of it.
+      Show(withinBlock ? std::string_view(begin, static_cast<std::size_t>(stop - begin)) : std::string_view(line));
       ++position_;
       if (*stop == kCR && !AtEnd() && buffer_[position_] == kLF) ++position_;
-      return EndLine(line);
+      return true;
     }
-    if (!Fill()) return !failed_ && EndLine(line);
+    if (!Fill()) {
+      if (failed_) return false;
+      Show(line);
+      return true;
+    }
   }
 }
 
-bool LineReader::EndLine(std::string& line) {
+void LineReader::Show(std::string_view line) {
   if (observer_ != nullptr) observer_->Line(line);
-  return true;
 }
 
 }  // namespace quindral::conversion

@@ -31,7 +31,7 @@ class LineReader {
 
  private:
   bool Fill();
-  bool EndLine(std::string& line);
+  void Show(std::string_view line);
 
   std::istream& in_;
   std::vector<char> buffer_;

@@ -33,7 +33,6 @@ struct alignas(64) LineOutput::Batch {
     EntryKind kind;
     std::size_t textLength = 0;
     std::size_t tailLength = 0;
-    std::size_t writtenLength = 0;  // the line as written, without its line end
     // A line read just before (the usual case: one line read, one written) is
     // kept with the entry, as its hash alone.
     bool afterRead = false;
@@ -42,7 +41,10 @@ struct alignas(64) LineOutput::Batch {
 
   std::string input;  // each entry's text and tail
   std::vector<Entry> entries;
-  std::string output;  // the written lines, each with its line end
+  // Made by the worker, apart from what the loop fills, so that no cache line
+  // of the loop's is written by another core.
+  std::string output;                      // the written lines, each with its line end
+  std::vector<std::size_t> writtenLengths;  // of each written line, without its line end
   bool rewritten = false;  // set under the mutex once a worker has made `output`
 
   bool Full(const BatchLimits& limits) const {
@@ -50,7 +52,7 @@ struct alignas(64) LineOutput::Batch {
   }
 
   void Add(EntryKind kind, std::string_view text, std::string_view tail, std::optional<ChangeCounter::Hash> read) {
-    entries.push_back({kind, text.size(), tail.size(), 0, read.has_value(), read.value_or(ChangeCounter::Hash{})});
+    entries.push_back({kind, text.size(), tail.size(), read.has_value(), read.value_or(ChangeCounter::Hash{})});
     input.append(text);
     if (!tail.empty()) input.append(tail);
   }
@@ -59,6 +61,7 @@ struct alignas(64) LineOutput::Batch {
   void Rewrite(TextRewrite rewrite) {
     thread_local std::string line;  // kept from line to line, so short lines cost no allocation
     output.clear();
+    writtenLengths.clear();
     std::string_view rest = input;
     for (Entry& entry : entries) {
       const std::string_view text = rest.substr(0, entry.textLength);
@@ -75,7 +78,7 @@ struct alignas(64) LineOutput::Batch {
         output.append(text);
       }
       output.append(tail);
-      entry.writtenLength = output.size() - start;
+      writtenLengths.push_back(output.size() - start);
       output.append(kLineEnd);
     }
   }
@@ -84,6 +87,7 @@ struct alignas(64) LineOutput::Batch {
     input.clear();
     entries.clear();
     output.clear();
+    writtenLengths.clear();
     FreeIfGrown(input);
     FreeIfGrown(output);
     rewritten = false;
@@ -205,11 +209,12 @@ void LineOutput::WriteBatches() {
 void LineOutput::WriteBatch(const Batch& batch) {
   if (counter_ != nullptr) {
     std::string_view output = batch.output;
+    auto writtenLength = batch.writtenLengths.begin();
     for (const Batch::Entry& entry : batch.entries) {
       if (entry.afterRead) counter_->Original(entry.originalHash);
       if (entry.kind != EntryKind::Read) {
-        counter_->Converted(output.substr(0, entry.writtenLength));
-        output.remove_prefix(entry.writtenLength + kLineEnd.size());
+        counter_->Converted(output.substr(0, *writtenLength));
+        output.remove_prefix(*writtenLength++ + kLineEnd.size());
       }
     }
   }
