@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <system_error>
 
 
 namespace quindral::conversion {
@@ -124,7 +125,12 @@ void LineOutput::HandOff() {
 }
 
 void LineOutput::SealBatch() {
-  if (threads_.empty()) StartThreads();
+  if (threads_.empty() && !StartThreads()) {
+    // No thread to hand the batch to: it is handled here, as a small file's is.
+    WriteHere(*filling_);
+    filling_->Clear();
+    return;
+  }
   std::unique_lock lock(mutex_);
   HandOff();
   // Batches in flight are bounded, so memory stays flat however fast the loop reads.
@@ -138,10 +144,25 @@ void LineOutput::SealBatch() {
   }
 }
 
-void LineOutput::StartThreads() {
-  const std::size_t workers = WorkerCount();
-  threads_.emplace_back([this] { WriteBatches(); });
-  for (std::size_t k = 0; k < workers; ++k) threads_.emplace_back([this] { RewriteBatches(); });
+bool LineOutput::StartThreads() {
+  if (threadsUnavailable_) return false;
+  try {
+    threads_.emplace_back([this] { WriteBatches(); });
+    for (std::size_t k = 0; k < WorkerCount(); ++k) threads_.emplace_back([this] { RewriteBatches(); });
+  } catch (const std::system_error&) {
+    // The system allows no more threads: a writer and one worker will do, and none at all will too.
+    if (threads_.size() >= 2) return true;
+    StopThreads();
+    stopping_ = false;
+    threadsUnavailable_ = true;
+    return false;
+  }
+  return true;
+}
+
+void LineOutput::WriteHere(Batch& batch) {
+  batch.Rewrite(rewrite_);
+  WriteBatch(batch);
 }
 
 void LineOutput::StopThreads() {
@@ -229,9 +250,8 @@ void LineOutput::WriteBatch(const Batch& batch) {
 bool LineOutput::Finish() {
   if (pendingRead_) Add(EntryKind::Read, {}, {});
   if (threads_.empty()) {
-    // Everything fitted in one batch: it is rewritten and written here.
-    filling_->Rewrite(rewrite_);
-    WriteBatch(*filling_);
+    // Everything fitted in one batch, or no thread could be started.
+    WriteHere(*filling_);
   } else {
     {
       std::lock_guard lock(mutex_);

@@ -63,7 +63,8 @@ class LineOutput final : public LineObserver {
   void Add(EntryKind kind, std::string_view text, std::string_view tail);
   void HandOff();
   void SealBatch();
-  void StartThreads();
+  bool StartThreads();
+  void WriteHere(Batch& batch);
   void StopThreads();
   void RecordThreadError();
   void RewriteBatches();
@@ -91,6 +92,7 @@ class LineOutput final : public LineObserver {
   std::vector<std::unique_ptr<Batch>> spare_;   // written, ready to be filled again
   std::size_t batchCount_ = 1;
   bool stopping_ = false;
+  bool threadsUnavailable_ = false;
   int writeErrno_ = 0;
   std::exception_ptr threadError_;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,8 +142,10 @@ struct ChildRun {
   std::string err;
 };
 
-// Runs quindral-cli with ARGUMENTS in a child process that may write no file beyond `fileSizeLimit` bytes.
-ChildRun RunCliWithFileSizeLimit(const std::vector<std::string>& arguments, rlim_t fileSizeLimit) {
+// Runs quindral-cli with ARGUMENTS in a child process, after `restrict` (run
+// in the child) has limited what the process may do.
+template <typename Restrict>
+ChildRun RunRestrictedCli(const std::vector<std::string>& arguments, Restrict restrict) {
   TemporaryFolder output;
   const fs::path errPath = output.path() / "stderr";
   const pid_t child = fork();
@@ -150,9 +153,7 @@ ChildRun RunCliWithFileSizeLimit(const std::vector<std::string>& arguments, rlim
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int null = ::open("/dev/null", O_WRONLY);
     if (err < 0 || null < 0 || ::dup2(err, STDERR_FILENO) < 0 || ::dup2(null, STDOUT_FILENO) < 0) _exit(126);
-    const rlimit limit{fileSizeLimit, fileSizeLimit};
-    std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG instead of killing the program
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    if (!restrict()) _exit(126);
     std::vector<char*> argv{const_cast<char*>(QUINDRAL_CLI_PATH)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -162,6 +163,28 @@ ChildRun RunCliWithFileSizeLimit(const std::vector<std::string>& arguments, rlim
   int status = 0;
   ::waitpid(child, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errPath)};
+}
+
+// A child that may write no file beyond `fileSizeLimit` bytes.
+ChildRun RunCliWithFileSizeLimit(const std::vector<std::string>& arguments, rlim_t fileSizeLimit) {
+  return RunRestrictedCli(arguments, [fileSizeLimit] {
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG instead of killing the program
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  });
+}
+
+// A child that may start no thread: its user may run one process, which it
+// is. Root, whom that limit does not stop, runs it as the unprivileged user.
+ChildRun RunCliWithoutThreads(const std::vector<std::string>& arguments) {
+  return RunRestrictedCli(arguments, [] {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      return false;
+    }
+    const rlimit limit{1, 1};
+    return ::setrlimit(RLIMIT_NPROC, &limit) == 0;
+  });
 }
 
 // A real disk fault, not one made through the file-system seam: the file size
@@ -180,6 +203,26 @@ TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFil
   EXPECT_EQ(ReadBytes(At("c.cmd")), kOriginal);
   EXPECT_FALSE(fs::exists(At("Backup/c.cmd")));
   EXPECT_FALSE(fs::exists(TemporaryPathFor(At("b.cmd"))));
+}
+
+// Large files are rewritten on worker threads; where the system allows no
+// thread, the same output is made on the one thread the program has.
+TEST_F(FaultInjectionTest, WithoutThreadsALargeFileConvertsTheSame) {
+  std::string big;
+  for (int line = 0; line < 20'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\r\n";
+  WriteBytes(At("b.cmd"), big);
+  TemporaryFolder expected;
+  for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) fs::copy_file(At(name), expected.path() / name);
+  ASSERT_TRUE(RunConversion(expected.path()));
+  fs::permissions(folder_.path(), fs::perms::all);  // the unprivileged user converts it
+  for (const auto& entry : fs::directory_iterator(folder_.path())) fs::permissions(entry.path(), fs::perms::all);
+
+  const ChildRun run = RunCliWithoutThreads({"convert", folder_.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) {
+    EXPECT_TRUE(ReadBytes(At(name)) == ReadBytes(expected.path() / name)) << name;
+  }
+  EXPECT_TRUE(ReadBytes(At("Backup/b.cmd")) == big);
 }
 
 }  // namespace
