@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -182,8 +183,11 @@ ChildRun RunCliWithoutThreads(const std::vector<std::string>& arguments) {
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
       return false;
     }
+    // Under the address sanitizer, the leak check at exit needs a thread of its own.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string withoutLeakCheck = std::string(options != nullptr ? options : "") + ":detect_leaks=0";
     const rlimit limit{1, 1};
-    return ::setrlimit(RLIMIT_NPROC, &limit) == 0;
+    return ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1) == 0 && ::setrlimit(RLIMIT_NPROC, &limit) == 0;
   });
 }
 
