@@ -39,7 +39,12 @@ void CopySplitAction(const LineParts& parts, std::string_view newHeader, LineStr
 
 }  // namespace
 
+// Every header of the table begins with "[": most lines are ruled out by one byte.
+static_assert(std::all_of(kActionHeaders.begin(), kActionHeaders.end(),
+                          [](const ActionHeaderRow& row) { return row.header.starts_with('['); }));
+
 StepOutcome AnimationStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& /*state*/) {
+  if (!parts.text.starts_with('[')) return StepOutcome::Continue;
   const auto row = std::find_if(kActionHeaders.begin(), kActionHeaders.end(),
                                 [&](const ActionHeaderRow& r) { return text::SameTextNoCase(parts.text, r.header); });
   if (row == kActionHeaders.end()) return StepOutcome::Continue;
