@@ -1,39 +1,10 @@
 #include "rewriter/normalisation.hpp"
 
-#include <array>
-
-#include "rewriter/replacement_rule.hpp"
+#include "rewriter/line_screen.hpp"
 #include "text/text_slice.hpp"
 
 namespace quindral::rewriter {
 namespace {
-
-using text::CaseMode;
-using text::Count;
-
-// Operator spellings and renamed names, in the order they are applied
-// (after runs of spaces have been collapsed).
-constexpr RuleTable kOperatorAndNameRules{std::array{
-    ReplacementRule{"=>", ">=", Count::All, CaseMode::Exact},
-    ReplacementRule{"=<", "<=", Count::All, CaseMode::Exact},
-    ReplacementRule{"= >", ">=", Count::All, CaseMode::Exact},
-    ReplacementRule{"= <", "<=", Count::All, CaseMode::Exact},
-    ReplacementRule{"< =", "<=", Count::All, CaseMode::Exact},
-    ReplacementRule{"> =", ">=", Count::All, CaseMode::Exact},
-    ReplacementRule{"=!", "!=", Count::All, CaseMode::Exact},
-    ReplacementRule{"= !", "!=", Count::All, CaseMode::Exact},
-    ReplacementRule{"MakeExplod", "Explod", Count::First, CaseMode::NoCase},
-    ReplacementRule{"NumHelperid", "NumHelper", Count::First, CaseMode::NoCase},
-    ReplacementRule{"NumExplodid", "NumExplod", Count::First, CaseMode::NoCase},
-}};
-
-// Blanks around separators; skipped for section headers ("[State 200, 1]").
-constexpr RuleTable kSeparatorRules{std::array{
-    ReplacementRule{", ", ",", Count::All, CaseMode::Exact},
-    ReplacementRule{" ,", ",", Count::All, CaseMode::Exact},
-    ReplacementRule{". ", ".", Count::All, CaseMode::Exact},
-    ReplacementRule{" .", ".", Count::All, CaseMode::Exact},
-}};
 
 // Every run of blanks becomes one blank, as replacing two blanks by one until
 // none are left would do, in one pass.
@@ -51,15 +22,10 @@ void CollapseSpaceRuns(std::string& text) {
 
 }  // namespace
 
-void NormaliseLine(std::string& text) {
-  text::CharacterSet held(text);
-  NormaliseLine(text, held);
-}
-
-void NormaliseLine(std::string& text, text::CharacterSet& held) {
+void NormaliseLine(std::string& text, LineScreen& screen) {
   CollapseSpaceRuns(text);
-  ApplyRules(text, kOperatorAndNameRules, held);
-  if (!text::SameTextExact(text::LeftChars(text, 1), "[")) ApplyRules(text, kSeparatorRules, held);
+  ApplyRules(text, kOperatorAndNameRules, screen.Slice(kOperatorAndNameSlice));
+  if (!text::SameTextExact(text::LeftChars(text, 1), "[")) ApplyRules(text, kSeparatorRules, screen.Slice(kSeparatorSlice));
 }
 
 void FinalCleanUp(std::string& text) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Each byte folded to lower case (A-Z only), looked up where bytes are compared one by one.
 constexpr std::array<unsigned char, 256> kFolded = [] {
   std::array<unsigned char, 256> table{};
@@ -22,23 +20,6 @@ constexpr std::array<unsigned char, 256> kFolded = [] {
 }();
 
 constexpr unsigned char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
-
-// Whole comparisons: a candidate's first bytes may only look like the needle's.
-bool MatchesFoldedAt(std::string_view text, std::size_t at, std::string_view needle) {
-  for (std::size_t k = 0; k < needle.size(); ++k) {
-    if (Folded(text[at + k]) != Folded(needle[k])) return false;
-  }
-  return true;
-}
-
-bool MatchesExactlyAt(std::string_view text, std::size_t at, std::string_view needle) {
-  return std::memcmp(text.data() + at, needle.data(), needle.size()) == 0;
-}
-
-// Candidate starts are found eight at a time: each byte of a word is compared
-// with the needle's first byte, and the bytes one further on with its second.
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
 // Eight bytes as one word, the first byte lowest.
 std::uint64_t LoadWord(const char* bytes) {
@@ -57,31 +38,24 @@ std::uint64_t LoadTail(std::string_view text, std::size_t at) {
   return word;
 }
 
-// The high bits of the first `count` bytes of a word (all eight from eight on).
+// The high bits of the first `count` bytes of a word (at least one; all eight from eight on).
 constexpr std::uint64_t FirstBytes(std::size_t count) {
-  return count >= 8 ? kHighBits : kHighBits & ((std::uint64_t{1} << (8 * count)) - 1);
+  return needle_detail::kHighBits >> (8 * (8 - std::min<std::size_t>(count, 8)));
 }
 
-// How one byte of the needle is compared: a no-case letter is matched by
-// setting the lower-case bit of the text's byte, which folds A-Z and nothing
-// else onto a-z; any other byte must be equal.
-struct BytePattern {
-  std::uint64_t fold = 0;
-  std::uint64_t wanted = 0;
-
-  // A pattern every byte matches, standing for the second byte of a one-byte needle.
-  static constexpr BytePattern Any() { return {~std::uint64_t{0}, ~std::uint64_t{0}}; }
-  static BytePattern For(char c, CaseMode mode) {
-    const bool letter = mode == CaseMode::NoCase && FoldAscii(c) != UpperAscii(c);
-    return {letter ? 0x20 * kEveryByte : 0, (letter ? Folded(c) : static_cast<unsigned char>(c)) * kEveryByte};
+// Whether the whole needle occurs at `at`, where it fits within the text: its
+// first eight bytes in one word, any further ones byte by byte.
+bool MatchesAt(std::string_view text, std::size_t at, const Needle& needle) {
+  const std::uint64_t head = at + 8 <= text.size() ? LoadWord(text.data() + at) : LoadTail(text, at);
+  if (!needle.HeadMatches(head)) return false;
+  const std::string_view rest = needle.Text().substr(std::min(needle.Size(), Needle::kHeadBytes));
+  const char* const restOfText = text.data() + at + Needle::kHeadBytes;
+  if (needle.Mode() == CaseMode::Exact) return std::memcmp(restOfText, rest.data(), rest.size()) == 0;
+  for (std::size_t k = 0; k < rest.size(); ++k) {
+    if (Folded(restOfText[k]) != Folded(rest[k])) return false;
   }
-  // The high bit of every byte of `word` that matches, and possibly of a byte
-  // just above a match (the borrow of the subtraction): candidates are checked whole.
-  std::uint64_t Matches(std::uint64_t word) const {
-    const std::uint64_t differs = (word | fold) ^ wanted;
-    return (differs - kEveryByte) & ~differs & kHighBits;
-  }
-};
+  return true;
+}
 
 // Needles longer than this (a number taken from the line itself can be) are
 // searched by Knuth-Morris-Pratt, which reads each byte of the text once
@@ -107,53 +81,51 @@ std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, st
 }
 
 // 0-based index of the first occurrence at or after `from`, or npos.
-std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t from, CaseMode mode) {
-  if (needle.empty() || from > text.size() || text.size() - from < needle.size()) return std::string_view::npos;
-  if (needle.size() > kLongNeedle) return IndexOfLongNeedle(text, needle, from, mode);
-  const std::size_t last = text.size() - needle.size();
-  const BytePattern first = BytePattern::For(needle[0], mode);
-  const BytePattern second = needle.size() > 1 ? BytePattern::For(needle[1], mode) : BytePattern::Any();
-  const auto matchesAt = mode == CaseMode::Exact ? MatchesExactlyAt : MatchesFoldedAt;
-  // The first matching candidate of a word of positions from `at`.
-  const auto firstMatch = [&](std::size_t at, std::uint64_t candidates) {
+std::size_t IndexOf(std::string_view text, const Needle& needle, std::size_t from) {
+  if (needle.Size() == 0 || from > text.size() || text.size() - from < needle.Size()) return std::string_view::npos;
+  if (needle.Size() > kLongNeedle) return IndexOfLongNeedle(text, needle.Text(), from, needle.Mode());
+  const std::size_t last = text.size() - needle.Size();
+  // Eight candidate starts at a time, judged by their first two bytes, then checked whole.
+  for (std::size_t at = from; at <= last; at += 8) {
+    std::uint64_t candidates;
+    if (at + 9 <= text.size()) {
+      candidates = needle.Candidates(LoadWord(text.data() + at), LoadWord(text.data() + at + 1));
+    } else {
+      const std::uint64_t tail = LoadTail(text, at);  // the rest of the text fits in one word
+      candidates = needle.Candidates(tail, tail >> 8);
+    }
     for (candidates &= FirstBytes(last - at + 1); candidates != 0; candidates &= candidates - 1) {
       const std::size_t start = at + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
-      if (matchesAt(text, start, needle)) return start;
+      if (MatchesAt(text, start, needle)) return start;
     }
-    return std::string_view::npos;
-  };
-
-  std::size_t at = from;
-  // Eight positions at a time while their second bytes are within the text.
-  for (; at <= last && at + 9 <= text.size(); at += 8) {
-    const std::size_t found =
-        firstMatch(at, first.Matches(LoadWord(text.data() + at)) & second.Matches(LoadWord(text.data() + at + 1)));
-    if (found != std::string_view::npos) return found;
   }
-  if (at > last) return std::string_view::npos;
-  // The rest of the text fits in one word.
-  const std::uint64_t tail = LoadTail(text, at);
-  return firstMatch(at, first.Matches(tail) & second.Matches(tail >> 8));
+  return std::string_view::npos;
 }
 
 }  // namespace
 
-std::size_t Find(std::size_t start, std::string_view text, std::string_view needle, CaseMode mode) {
+std::size_t Find(std::size_t start, std::string_view text, const Needle& needle) {
   if (start == 0) start = 1;
-  const std::size_t index = IndexOf(text, needle, start - 1, mode);
+  const std::size_t index = IndexOf(text, needle, start - 1);
   return index == std::string_view::npos ? 0 : index + 1;
 }
 
+std::size_t Find(std::size_t start, std::string_view text, std::string_view needle, CaseMode mode) {
+  return Find(start, text, Needle(needle, mode));
+}
+
 std::size_t FindNoCase(std::size_t start, std::string_view text, std::string_view needle) {
-  return Find(start, text, needle, CaseMode::NoCase);
+  return Find(start, text, Needle(needle, CaseMode::NoCase));
 }
 
 std::size_t FindExact(std::size_t start, std::string_view text, std::string_view needle) {
-  return Find(start, text, needle, CaseMode::Exact);
+  return Find(start, text, Needle(needle, CaseMode::Exact));
 }
 
+bool Contains(std::string_view text, const Needle& needle) { return IndexOf(text, needle, 0) != std::string_view::npos; }
+
 bool ContainsNoCase(std::string_view text, std::string_view needle) {
-  return IndexOf(text, needle, 0, CaseMode::NoCase) != std::string_view::npos;
+  return Contains(text, Needle(needle, CaseMode::NoCase));
 }
 
 bool SameTextNoCase(std::string_view a, std::string_view b) {
@@ -170,15 +142,19 @@ constexpr std::size_t kKeptBufferLimit = std::size_t{1} << 20;
 
 bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
                  CaseMode mode) {
-  std::size_t hit = IndexOf(text, find, 0, mode);
+  return ReplaceText(text, Needle(find, mode), replacement, count);
+}
+
+bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count) {
+  std::size_t hit = IndexOf(text, find, 0);
   if (hit == std::string_view::npos) return false;
 
-  if (count == Count::First || find.size() == replacement.size()) {
+  if (count == Count::First || find.Size() == replacement.size()) {
     // Same-length or single replacements can be made in place.
     do {
-      text.replace(hit, find.size(), replacement);
+      text.replace(hit, find.Size(), replacement);
       if (count == Count::First) break;
-      hit = IndexOf(text, find, hit + replacement.size(), mode);
+      hit = IndexOf(text, find, hit + replacement.size());
     } while (hit != std::string_view::npos);
     return true;
   }
@@ -191,8 +167,8 @@ bool ReplaceText(std::string& text, std::string_view find, std::string_view repl
   while (hit != std::string_view::npos) {
     result.append(text, cursor, hit - cursor);
     result.append(replacement);
-    cursor = hit + find.size();
-    hit = IndexOf(text, find, cursor, mode);
+    cursor = hit + find.Size();
+    hit = IndexOf(text, find, cursor);
   }
   result.append(text, cursor, std::string::npos);
   text.assign(result);
