@@ -9,6 +9,7 @@
 namespace quindral::rewriter {
 
 void RewriteLine(std::string& text) {
+  if (text.empty()) return;  // no stage changes an empty line
   // One screen, kept true through the stages, lets every rule whose text
   // cannot occur be skipped without a search.
   LineScreen screen(text);

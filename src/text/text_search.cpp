@@ -57,6 +57,18 @@ bool MatchesAt(std::string_view text, std::size_t at, const Needle& needle) {
   return true;
 }
 
+// The first of the candidate starts of a word (its bytes from `at`) at which
+// the whole needle occurs, or npos. Kept out of the scanning loop, which then
+// holds its patterns in registers.
+[[gnu::noinline]] std::size_t FirstMatch(std::string_view text, std::size_t at, std::uint64_t candidates,
+                                         const Needle& needle) {
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const std::size_t start = at + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
+    if (MatchesAt(text, start, needle)) return start;
+  }
+  return std::string_view::npos;
+}
+
 // Needles longer than this (a number taken from the line itself can be) are
 // searched by Knuth-Morris-Pratt, which reads each byte of the text once
 // however often the needle's beginning recurs; comparing at every candidate
@@ -85,21 +97,28 @@ std::size_t IndexOf(std::string_view text, const Needle& needle, std::size_t fro
   if (needle.Size() == 0 || from > text.size() || text.size() - from < needle.Size()) return std::string_view::npos;
   if (needle.Size() > kLongNeedle) return IndexOfLongNeedle(text, needle.Text(), from, needle.Mode());
   const std::size_t last = text.size() - needle.Size();
-  // Eight candidate starts at a time, judged by their first two bytes, then checked whole.
-  for (std::size_t at = from; at <= last; at += 8) {
-    std::uint64_t candidates;
-    if (at + 9 <= text.size()) {
-      candidates = needle.Candidates(LoadWord(text.data() + at), LoadWord(text.data() + at + 1));
-    } else {
-      const std::uint64_t tail = LoadTail(text, at);  // the rest of the text fits in one word
-      candidates = needle.Candidates(tail, tail >> 8);
-    }
-    for (candidates &= FirstBytes(last - at + 1); candidates != 0; candidates &= candidates - 1) {
-      const std::size_t start = at + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
-      if (MatchesAt(text, start, needle)) return start;
-    }
+  const char* const data = text.data();
+  std::size_t at = from;
+  // Eight starts at a time, judged by their first two bytes, while all eight
+  // lie at or before `last` and their second bytes within the text.
+  const std::size_t wholeWordsEnd = std::min(last + 1, text.size() - 1);
+  for (; at + 8 <= wholeWordsEnd; at += 8) {
+    const std::uint64_t candidates = needle.Candidates(LoadWord(data + at), LoadWord(data + at + 1));
+    if (candidates == 0) continue;
+    const std::size_t found = FirstMatch(text, at, candidates, needle);
+    if (found != std::string_view::npos) return found;
   }
-  return std::string_view::npos;
+  if (at > last) return std::string_view::npos;
+  // The last starts: fewer than eight, or in a tail of the text that fits in one word.
+  std::uint64_t candidates;
+  if (at + 9 <= text.size()) {
+    candidates = needle.Candidates(LoadWord(data + at), LoadWord(data + at + 1));
+  } else {
+    const std::uint64_t tail = LoadTail(text, at);
+    candidates = needle.Candidates(tail, tail >> 8);
+  }
+  candidates &= FirstBytes(last - at + 1);
+  return candidates == 0 ? std::string_view::npos : FirstMatch(text, at, candidates, needle);
 }
 
 }  // namespace
