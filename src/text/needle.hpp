@@ -36,13 +36,13 @@ struct BytePattern {
   static constexpr BytePattern For(char c, CaseMode mode) {
     return {FoldBit(c, mode) * kEveryByte, WantedByte(c, mode) * kEveryByte};
   }
-  // The high bit of every byte of `word` that matches, and possibly of a byte
-  // just above a match (the borrow of the subtraction): candidates are checked whole.
-  constexpr std::uint64_t Matches(std::uint64_t word) const {
-    const std::uint64_t differs = (word | fold) ^ wanted;
-    return (differs - kEveryByte) & ~differs & kHighBits;
-  }
+  // Zero in every byte of `word` that matches.
+  constexpr std::uint64_t Differences(std::uint64_t word) const { return (word | fold) ^ wanted; }
 };
+
+// The high bit of every zero byte of `word`, and possibly of a byte just above
+// one (the borrow of the subtraction): candidates are checked whole.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
 
 }  // namespace needle_detail
 
@@ -70,7 +70,8 @@ class Needle {
   // The high bit of each byte of `word` at which the needle may begin, judged
   // by its first byte there and its second in `next`, the word one byte on.
   constexpr std::uint64_t Candidates(std::uint64_t word, std::uint64_t next) const {
-    return first_.Matches(word) & second_.Matches(next);
+    // A byte is zero in both differences, and so in their union, only where both bytes match.
+    return needle_detail::ZeroBytes(first_.Differences(word) | second_.Differences(next));
   }
 
   // Whether the needle's first eight bytes (or all, when shorter) match those
