@@ -16,11 +16,14 @@ struct KeywordSplit {
   Range tail;
 };
 
+KeywordSplit SplitAfterKeyword(std::string_view line, std::size_t keywordEnd) {
+  return {TrimmedRange(line, {0, keywordEnd}), TrimmedRange(line, {keywordEnd, line.size()})};
+}
+
 std::optional<KeywordSplit> SplitAtKeyword(std::string_view line, std::string_view keyword) {
   const std::size_t position = text::FindNoCase(1, line, keyword);
   if (position == 0) return std::nullopt;
-  const std::size_t afterKeyword = position - 1 + keyword.size();  // 0-based
-  return KeywordSplit{TrimmedRange(line, {0, afterKeyword}), TrimmedRange(line, {afterKeyword, line.size()})};
+  return SplitAfterKeyword(line, position - 1 + keyword.size());
 }
 
 // The number that begins `tail` (which starts with a non-blank), as
@@ -61,12 +64,17 @@ void AppendHalf(std::string& pair, std::string_view half) {
 }  // namespace
 
 void ParenthesizeArgument(std::string& line, std::string_view keyword) {
-  const std::optional<KeywordSplit> split = SplitAtKeyword(line, keyword);
-  if (!split || split->tail.begin == split->tail.end) return;
+  const std::size_t position = text::FindNoCase(1, line, keyword);
+  if (position != 0) ParenthesizeArgumentAfter(line, position - 1 + keyword.size());
+}
 
-  const std::string_view tail(line.data() + split->tail.begin, split->tail.end - split->tail.begin);
+void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd) {
+  const KeywordSplit split = SplitAfterKeyword(line, keywordEnd);
+  if (split.tail.begin == split.tail.end) return;
+
+  const std::string_view tail(line.data() + split.tail.begin, split.tail.end - split.tail.begin);
   const std::string number = ScanLeadingNumber(tail);
-  const std::size_t tailStart = JoinRanges(line, split->head, "", split->tail);
+  const std::size_t tailStart = JoinRanges(line, split.head, "", split.tail);
   if (number.empty()) return;
 
   const std::size_t found = text::FindNoCase(tailStart + 1, line, number);

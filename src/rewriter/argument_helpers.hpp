@@ -20,6 +20,8 @@ namespace quindral::rewriter {
 // then dropped, and the first occurrence of what is left is wrapped. An empty
 // tail leaves the line exactly as it was.
 void ParenthesizeArgument(std::string& line, std::string_view keyword);
+// The same with the keyword already found: it ends at the 0-based `keywordEnd`.
+void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd);
 
 // Puts the tail between double quotes unless it already holds one anywhere;
 // an empty tail becomes "". No blank is put after the keyword: follow with

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@ class LineScreen;
 struct ChainRow {
   std::array<std::string_view, 2> tests;
   void (*branch)(std::string& line);
-  // A branch that is also handed the line's screen, called in place of `branch` when set.
+  // Called in place of `branch` when set: a branch handed where the test
+  // found ends (0-based), so that it need not search for it again.
+  void (*branchAfterTest)(std::string& line, std::size_t testEnd) = nullptr;
+  // Called in place of `branch` when set: a branch handed the line's screen.
   void (*branchGivenScreen)(std::string& line, LineScreen& screen) = nullptr;
 };
 

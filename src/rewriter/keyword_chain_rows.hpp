@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "rewriter/argument_helpers.hpp"
 #include "rewriter/component_rules.hpp"
@@ -23,13 +22,13 @@ inline constexpr std::array<ChainRow, 23> kKeywordChain{{
     {{"AnimElem"}, AnimElemRule},
     {{"ground.slidetime"}, GroundSlideTimeRule},
     {{"ground.hittime"}, GroundHitTimeRule},
-    {{"var"}, [](std::string& line) { ParenthesizeArgument(line, "var"); }},
-    {{"numprojid"}, [](std::string& line) { ParenthesizeArgument(line, "numprojid"); }},
-    {{"helper"}, [](std::string& line) { ParenthesizeArgument(line, "helper"); }},
-    {{"numexplod"}, [](std::string& line) { ParenthesizeArgument(line, "numexplod"); }},
-    {{"projhit"}, [](std::string& line) { ParenthesizeArgument(line, "projhit"); }},
-    {{"projcontact"}, [](std::string& line) { ParenthesizeArgument(line, "projcontact"); }},
-    {{"projguarded"}, [](std::string& line) { ParenthesizeArgument(line, "projguarded"); }},
+    {{"var"}, nullptr, ParenthesizeArgumentAfter},
+    {{"numprojid"}, nullptr, ParenthesizeArgumentAfter},
+    {{"helper"}, nullptr, ParenthesizeArgumentAfter},
+    {{"numexplod"}, nullptr, ParenthesizeArgumentAfter},
+    {{"projhit"}, nullptr, ParenthesizeArgumentAfter},
+    {{"projcontact"}, nullptr, ParenthesizeArgumentAfter},
+    {{"projguarded"}, nullptr, ParenthesizeArgumentAfter},
     {{"SelfAnimExist"}, SelfAnimExistRule},
     {{"AnimExist"}, AnimExistRule},
     {{"Command"}, CommandRule},
@@ -40,7 +39,7 @@ inline constexpr std::array<ChainRow, 23> kKeywordChain{{
     {{"projmisstime =", "projmisstime="}, ProjMissTimeRule},
     {{"TimeGap ="}, TimeGapRule},
     {{"pausetime=", "pausetime ="}, PauseTimeRule},
-    {{}, nullptr, RenameLabels},
+    {{}, nullptr, nullptr, RenameLabels},
 }};
 
 // One test of the chain, searched for without regard to case, with its row;
