@@ -168,6 +168,25 @@ bool ReplaceText(std::string& text, const Needle& find, std::string_view replace
   std::size_t hit = IndexOf(text, find, 0);
   if (hit == std::string_view::npos) return false;
 
+  if (count == Count::All && replacement.size() < find.Size()) {
+    // A shrinking text is rewritten in place from front to back: what is
+    // written never reaches the bytes still to be searched.
+    char* const bytes = text.data();
+    std::size_t write = hit;
+    std::size_t read = hit;
+    while (hit != std::string_view::npos) {
+      std::memmove(bytes + write, bytes + read, hit - read);
+      write += hit - read;
+      std::memmove(bytes + write, replacement.data(), replacement.size());
+      write += replacement.size();
+      read = hit + find.Size();
+      hit = IndexOf(text, find, read);
+    }
+    std::memmove(bytes + write, bytes + read, text.size() - read);
+    text.resize(write + text.size() - read);
+    return true;
+  }
+
   if (count == Count::First || find.Size() == replacement.size()) {
     // Same-length or single replacements can be made in place.
     do {

@@ -48,6 +48,11 @@ TEST(ReplaceTextTest, TableOfCases) {
       {"abc", "", "z", Count::All, CaseMode::Exact, "abc"},
       {"", "a", "b", Count::All, CaseMode::Exact, ""},
       {"name=a name=b", "name=", "name =", Count::All, CaseMode::NoCase, "name =a name =b"},
+      // Shrinking replacements, made in place: at both ends, side by side, across words.
+      {", , ,", ", ", ",", Count::All, CaseMode::Exact, ",,,"},
+      {"a. ", ". ", ".", Count::All, CaseMode::Exact, "a."},
+      {"x , y , z , w , v , u", " ,", ",", Count::All, CaseMode::Exact, "x, y, z, w, v, u"},
+      {"MakeExplodmakeexplod", "makeexplod", "E", Count::All, CaseMode::NoCase, "EE"},
   };
   for (const ReplaceCase& c : cases) {
     SCOPED_TRACE(c.text + " / " + c.find);
