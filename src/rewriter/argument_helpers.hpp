@@ -8,8 +8,11 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "text/needle.hpp"
 
 namespace quindral::rewriter {
 
@@ -27,6 +30,9 @@ void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd);
 // an empty tail becomes "". No blank is put after the keyword: follow with
 // FixQuoteSpacing.
 void QuoteArgument(std::string& line, std::string_view keyword);
+// Quotes the argument after the first of `forms` the line holds, taken in the
+// order of the list; a line holding none is left as it was.
+void QuoteArgumentOfFirstForm(std::string& line, std::span<const text::Needle> forms);
 
 // Puts one blank between every "=" and a double quote that directly follows it.
 void FixQuoteSpacing(std::string& line);

@@ -19,19 +19,14 @@ constexpr RuleTable kOperatorSpacing{std::array{
 }};
 
 // The comparison forms whose argument is quoted, the first one present winning.
-constexpr std::array<std::string_view, 2> kQuotedForms{"name =", "name !="};
+constexpr std::array kQuotedForms{text::Needle("name =", CaseMode::NoCase), text::Needle("name !=", CaseMode::NoCase)};
 
 }  // namespace
 
 void ApplyNameRule(std::string& text, LineScreen& screen) {
   if (screen.Possible(kNameSlice) == 0 || !text::Contains(text, kNameKeyword)) return;
   ApplyRules(text, kOperatorSpacing);
-  for (const std::string_view form : kQuotedForms) {
-    if (text::ContainsNoCase(text, form)) {
-      QuoteArgument(text, form);
-      break;
-    }
-  }
+  QuoteArgumentOfFirstForm(text, kQuotedForms);
   FixQuoteSpacing(text);
   screen.Add("name !=\"");  // the bytes the rule may have put in
 }

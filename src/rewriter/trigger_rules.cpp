@@ -43,8 +43,12 @@ constexpr RuleTable kCommandSpacing{std::array{
 }};
 
 // The comparison forms whose argument is quoted, the first one present winning.
-constexpr std::array<std::string_view, 4> kCommandQuotedForms{"= Command =", "= Command !=", ",Command =",
-                                                              ",Command !="};
+constexpr std::array kCommandQuotedForms{
+    text::Needle("= Command =", CaseMode::NoCase),
+    text::Needle("= Command !=", CaseMode::NoCase),
+    text::Needle(",Command =", CaseMode::NoCase),
+    text::Needle(",Command !=", CaseMode::NoCase),
+};
 
 }  // namespace
 
@@ -60,12 +64,7 @@ void AnimExistRule(std::string& line) {
 
 void CommandRule(std::string& line) {
   ApplyRules(line, kCommandSpacing);
-  for (const std::string_view form : kCommandQuotedForms) {
-    if (text::ContainsNoCase(line, form)) {
-      QuoteArgument(line, form);
-      break;
-    }
-  }
+  QuoteArgumentOfFirstForm(line, kCommandQuotedForms);
   FixQuoteSpacing(line);
 }
 

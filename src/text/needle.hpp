@@ -56,11 +56,13 @@ class Needle {
         mode_(mode),
         first_(text.empty() ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[0], mode)),
         second_(text.size() < 2 ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[1], mode)) {
-    for (std::size_t k = 0; k < text.size() && k < kHeadBytes; ++k) {
-      headFold_ |= needle_detail::FoldBit(text[k], mode) << (8 * k);
-      headWanted_ |= needle_detail::WantedByte(text[k], mode) << (8 * k);
-      headMask_ |= std::uint64_t{0xFF} << (8 * k);
+    const std::size_t headBytes = text.size() < kHeadBytes ? text.size() : kHeadBytes;
+    for (std::size_t k = 0; k < headBytes; ++k) {
+      const std::uint64_t fold = needle_detail::FoldBit(text[k], mode);
+      headFold_ |= fold << (8 * k);
+      headWanted_ |= (static_cast<unsigned char>(text[k]) | fold) << (8 * k);
     }
+    headMask_ = headBytes == kHeadBytes ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * headBytes)) - 1;
   }
 
   constexpr std::string_view Text() const { return text_; }
