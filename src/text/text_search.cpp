@@ -155,6 +155,24 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+void CollapseBlankRuns(std::string& text) {
+  static constexpr Needle kTwoBlanks("  ", CaseMode::Exact);
+  // `run` is the second byte of the pair looked at; words with no pair are skipped eight pairs at a time.
+  std::size_t run = 1;
+  while (run + 8 <= text.size() &&
+         kTwoBlanks.Candidates(LoadWord(text.data() + run - 1), LoadWord(text.data() + run)) == 0) {
+    run += 8;
+  }
+  while (run < text.size() && !(text[run] == ' ' && text[run - 1] == ' ')) ++run;
+  if (run >= text.size()) return;
+  std::size_t write = run;
+  for (std::size_t read = run + 1; read < text.size(); ++read) {
+    if (text[read] == ' ' && text[write - 1] == ' ') continue;
+    text[write++] = text[read];
+  }
+  text.resize(write);
+}
+
 namespace {
 constexpr std::size_t kKeptBufferLimit = std::size_t{1} << 20;
 }  // namespace

@@ -37,4 +37,8 @@ bool ReplaceText(std::string& text, std::string_view find, std::string_view repl
                  CaseMode mode);
 bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count);
 
+// Every run of blanks (U+0020) becomes one blank, as replacing two blanks by
+// one until none are left would do, in one pass.
+void CollapseBlankRuns(std::string& text);
+
 }  // namespace quindral::text

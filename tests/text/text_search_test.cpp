@@ -96,3 +96,20 @@ TEST(FindTest, AgreesWithAPlainSearchAcrossWordEdges) {
     }
   }
 }
+
+// The word-at-a-time collapse against replacing two blanks by one until none
+// are left, over texts whose runs fall on and across word edges.
+TEST(CollapseBlankRunsTest, AgreesWithRepeatedReplacement) {
+  std::uint32_t seed = 777;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(next() % 40, 'x');
+    for (char& c : text) c = next() % 3 == 0 ? 'x' : (next() % 2 == 0 ? ' ' : '\t');
+    std::string expected = text;
+    while (ReplaceText(expected, "  ", " ", Count::All, CaseMode::Exact)) {
+    }
+    std::string collapsed = text;
+    CollapseBlankRuns(collapsed);
+    ASSERT_EQ(collapsed, expected) << "text \"" << text << "\"";
+  }
+}
