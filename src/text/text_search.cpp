@@ -182,41 +182,31 @@ bool ReplaceText(std::string& text, std::string_view find, std::string_view repl
   return ReplaceText(text, Needle(find, mode), replacement, count);
 }
 
-bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count) {
-  std::size_t hit = IndexOf(text, find, 0);
-  if (hit == std::string_view::npos) return false;
+namespace {
 
-  if (count == Count::All && replacement.size() < find.Size()) {
-    // A shrinking text is rewritten in place from front to back: what is
-    // written never reaches the bytes still to be searched.
-    char* const bytes = text.data();
-    std::size_t write = hit;
-    std::size_t read = hit;
-    while (hit != std::string_view::npos) {
-      std::memmove(bytes + write, bytes + read, hit - read);
-      write += hit - read;
-      std::memmove(bytes + write, replacement.data(), replacement.size());
-      write += replacement.size();
-      read = hit + find.Size();
-      hit = IndexOf(text, find, read);
-    }
-    std::memmove(bytes + write, bytes + read, text.size() - read);
-    text.resize(write + text.size() - read);
-    return true;
+// Every occurrence from the first, `hit`, where the text shrinks: it is
+// rewritten in place from front to back, and what is written never reaches
+// the bytes still to be searched.
+void ReplaceAllShrinking(std::string& text, const Needle& find, std::string_view replacement, std::size_t hit) {
+  char* const bytes = text.data();
+  std::size_t write = hit;
+  std::size_t read = hit;
+  while (hit != std::string_view::npos) {
+    std::memmove(bytes + write, bytes + read, hit - read);
+    write += hit - read;
+    std::memmove(bytes + write, replacement.data(), replacement.size());
+    write += replacement.size();
+    read = hit + find.Size();
+    hit = IndexOf(text, find, read);
   }
+  std::memmove(bytes + write, bytes + read, text.size() - read);
+  text.resize(write + text.size() - read);
+}
 
-  if (count == Count::First || find.Size() == replacement.size()) {
-    // Same-length or single replacements can be made in place.
-    do {
-      text.replace(hit, find.Size(), replacement);
-      if (count == Count::First) break;
-      hit = IndexOf(text, find, hit + replacement.size());
-    } while (hit != std::string_view::npos);
-    return true;
-  }
-
-  // Built in a buffer kept from call to call and copied back, so that a line
-  // whose length ends up within its capacity costs no allocation.
+// Every occurrence from the first, `hit`, where the text grows: built in a
+// buffer kept from call to call and copied back, so that a line whose length
+// ends up within its capacity costs no allocation.
+void ReplaceAllGrowing(std::string& text, const Needle& find, std::string_view replacement, std::size_t hit) {
   thread_local std::string result;
   result.clear();
   std::size_t cursor = 0;
@@ -229,6 +219,28 @@ bool ReplaceText(std::string& text, const Needle& find, std::string_view replace
   result.append(text, cursor, std::string::npos);
   text.assign(result);
   if (result.capacity() > kKeptBufferLimit) std::string().swap(result);  // after a very long line
+}
+
+// The replacements from the first occurrence, `hit`; kept apart from the
+// search so that a text without one pays for the search alone.
+[[gnu::noinline]] void ReplaceFrom(std::string& text, const Needle& find, std::string_view replacement, Count count,
+                                   std::size_t hit) {
+  if (count == Count::All && replacement.size() < find.Size()) return ReplaceAllShrinking(text, find, replacement, hit);
+  if (count == Count::All && replacement.size() > find.Size()) return ReplaceAllGrowing(text, find, replacement, hit);
+  // A single or same-length replacement is made in place.
+  do {
+    text.replace(hit, find.Size(), replacement);
+    if (count == Count::First) break;
+    hit = IndexOf(text, find, hit + replacement.size());
+  } while (hit != std::string_view::npos);
+}
+
+}  // namespace
+
+bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count) {
+  const std::size_t hit = IndexOf(text, find, 0);
+  if (hit == std::string_view::npos) return false;
+  ReplaceFrom(text, find, replacement, count, hit);
   return true;
 }
 
