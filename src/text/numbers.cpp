@@ -106,6 +106,8 @@ NumberReading ReadNumber(std::string_view text) {
 double NumericValue(std::string_view text) { return ReadNumber(text).value; }
 
 bool IsNumericText(std::string_view text) {
+  // One character is numeric exactly when it is a digit; asked for each number scanned.
+  if (text.size() == 1) return IsDigit(text[0]);
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return false;
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
