@@ -49,6 +49,7 @@ bool MatchesAt(std::string_view text, std::size_t at, const Needle& needle) {
   const std::uint64_t head = at + 8 <= text.size() ? LoadWord(text.data() + at) : LoadTail(text, at);
   if (!needle.HeadMatches(head)) return false;
   const std::string_view rest = needle.Text().substr(std::min(needle.Size(), Needle::kHeadBytes));
+  if (rest.empty()) return true;
   const char* const restOfText = text.data() + at + Needle::kHeadBytes;
   if (needle.Mode() == CaseMode::Exact) return std::memcmp(restOfText, rest.data(), rest.size()) == 0;
   for (std::size_t k = 0; k < rest.size(); ++k) {
@@ -157,12 +158,16 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
 
 void CollapseBlankRuns(std::string& text) {
   static constexpr Needle kTwoBlanks("  ", CaseMode::Exact);
-  // `run` is the second byte of the pair looked at; words with no pair are skipped eight pairs at a time.
+  // True when none of the eight pairs whose second blanks would lie from `second` on are two blanks.
+  const auto noPairsAt = [&text](std::size_t second) {
+    return kTwoBlanks.Candidates(LoadWord(text.data() + second - 1), LoadWord(text.data() + second)) == 0;
+  };
+  // `run` is the second byte of the pair looked at: pairs are skipped eight at a time, the last
+  // few in one word that overlaps pairs already looked at, then found byte by byte.
   std::size_t run = 1;
-  while (run + 8 <= text.size() &&
-         kTwoBlanks.Candidates(LoadWord(text.data() + run - 1), LoadWord(text.data() + run)) == 0) {
-    run += 8;
-  }
+  while (run + 8 <= text.size() && noPairsAt(run)) run += 8;
+  const bool fewerThanEightLeft = run + 8 > text.size();
+  if (fewerThanEightLeft && text.size() >= 9 && noPairsAt(text.size() - 8)) return;
   while (run < text.size() && !(text[run] == ' ' && text[run - 1] == ' ')) ++run;
   if (run >= text.size()) return;
   std::size_t write = run;
