@@ -82,10 +82,11 @@ TEST(FindTest, AgreesWithAPlainSearchAcrossWordEdges) {
   const std::string alphabet = std::string("aAzZ@[`{ \x01\x00\xC1\xE1", 13);
   std::uint32_t seed = 12345;
   const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 8000; ++round) {
     std::string text(next() % 40, ' ');
     for (char& c : text) c = alphabet[next() % alphabet.size()];
-    std::string needle(1 + next() % 4, ' ');
+    // Every other round, needles longer than the eight bytes compared in one word.
+    std::string needle(1 + next() % (round % 2 == 0 ? 4 : 12), ' ');
     for (char& c : needle) c = alphabet[next() % alphabet.size()];
     if (next() % 3 == 0 && !text.empty()) needle = text.substr(next() % text.size(), needle.size());
     for (const CaseMode mode : {CaseMode::Exact, CaseMode::NoCase}) {
