@@ -29,13 +29,17 @@ std::uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
+// A text shorter than a word as one word with zeros above it.
+[[gnu::noinline]] std::uint64_t LoadShortText(std::string_view text) {
+  std::uint64_t word = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+  return word;
+}
+
 // The last bytes of `text`, from `at` on (at most eight), as one word with zeros above them.
 std::uint64_t LoadTail(std::string_view text, std::size_t at) {
-  const std::size_t count = text.size() - at;
-  if (text.size() >= 8) return LoadWord(text.data() + text.size() - 8) >> (8 * (8 - count));
-  std::uint64_t word = 0;
-  for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{static_cast<unsigned char>(text[at + k])} << (8 * k);
-  return word;
+  if (text.size() < 8) return LoadShortText(text.substr(at));
+  return LoadWord(text.data() + text.size() - 8) >> (8 * (8 - (text.size() - at)));
 }
 
 // The high bits of the first `count` bytes of a word (at least one; all eight from eight on).
