@@ -69,8 +69,12 @@ void QuoteArgumentAfter(std::string& line, std::size_t keywordEnd) {
 }  // namespace
 
 void ParenthesizeArgument(std::string& line, std::string_view keyword) {
-  const std::size_t position = text::FindNoCase(1, line, keyword);
-  if (position != 0) ParenthesizeArgumentAfter(line, position - 1 + keyword.size());
+  ParenthesizeArgument(line, text::Needle(keyword, text::CaseMode::NoCase));
+}
+
+void ParenthesizeArgument(std::string& line, const text::Needle& keyword) {
+  const std::size_t position = text::Find(1, line, keyword);
+  if (position != 0) ParenthesizeArgumentAfter(line, position - 1 + keyword.Size());
 }
 
 void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd) {
@@ -112,7 +116,8 @@ void PairToWholeNumbers(std::string& value) { PairToWholeNumbers(value, 0); }
 
 void PairToWholeNumbers(std::string& line, std::size_t valueStart) {
   const std::string_view value = std::string_view(line).substr(valueStart);
-  const std::size_t comma = text::FindNoCase(1, value, ",");
+  static constexpr text::Needle kComma(",", text::CaseMode::Exact);
+  const std::size_t comma = text::Find(1, value, kComma);
   if (comma == 0) return;
 
   std::string pair;

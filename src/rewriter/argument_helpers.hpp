@@ -23,6 +23,8 @@ namespace quindral::rewriter {
 // then dropped, and the first occurrence of what is left is wrapped. An empty
 // tail leaves the line exactly as it was.
 void ParenthesizeArgument(std::string& line, std::string_view keyword);
+// The same for a keyword whose search patterns are worked out (its case mode counts).
+void ParenthesizeArgument(std::string& line, const text::Needle& keyword);
 // The same with the keyword already found: it ends at the 0-based `keywordEnd`.
 void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd);
 

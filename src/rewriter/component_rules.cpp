@@ -31,6 +31,8 @@ constexpr ReplacementRule kGroundVelocityBlank{"ground.velocity=", "ground.veloc
                                                CaseMode::NoCase};
 constexpr text::Needle kComma(",", CaseMode::Exact);
 constexpr text::Needle kSemicolon(";", CaseMode::Exact);
+// Only the lower-case form counts, as the blank-before-"=" step writes it.
+constexpr text::Needle kGroundSlideTime("ground.slidetime =", CaseMode::Exact);
 
 constexpr ReplacementRule kCommaToSemicolon{",", ";", Count::First, CaseMode::Exact};
 constexpr ReplacementRule kCommaToCommentMarker{",", kCommentMarker, Count::First, CaseMode::Exact};
@@ -52,8 +54,7 @@ void AnimElemRule(std::string& line) { ApplyCutRule(line, kAnimElemCut); }
 
 void GroundSlideTimeRule(std::string& line) {
   ApplyRule(line, kGroundSlideTimeBlank);
-  // Only the lower-case form counts, as the blank-before-"=" step writes it.
-  if (text::FindExact(1, line, "ground.slidetime =") == 0) return;
+  if (text::Find(1, line, kGroundSlideTime) == 0) return;
   ApplyRule(line, kCommaToSemicolon);
 }
 

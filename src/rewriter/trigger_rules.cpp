@@ -12,6 +12,9 @@ namespace {
 using text::CaseMode;
 using text::Count;
 
+constexpr text::Needle kSelfAnimExist("SelfAnimExist", CaseMode::NoCase);
+constexpr text::Needle kAnimExist("AnimExist", CaseMode::NoCase);
+
 // Old comparison forms become calls; each replaces the first occurrence.
 constexpr RuleTable kSelfAnimExistForms{std::array{
     ReplacementRule{"SelfAnimExist=", "SelfAnimExist", Count::First, CaseMode::NoCase},
@@ -54,12 +57,12 @@ constexpr std::array kCommandQuotedForms{
 
 void SelfAnimExistRule(std::string& line) {
   ApplyRules(line, kSelfAnimExistForms);
-  ParenthesizeArgument(line, "SelfAnimExist");
+  ParenthesizeArgument(line, kSelfAnimExist);
 }
 
 void AnimExistRule(std::string& line) {
   ApplyRules(line, kAnimExistForms);
-  ParenthesizeArgument(line, "AnimExist");
+  ParenthesizeArgument(line, kAnimExist);
 }
 
 void CommandRule(std::string& line) {
