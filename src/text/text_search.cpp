@@ -212,10 +212,14 @@ void ReplaceAllShrinking(std::string& text, const Needle& find, std::string_view
   text.resize(write + text.size() - read);
 }
 
-// Every occurrence from the first, `hit`, where the text grows: built in a
-// buffer kept from call to call and copied back, so that a line whose length
-// ends up within its capacity costs no allocation.
+// Every occurrence from the first, `hit`, where the text grows: a single one
+// in place, more built in a buffer kept from call to call and copied back, so
+// that a line whose length ends up within its capacity costs no allocation.
 void ReplaceAllGrowing(std::string& text, const Needle& find, std::string_view replacement, std::size_t hit) {
+  if (IndexOf(text, find, hit + find.Size()) == std::string_view::npos) {
+    text.replace(hit, find.Size(), replacement);  // the usual case, a single occurrence, in place
+    return;
+  }
   thread_local std::string result;
   result.clear();
   std::size_t cursor = 0;

@@ -48,6 +48,7 @@ TEST(ReplaceTextTest, TableOfCases) {
       {"abc", "", "z", Count::All, CaseMode::Exact, "abc"},
       {"", "a", "b", Count::All, CaseMode::Exact, ""},
       {"name=a name=b", "name=", "name =", Count::All, CaseMode::NoCase, "name =a name =b"},
+      {"x=\"a\"", "=\"", "= \"", Count::All, CaseMode::Exact, "x= \"a\""},  // one growing replacement, in place
       // Shrinking replacements, made in place: at both ends, side by side, across words.
       {", , ,", ", ", ",", Count::All, CaseMode::Exact, ",,,"},
       {"a. ", ". ", ".", Count::All, CaseMode::Exact, "a."},
