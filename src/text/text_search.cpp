@@ -97,8 +97,10 @@ std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, st
   return std::string_view::npos;
 }
 
-// 0-based index of the first occurrence at or after `from`, or npos.
-std::size_t IndexOf(std::string_view text, const Needle& needle, std::size_t from) {
+// 0-based index of the first occurrence at or after `from`, or npos. Built
+// into each caller: a line is searched a few times, and a call with its
+// set-up costs as much as scanning a short line.
+[[gnu::always_inline]] inline std::size_t IndexOf(std::string_view text, const Needle& needle, std::size_t from) {
   if (needle.Size() == 0 || from > text.size() || text.size() - from < needle.Size()) return std::string_view::npos;
   if (needle.Size() > kLongNeedle) return IndexOfLongNeedle(text, needle.Text(), from, needle.Mode());
   const std::size_t last = text.size() - needle.Size();
