@@ -48,7 +48,7 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByt
 
 class Needle {
  public:
-  // Words hold eight bytes, the first byte lowest.
+  // How many of the needle's first bytes a candidate check compares as one word.
   static constexpr std::size_t kHeadBytes = 8;
 
   constexpr Needle(std::string_view text, CaseMode mode)

@@ -29,7 +29,8 @@ std::uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
-// A text shorter than a word as one word with zeros above it.
+// A text shorter than a word as one word with zeros above it. Out of line, so
+// that LoadTail, which every search runs, is small enough to be built in.
 [[gnu::noinline]] std::uint64_t LoadShortText(std::string_view text) {
   std::uint64_t word = 0;
   for (std::size_t k = 0; k < text.size(); ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
