@@ -38,6 +38,12 @@ double ParseClean(const std::string& clean) {
   const bool negative = *begin == '-';
   if (*begin == '+' || *begin == '-') ++begin;
   double value = 0.0;
+  // Up to fifteen digits without a point or an exponent are a whole number
+  // that a double holds exactly: worked out here, without the general parser.
+  if (end - begin <= 15 && std::all_of(begin, end, IsDigit)) {
+    for (const char* digit = begin; digit != end; ++digit) value = value * 10 + (*digit - '0');
+    return negative ? -value : value;
+  }
   const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
