@@ -16,11 +16,8 @@ struct KeywordSplit {
   Range tail;
 };
 
-std::optional<KeywordSplit> SplitAtKeyword(std::string_view line, std::string_view keyword) {
-  const std::size_t position = text::FindNoCase(1, line, keyword);
-  if (position == 0) return std::nullopt;
-  const std::size_t afterKeyword = position - 1 + keyword.size();  // 0-based
-  return KeywordSplit{TrimmedRange(line, {0, afterKeyword}), TrimmedRange(line, {afterKeyword, line.size()})};
+KeywordSplit SplitAfterKeyword(std::string_view line, std::size_t keywordEnd) {
+  return {TrimmedRange(line, {0, keywordEnd}), TrimmedRange(line, {keywordEnd, line.size()})};
 }
 
 // The number that begins `tail` (which starts with a non-blank), as
@@ -58,15 +55,35 @@ void AppendHalf(std::string& pair, std::string_view half) {
   }
 }
 
+// The argument after the keyword that ends at the 0-based `keywordEnd`, quoted as QuoteArgument does.
+void QuoteArgumentAfter(std::string& line, std::size_t keywordEnd) {
+  const KeywordSplit split = SplitAfterKeyword(line, keywordEnd);
+  const std::string_view tail(line.data() + split.tail.begin, split.tail.end - split.tail.begin);
+  const bool alreadyQuoted = tail.find('"') != std::string_view::npos;
+  const std::size_t tailStart = JoinRanges(line, split.head, "", split.tail);
+  if (alreadyQuoted) return;
+  line.insert(tailStart, 1, '"');
+  line.push_back('"');
+}
+
 }  // namespace
 
 void ParenthesizeArgument(std::string& line, std::string_view keyword) {
-  const std::optional<KeywordSplit> split = SplitAtKeyword(line, keyword);
-  if (!split || split->tail.begin == split->tail.end) return;
+  ParenthesizeArgument(line, text::Needle(keyword, text::CaseMode::NoCase));
+}
 
-  const std::string_view tail(line.data() + split->tail.begin, split->tail.end - split->tail.begin);
+void ParenthesizeArgument(std::string& line, const text::Needle& keyword) {
+  const std::size_t position = text::Find(1, line, keyword);
+  if (position != 0) ParenthesizeArgumentAfter(line, position - 1 + keyword.Size());
+}
+
+void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd) {
+  const KeywordSplit split = SplitAfterKeyword(line, keywordEnd);
+  if (split.tail.begin == split.tail.end) return;
+
+  const std::string_view tail(line.data() + split.tail.begin, split.tail.end - split.tail.begin);
   const std::string number = ScanLeadingNumber(tail);
-  const std::size_t tailStart = JoinRanges(line, split->head, "", split->tail);
+  const std::size_t tailStart = JoinRanges(line, split.head, "", split.tail);
   if (number.empty()) return;
 
   const std::size_t found = text::FindNoCase(tailStart + 1, line, number);
@@ -76,27 +93,31 @@ void ParenthesizeArgument(std::string& line, std::string_view keyword) {
 }
 
 void QuoteArgument(std::string& line, std::string_view keyword) {
-  const std::optional<KeywordSplit> split = SplitAtKeyword(line, keyword);
-  if (!split) return;
+  const std::size_t position = text::FindNoCase(1, line, keyword);
+  if (position != 0) QuoteArgumentAfter(line, position - 1 + keyword.size());
+}
 
-  const std::string_view tail(line.data() + split->tail.begin, split->tail.end - split->tail.begin);
-  const bool alreadyQuoted = tail.find('"') != std::string_view::npos;
-  const std::size_t tailStart = JoinRanges(line, split->head, "", split->tail);
-  if (alreadyQuoted) return;
-  line.insert(tailStart, 1, '"');
-  line.push_back('"');
+void QuoteArgumentOfFirstForm(std::string& line, std::span<const text::Needle> forms) {
+  for (const text::Needle& form : forms) {
+    if (const std::size_t position = text::Find(1, line, form)) {
+      QuoteArgumentAfter(line, position - 1 + form.Size());
+      return;
+    }
+  }
 }
 
 void FixQuoteSpacing(std::string& line) {
+  static constexpr text::Needle kEqualsQuote("=\"", text::CaseMode::Exact);
   // One pass that builds the new line, so that many quotes cost no more than a few.
-  text::ReplaceText(line, "=\"", "= \"", text::Count::All, text::CaseMode::Exact);
+  text::ReplaceText(line, kEqualsQuote, "= \"", text::Count::All);
 }
 
 void PairToWholeNumbers(std::string& value) { PairToWholeNumbers(value, 0); }
 
 void PairToWholeNumbers(std::string& line, std::size_t valueStart) {
   const std::string_view value = std::string_view(line).substr(valueStart);
-  const std::size_t comma = text::FindNoCase(1, value, ",");
+  static constexpr text::Needle kComma(",", text::CaseMode::Exact);
+  const std::size_t comma = text::Find(1, value, kComma);
   if (comma == 0) return;
 
   std::string pair;

@@ -8,8 +8,11 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "text/needle.hpp"
 
 namespace quindral::rewriter {
 
@@ -20,11 +23,18 @@ namespace quindral::rewriter {
 // then dropped, and the first occurrence of what is left is wrapped. An empty
 // tail leaves the line exactly as it was.
 void ParenthesizeArgument(std::string& line, std::string_view keyword);
+// The same for a keyword whose search patterns are worked out (its case mode counts).
+void ParenthesizeArgument(std::string& line, const text::Needle& keyword);
+// The same with the keyword already found: it ends at the 0-based `keywordEnd`.
+void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd);
 
 // Puts the tail between double quotes unless it already holds one anywhere;
 // an empty tail becomes "". No blank is put after the keyword: follow with
 // FixQuoteSpacing.
 void QuoteArgument(std::string& line, std::string_view keyword);
+// Quotes the argument after the first of `forms` the line holds, taken in the
+// order of the list; a line holding none is left as it was.
+void QuoteArgumentOfFirstForm(std::string& line, std::span<const text::Needle> forms);
 
 // Puts one blank between every "=" and a double quote that directly follows it.
 void FixQuoteSpacing(std::string& line);

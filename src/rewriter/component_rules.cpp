@@ -29,14 +29,19 @@ constexpr ReplacementRule kGroundSlideTimeBlank{"ground.slidetime=", "ground.sli
                                                 CaseMode::NoCase};
 constexpr ReplacementRule kGroundVelocityBlank{"ground.velocity=", "ground.velocity =", Count::First,
                                                CaseMode::NoCase};
+constexpr text::Needle kComma(",", CaseMode::Exact);
+constexpr text::Needle kSemicolon(";", CaseMode::Exact);
+// Only the lower-case form counts, as the blank-before-"=" step writes it.
+constexpr text::Needle kGroundSlideTime("ground.slidetime =", CaseMode::Exact);
+
 constexpr ReplacementRule kCommaToSemicolon{",", ";", Count::First, CaseMode::Exact};
 constexpr ReplacementRule kCommaToCommentMarker{",", kCommentMarker, Count::First, CaseMode::Exact};
 
 void ApplyCutRule(std::string& line, const CutRule& rule) {
   ApplyRule(line, rule.blankBeforeEquals);
-  std::size_t comma = text::FindNoCase(1, line, ",");
+  std::size_t comma = text::Find(1, line, kComma);
   for (std::size_t counted = 1; counted < rule.cutAtComma && comma != 0; ++counted) {
-    comma = text::FindNoCase(comma + 1, line, ",");
+    comma = text::Find(comma + 1, line, kComma);
   }
   if (comma != 0) line.resize(comma - 1);
 }
@@ -49,8 +54,7 @@ void AnimElemRule(std::string& line) { ApplyCutRule(line, kAnimElemCut); }
 
 void GroundSlideTimeRule(std::string& line) {
   ApplyRule(line, kGroundSlideTimeBlank);
-  // Only the lower-case form counts, as the blank-before-"=" step writes it.
-  if (text::FindExact(1, line, "ground.slidetime =") == 0) return;
+  if (text::Find(1, line, kGroundSlideTime) == 0) return;
   ApplyRule(line, kCommaToSemicolon);
 }
 
@@ -58,7 +62,7 @@ void GroundVelocityRule(std::string& line) {
   ApplyRule(line, kGroundVelocityBlank);
   ApplyRule(line, kCommaToCommentMarker);
   // Without a ";" of its own the line ends at the marker, dropping the second component.
-  if (const std::size_t semicolon = text::FindNoCase(1, line, ";")) line.resize(semicolon);
+  if (const std::size_t semicolon = text::Find(1, line, kSemicolon)) line.resize(semicolon);
 }
 
 void GuardVelocityRule(std::string& line) { ApplyRule(line, kCommaToCommentMarker); }

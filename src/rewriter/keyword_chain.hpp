@@ -3,13 +3,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "text/character_set.hpp"
-
 namespace quindral::rewriter {
+
+class LineScreen;
 
 // A row of the chain: it is taken when the line holds any of its tests
 // (without regard to case); a row without tests is taken by every line that
@@ -17,16 +18,18 @@ namespace quindral::rewriter {
 struct ChainRow {
   std::array<std::string_view, 2> tests;
   void (*branch)(std::string& line);
-  // A branch that is also handed the bytes the line may hold, called in place of `branch` when set.
-  void (*branchGivenBytes)(std::string& line, const text::CharacterSet& held) = nullptr;
+  // Called in place of `branch` when set: a branch handed where the test
+  // found ends (0-based), so that it need not search for it again.
+  void (*branchAfterTest)(std::string& line, std::size_t testEnd) = nullptr;
+  // Called in place of `branch` when set: a branch handed the line's screen.
+  void (*branchGivenScreen)(std::string& line, LineScreen& screen) = nullptr;
 };
 
 // The rows in the order they are tried.
 std::span<const ChainRow> KeywordChainRows();
 
-// Runs the branch of the first row whose test the line passes.
-void RunKeywordChain(std::string& line);
-// The same, with the bytes the line may hold already known.
-void RunKeywordChain(std::string& line, const text::CharacterSet& held);
+// Runs the branch of the first row whose test the line passes; `screen`
+// tells which tests need no search.
+void RunKeywordChain(std::string& line, LineScreen& screen);
 
 }  // namespace quindral::rewriter

@@ -1,29 +1,11 @@
 #include "rewriter/label_renames.hpp"
 
-#include <array>
-
-#include "rewriter/replacement_rule.hpp"
+#include "rewriter/line_screen.hpp"
 
 namespace quindral::rewriter {
-namespace {
 
-using text::CaseMode;
-using text::Count;
-
-constexpr RuleTable kLabelRenames{std::array{
-    ReplacementRule{"Position X", "Pos X", Count::All, CaseMode::NoCase},
-    ReplacementRule{"Position Y", "Pos Y", Count::All, CaseMode::NoCase},
-    ReplacementRule{"Velocity X", "Vel X", Count::All, CaseMode::NoCase},
-    ReplacementRule{"Velocity Y", "Vel Y", Count::All, CaseMode::NoCase},
-}};
-
-}  // namespace
-
-void RenameLabels(std::string& line) { ApplyRules(line, kLabelRenames); }
-
-void RenameLabels(std::string& line, const text::CharacterSet& held) {
-  text::CharacterSet bytes = held;
-  ApplyRules(line, kLabelRenames, bytes);
+void RenameLabels(std::string& line, LineScreen& screen) {
+  ApplyRules(line, kLabelRenames, screen.Slice(kLabelRenamesSlice));
 }
 
 }  // namespace quindral::rewriter

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rewriter/argument_helpers.hpp"
+#include "rewriter/line_screen.hpp"
 #include "rewriter/replacement_rule.hpp"
 #include "text/text_search.hpp"
 
@@ -18,28 +19,16 @@ constexpr RuleTable kOperatorSpacing{std::array{
 }};
 
 // The comparison forms whose argument is quoted, the first one present winning.
-constexpr std::array<std::string_view, 2> kQuotedForms{"name =", "name !="};
-constexpr std::string_view kName = "name";
+constexpr std::array kQuotedForms{text::Needle("name =", CaseMode::NoCase), text::Needle("name !=", CaseMode::NoCase)};
 
 }  // namespace
 
-void ApplyNameRule(std::string& text) {
-  if (!text::ContainsNoCase(text, kName)) return;
+void ApplyNameRule(std::string& text, LineScreen& screen) {
+  if (screen.Possible(kNameSlice) == 0 || !text::Contains(text, kNameKeyword)) return;
   ApplyRules(text, kOperatorSpacing);
-  for (const std::string_view form : kQuotedForms) {
-    if (text::ContainsNoCase(text, form)) {
-      QuoteArgument(text, form);
-      break;
-    }
-  }
+  QuoteArgumentOfFirstForm(text, kQuotedForms);
   FixQuoteSpacing(text);
-}
-
-void ApplyNameRule(std::string& text, text::CharacterSet& held) {
-  static constexpr text::CharacterSet kNameNeeds(kName);
-  if (!held.MayContain(kNameNeeds)) return;
-  ApplyNameRule(text);
-  held.Add("name !=\"");
+  screen.Add("name !=\"");  // the bytes the rule may have put in
 }
 
 }  // namespace quindral::rewriter

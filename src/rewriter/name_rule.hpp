@@ -4,16 +4,19 @@
 
 #include <string>
 
-#include "text/character_set.hpp"
+#include "text/needle.hpp"
 
 namespace quindral::rewriter {
+
+class LineScreen;
+
+inline constexpr text::Needle kNameKeyword("name", text::CaseMode::NoCase);
 
 // Acts when the text holds "name" anywhere: "name=" and "name!=" get a blank
 // before the operator, the argument after the first "name =" (or else the
 // first "name !=") is quoted, and every "=" directly followed by a double
 // quote gets a blank between them: "name = x" gives "name = \"x\"".
-void ApplyNameRule(std::string& text);
-// The same, skipped when `held` (the bytes the text may hold) rules "name" out.
-void ApplyNameRule(std::string& text, text::CharacterSet& held);
+// Skipped when `screen` rules "name" out; `screen` learns of the change.
+void ApplyNameRule(std::string& text, LineScreen& screen);
 
 }  // namespace quindral::rewriter

@@ -3,15 +3,14 @@
 
 #include <string>
 
-#include "text/character_set.hpp"
-
 namespace quindral::rewriter {
 
+class LineScreen;
+
 // Single spaces, one spelling per comparison operator, three renamed names,
-// and no blanks around "," and "." outside section headers.
-void NormaliseLine(std::string& text);
-// The same, keeping `held` (the bytes the text may hold) true for the text.
-void NormaliseLine(std::string& text, text::CharacterSet& held);
+// and no blanks around "," and "." outside section headers. `screen` tells
+// which rules can be skipped, and learns of every change.
+void NormaliseLine(std::string& text, LineScreen& screen);
 
 // Trims the text and drops one dangling ",", "-", "=" or "!" at its end.
 void FinalCleanUp(std::string& text);

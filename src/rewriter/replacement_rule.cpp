@@ -5,7 +5,7 @@ namespace quindral::rewriter {
 void ApplyRule(std::string& line, const ReplacementRule& rule) { ApplyRuleFound(line, rule); }
 
 bool ApplyRuleFound(std::string& line, const ReplacementRule& rule) {
-  return text::ReplaceText(line, rule.find, rule.replacement, rule.count, rule.mode);
+  return text::ReplaceText(line, rule.find, rule.replacement, rule.count);
 }
 
 }  // namespace quindral::rewriter

@@ -9,20 +9,52 @@
 #include <string_view>
 
 #include "text/character_set.hpp"
+#include "text/needle.hpp"
 #include "text/needle_screen.hpp"
 #include "text/text_search.hpp"
 
 namespace quindral::rewriter {
 
 struct ReplacementRule {
-  std::string_view find;
+  constexpr ReplacementRule(std::string_view findText, std::string_view replacementText, text::Count howMany,
+                            text::CaseMode mode)
+      : find(ValidFindText(findText), mode), replacement(replacementText), count(howMany) {}
+
+  text::Needle find;
   std::string_view replacement;
   text::Count count;
-  text::CaseMode mode;
+
+ private:
+  static constexpr std::string_view ValidFindText(std::string_view findText) {
+    // An empty find text would silently do nothing.
+    if (findText.empty()) throw "every rule needs a text to find";
+    return findText;
+  }
 };
 
-// A table of rules in the order they apply, with the screen that tells from a
-// line's bytes which of their find texts can occur in it.
+void ApplyRule(std::string& line, const ReplacementRule& rule);
+// The same, saying whether anything was replaced.
+bool ApplyRuleFound(std::string& line, const ReplacementRule& rule);
+
+// Applies each rule in order, each to the result of the one before; rules
+// whose find text `screen` rules out are skipped without a search. `screen`
+// tells with Possible() which rules may apply (bit k for rule k) and is told
+// with Add() of each replacement made, so that it stays true for the line.
+template <std::size_t N, class Screen>
+void ApplyRules(std::string& line, const std::array<ReplacementRule, N>& rules, Screen screen) {
+  std::uint64_t possible = screen.Possible();
+  while (possible != 0) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(possible));
+    possible &= possible - 1;
+    if (!ApplyRuleFound(line, rules[k])) continue;
+    // The replacement may bring bytes that make later rules possible.
+    screen.Add(rules[k].replacement);
+    possible = screen.Possible() & (~std::uint64_t{0} << k << 1);
+  }
+}
+
+// Rules run on their own, with the screen that tells from a line's bytes
+// which of their find texts can occur in it.
 template <std::size_t N>
 struct RuleTable {
   constexpr explicit RuleTable(const std::array<ReplacementRule, N>& table) : rules(table), screen(FindTexts(table)) {}
@@ -33,41 +65,27 @@ struct RuleTable {
  private:
   static constexpr std::array<std::string_view, N> FindTexts(const std::array<ReplacementRule, N>& table) {
     std::array<std::string_view, N> texts{};
-    for (std::size_t k = 0; k < N; ++k) {
-      // An empty find text would silently do nothing.
-      if (table[k].find.empty()) throw "every rule needs a text to find";
-      texts[k] = table[k].find;
-    }
+    for (std::size_t k = 0; k < N; ++k) texts[k] = table[k].find.Text();
     return texts;
   }
 };
 
-void ApplyRule(std::string& line, const ReplacementRule& rule);
-// The same, saying whether anything was replaced.
-bool ApplyRuleFound(std::string& line, const ReplacementRule& rule);
-
-// Applies each rule in order, each to the result of the one before, with the
-// caller's set of the bytes the line may hold; rules whose find text cannot
-// occur are skipped without a search. The set gains the bytes of every
-// replacement made, so it stays true for the line.
+// A table's screen set against the bytes a line may hold.
 template <std::size_t N>
-void ApplyRules(std::string& line, const RuleTable<N>& table, text::CharacterSet& held) {
-  using Mask = typename text::NeedleScreen<N>::Mask;
-  Mask possible = table.screen.Possible(held);
-  while (possible != 0) {
-    const auto k = static_cast<std::size_t>(std::countr_zero(possible));
-    possible = Mask(possible & (possible - 1));
-    if (!ApplyRuleFound(line, table.rules[k])) continue;
-    // The replacement may bring bytes that make later rules possible.
-    held.Add(table.rules[k].replacement);
-    possible = Mask(table.screen.Possible(held) & (~std::uint64_t{0} << k << 1));
-  }
-}
+class TableScreen {
+ public:
+  TableScreen(const text::NeedleScreen<N>& screen, std::string_view line) : screen_(screen), held_(line) {}
+  std::uint64_t Possible() const { return screen_.Possible(held_); }
+  void Add(std::string_view inserted) { held_.Add(inserted); }
+
+ private:
+  const text::NeedleScreen<N>& screen_;
+  text::CharacterSet held_;
+};
 
 template <std::size_t N>
 void ApplyRules(std::string& line, const RuleTable<N>& table) {
-  text::CharacterSet held(line);
-  ApplyRules(line, table, held);
+  ApplyRules(line, table.rules, TableScreen<N>(table.screen, line));
 }
 
 }  // namespace quindral::rewriter

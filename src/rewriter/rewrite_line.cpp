@@ -1,6 +1,7 @@
 #include "rewriter/rewrite_line.hpp"
 
 #include "rewriter/keyword_chain.hpp"
+#include "rewriter/line_screen.hpp"
 #include "rewriter/name_rule.hpp"
 #include "rewriter/normalisation.hpp"
 #include "rewriter/time_priority_rule.hpp"
@@ -8,13 +9,14 @@
 namespace quindral::rewriter {
 
 void RewriteLine(std::string& text) {
-  // One set of the bytes the line holds, kept true through the stages, lets
-  // every rule whose text cannot occur be skipped without a search.
-  text::CharacterSet held(text);
-  NormaliseLine(text, held);
-  ApplyTimeAndPriorityRule(text, held);
-  ApplyNameRule(text, held);
-  RunKeywordChain(text, held);
+  if (text.empty()) return;  // no stage changes an empty line
+  // One screen, kept true through the stages, lets every rule whose text
+  // cannot occur be skipped without a search.
+  LineScreen screen(text);
+  NormaliseLine(text, screen);
+  ApplyTimeAndPriorityRule(text, screen);
+  ApplyNameRule(text, screen);
+  RunKeywordChain(text, screen);
   FinalCleanUp(text);
 }
 

@@ -4,9 +4,16 @@
 
 #include <string>
 
-#include "text/character_set.hpp"
+#include "text/needle.hpp"
 
 namespace quindral::rewriter {
+
+class LineScreen;
+
+// "time" is looked for with its blank, so that the rule never splits at a
+// "time" inside a longer word such as "TimeMod".
+inline constexpr text::Needle kTimeKeyword("time ", text::CaseMode::NoCase);
+inline constexpr text::Needle kPriorityKeyword("priority", text::CaseMode::NoCase);
 
 // Works at the first "time " (with its blank), or else at the first "priority"
 // when a blank or the end of the text follows it. The text becomes the part up
@@ -14,8 +21,7 @@ namespace quindral::rewriter {
 // nothing between them, " = " being put in front of a value that does not begin
 // with an operator: "time 5" gives "time = 5", "Time = 5" gives "Time= 5".
 // A "priority" followed by any other character leaves the text unchanged.
-void ApplyTimeAndPriorityRule(std::string& text);
-// The same, skipped when `held` (the bytes the text may hold) rules both keywords out.
-void ApplyTimeAndPriorityRule(std::string& text, text::CharacterSet& held);
+// `screen` tells which keyword searches can be skipped, and learns of the change.
+void ApplyTimeAndPriorityRule(std::string& text, LineScreen& screen);
 
 }  // namespace quindral::rewriter

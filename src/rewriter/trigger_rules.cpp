@@ -12,6 +12,9 @@ namespace {
 using text::CaseMode;
 using text::Count;
 
+constexpr text::Needle kSelfAnimExist("SelfAnimExist", CaseMode::NoCase);
+constexpr text::Needle kAnimExist("AnimExist", CaseMode::NoCase);
+
 // Old comparison forms become calls; each replaces the first occurrence.
 constexpr RuleTable kSelfAnimExistForms{std::array{
     ReplacementRule{"SelfAnimExist=", "SelfAnimExist", Count::First, CaseMode::NoCase},
@@ -43,29 +46,28 @@ constexpr RuleTable kCommandSpacing{std::array{
 }};
 
 // The comparison forms whose argument is quoted, the first one present winning.
-constexpr std::array<std::string_view, 4> kCommandQuotedForms{"= Command =", "= Command !=", ",Command =",
-                                                              ",Command !="};
+constexpr std::array kCommandQuotedForms{
+    text::Needle("= Command =", CaseMode::NoCase),
+    text::Needle("= Command !=", CaseMode::NoCase),
+    text::Needle(",Command =", CaseMode::NoCase),
+    text::Needle(",Command !=", CaseMode::NoCase),
+};
 
 }  // namespace
 
 void SelfAnimExistRule(std::string& line) {
   ApplyRules(line, kSelfAnimExistForms);
-  ParenthesizeArgument(line, "SelfAnimExist");
+  ParenthesizeArgument(line, kSelfAnimExist);
 }
 
 void AnimExistRule(std::string& line) {
   ApplyRules(line, kAnimExistForms);
-  ParenthesizeArgument(line, "AnimExist");
+  ParenthesizeArgument(line, kAnimExist);
 }
 
 void CommandRule(std::string& line) {
   ApplyRules(line, kCommandSpacing);
-  for (const std::string_view form : kCommandQuotedForms) {
-    if (text::ContainsNoCase(line, form)) {
-      QuoteArgument(line, form);
-      break;
-    }
-  }
+  QuoteArgumentOfFirstForm(line, kCommandQuotedForms);
   FixQuoteSpacing(line);
 }
 

@@ -21,10 +21,18 @@ constexpr ReplacementRule kSparkNoBlank{"sparkno=", "sparkno =", Count::All, Cas
 constexpr ReplacementRule kProjMissTimeBlank{"projmisstime=", "projmisstime =", Count::First, CaseMode::NoCase};
 constexpr ReplacementRule kPauseTimeBlank{"pausetime=", "pausetime =", Count::First, CaseMode::NoCase};
 
+// The keywords the values follow; only the lower-case "ground.hittime =" counts,
+// as the blank-before-"=" step writes it.
+constexpr text::Needle kGroundHitTime("ground.hittime =", CaseMode::Exact);
+constexpr text::Needle kSparkNo("sparkno =", CaseMode::NoCase);
+constexpr text::Needle kProjMissTime("projmisstime =", CaseMode::NoCase);
+constexpr text::Needle kTimeGap("TimeGap =", CaseMode::NoCase);
+constexpr text::Needle kPauseTime("pausetime =", CaseMode::NoCase);
+
 // Rebuilds the line as the head up to `keyword` (found at the 1-based
 // `position`), one blank and the trimmed value; returns where the value begins.
-std::size_t SplitValue(std::string& line, std::size_t position, std::string_view keyword) {
-  const std::size_t headEnd = position - 1 + keyword.size();
+std::size_t SplitValue(std::string& line, std::size_t position, const text::Needle& keyword) {
+  const std::size_t headEnd = position - 1 + keyword.Size();
   return JoinRanges(line, {0, headEnd}, " ", TrimmedRange(line, {headEnd, line.size()}));
 }
 
@@ -34,9 +42,9 @@ void MakeValueWhole(std::string& line, std::size_t valueStart, DecimalComma comm
   if (whole) line.replace(valueStart, std::string::npos, *whole);
 }
 
-// Splits at the first `keyword` found no-case and makes the value whole.
-void MakeValueWholeAfter(std::string& line, std::string_view keyword) {
-  const std::size_t position = text::FindNoCase(1, line, keyword);
+// Splits at the first `keyword` and makes the value whole.
+void MakeValueWholeAfter(std::string& line, const text::Needle& keyword) {
+  const std::size_t position = text::Find(1, line, keyword);
   if (position == 0) return;
   MakeValueWhole(line, SplitValue(line, position, keyword), DecimalComma::Read);
 }
@@ -45,17 +53,16 @@ void MakeValueWholeAfter(std::string& line, std::string_view keyword) {
 
 void GroundHitTimeRule(std::string& line) {
   ApplyRule(line, kGroundHitTimeBlank);
-  // Only the lower-case form counts, as the blank-before-"=" step writes it.
-  const std::size_t position = text::FindExact(1, line, "ground.hittime =");
+  const std::size_t position = text::Find(1, line, kGroundHitTime);
   if (position == 0) return;
-  MakeValueWhole(line, SplitValue(line, position, "ground.hittime ="), DecimalComma::Ignore);
+  MakeValueWhole(line, SplitValue(line, position, kGroundHitTime), DecimalComma::Ignore);
 }
 
 void SparkNoRule(std::string& line) {
   ApplyRule(line, kSparkNoBlank);
-  const std::size_t position = text::FindNoCase(1, line, "sparkno =");
+  const std::size_t position = text::Find(1, line, kSparkNo);
   if (position == 0) return;
-  const std::size_t valueStart = SplitValue(line, position, "sparkno =");
+  const std::size_t valueStart = SplitValue(line, position, kSparkNo);
   if (const std::optional<std::string_view> common = SparkTableReplacement(std::string_view(line).substr(valueStart))) {
     line.replace(valueStart, std::string::npos, *common);
   }
@@ -64,16 +71,16 @@ void SparkNoRule(std::string& line) {
 
 void ProjMissTimeRule(std::string& line) {
   ApplyRule(line, kProjMissTimeBlank);
-  MakeValueWholeAfter(line, "projmisstime =");
+  MakeValueWholeAfter(line, kProjMissTime);
 }
 
-void TimeGapRule(std::string& line) { MakeValueWholeAfter(line, "TimeGap ="); }
+void TimeGapRule(std::string& line) { MakeValueWholeAfter(line, kTimeGap); }
 
 void PauseTimeRule(std::string& line) {
   ApplyRule(line, kPauseTimeBlank);
-  const std::size_t position = text::FindNoCase(1, line, "pausetime =");
+  const std::size_t position = text::Find(1, line, kPauseTime);
   if (position == 0) return;
-  PairToWholeNumbers(line, SplitValue(line, position, "pausetime ="));
+  PairToWholeNumbers(line, SplitValue(line, position, kPauseTime));
 }
 
 }  // namespace quindral::rewriter

@@ -29,10 +29,17 @@ class CharacterSet {
   constexpr explicit CharacterSet(std::string_view text) { Add(text); }
 
   constexpr void Add(std::string_view text) {
-    std::uint64_t bits = 0;
-    // A table lookup per byte: this runs over every line.
-    for (const char c : text) bits |= character_set_detail::kByteBits[static_cast<unsigned char>(c)];
-    bits_ |= bits;
+    // A table lookup per byte, this runs over every line: two bytes a step,
+    // into separate sets, so that the loop costs less per byte.
+    std::uint64_t even = 0;
+    std::uint64_t odd = 0;
+    std::size_t k = 0;
+    for (; k + 2 <= text.size(); k += 2) {
+      even |= BitOf(text[k]);
+      odd |= BitOf(text[k + 1]);
+    }
+    if (k < text.size()) even |= BitOf(text[k]);
+    bits_ |= even | odd;
   }
 
   // False when some recorded byte of `needle` (in either letter case) is
@@ -44,6 +51,8 @@ class CharacterSet {
   constexpr unsigned BitGroup(std::size_t group) const { return static_cast<unsigned>(bits_ >> (8 * group)) & 0xFFu; }
 
  private:
+  static constexpr std::uint64_t BitOf(char c) { return character_set_detail::kByteBits[static_cast<unsigned char>(c)]; }
+
   std::uint64_t bits_ = 0;
 };
 

@@ -1,5 +1,5 @@
 // Which of a fixed list of needles can occur in a text, judged from the set
-// of bytes the text holds in a handful of table lookups, however long the list.
+// of bytes the text holds in eight table lookups, however long the list.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "text/character_set.hpp"
 
@@ -29,39 +30,32 @@ class NeedleScreen {
   constexpr explicit NeedleScreen(const std::array<std::string_view, N>& needles) {
     // For each byte of a set and each value it can take, the needles that
     // need a bit the value lacks.
-    std::array<std::array<Mask, 256>, CharacterSet::kBitGroups> lacking{};
     for (std::size_t k = 0; k < N; ++k) {
       const CharacterSet needs(needles[k]);
       all_ |= Mask(Mask{1} << k);
       for (std::size_t group = 0; group < CharacterSet::kBitGroups; ++group) {
         const unsigned needed = needs.BitGroup(group);
         for (unsigned value = 0; value < 256; ++value) {
-          if ((needed & ~value) != 0) lacking[group][value] |= Mask(Mask{1} << k);
+          if ((needed & ~value) != 0) lacking_[group][value] |= Mask(Mask{1} << k);
         }
       }
-    }
-    // Only the groups some needle needs a bit of are kept, so a text pays for those alone.
-    for (std::size_t group = 0; group < CharacterSet::kBitGroups; ++group) {
-      if (lacking[group][0] == 0) continue;
-      groups_[groupCount_++] = {static_cast<unsigned char>(group), lacking[group]};
     }
   }
 
   // Bit k is set when `held` has every byte of needle k.
   constexpr Mask Possible(const CharacterSet& held) const {
-    Mask impossible = 0;
-    for (std::size_t g = 0; g < groupCount_; ++g) impossible |= groups_[g].lacking[held.BitGroup(groups_[g].group)];
-    return Mask(all_ & ~impossible);
+    return Mask(all_ & ~Impossible(held, std::make_index_sequence<CharacterSet::kBitGroups>()));
   }
 
  private:
-  struct Group {
-    unsigned char group = 0;
-    std::array<Mask, 256> lacking{};  // indexed by the group's byte in a text's set
-  };
+  // One lookup per byte of the set, written out so that each is a fixed load.
+  template <std::size_t... Group>
+  constexpr Mask Impossible(const CharacterSet& held, std::index_sequence<Group...>) const {
+    return Mask((lacking_[Group][held.BitGroup(Group)] | ...));
+  }
 
-  std::array<Group, CharacterSet::kBitGroups> groups_{};
-  std::size_t groupCount_ = 0;
+  // Indexed by a byte of a text's set and the value it has there.
+  std::array<std::array<Mask, 256>, CharacterSet::kBitGroups> lacking_{};
   Mask all_ = 0;
 };
 

@@ -38,6 +38,12 @@ double ParseClean(const std::string& clean) {
   const bool negative = *begin == '-';
   if (*begin == '+' || *begin == '-') ++begin;
   double value = 0.0;
+  // Up to fifteen digits without a point or an exponent are a whole number
+  // that a double holds exactly: worked out here, without the general parser.
+  if (end - begin <= 15 && std::all_of(begin, end, IsDigit)) {
+    for (const char* digit = begin; digit != end; ++digit) value = value * 10 + (*digit - '0');
+    return negative ? -value : value;
+  }
   const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
@@ -106,6 +112,8 @@ NumberReading ReadNumber(std::string_view text) {
 double NumericValue(std::string_view text) { return ReadNumber(text).value; }
 
 bool IsNumericText(std::string_view text) {
+  // One character is numeric exactly when it is a digit; asked for each number scanned.
+  if (text.size() == 1) return IsDigit(text[0]);
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return false;
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Each byte folded to lower case (A-Z only), looked up where bytes are compared one by one.
 constexpr std::array<unsigned char, 256> kFolded = [] {
   std::array<unsigned char, 256> table{};
@@ -23,23 +21,6 @@ constexpr std::array<unsigned char, 256> kFolded = [] {
 
 constexpr unsigned char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
 
-// Whole comparisons: a candidate's first bytes may only look like the needle's.
-bool MatchesFoldedAt(std::string_view text, std::size_t at, std::string_view needle) {
-  for (std::size_t k = 0; k < needle.size(); ++k) {
-    if (Folded(text[at + k]) != Folded(needle[k])) return false;
-  }
-  return true;
-}
-
-bool MatchesExactlyAt(std::string_view text, std::size_t at, std::string_view needle) {
-  return std::memcmp(text.data() + at, needle.data(), needle.size()) == 0;
-}
-
-// Candidate starts are found eight at a time: each byte of a word is compared
-// with the needle's first byte, and the bytes one further on with its second.
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
 // Eight bytes as one word, the first byte lowest.
 std::uint64_t LoadWord(const char* bytes) {
   std::uint64_t word;
@@ -48,40 +29,51 @@ std::uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
-// The last bytes of `text`, from `at` on (at most eight), as one word with zeros above them.
-std::uint64_t LoadTail(std::string_view text, std::size_t at) {
-  const std::size_t count = text.size() - at;
-  if (text.size() >= 8) return LoadWord(text.data() + text.size() - 8) >> (8 * (8 - count));
+// A text shorter than a word as one word with zeros above it. Out of line, so
+// that LoadTail, which every search runs, is small enough to be built in.
+[[gnu::noinline]] std::uint64_t LoadShortText(std::string_view text) {
   std::uint64_t word = 0;
-  for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{static_cast<unsigned char>(text[at + k])} << (8 * k);
+  for (std::size_t k = 0; k < text.size(); ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
   return word;
 }
 
-// The high bits of the first `count` bytes of a word (all eight from eight on).
-constexpr std::uint64_t FirstBytes(std::size_t count) {
-  return count >= 8 ? kHighBits : kHighBits & ((std::uint64_t{1} << (8 * count)) - 1);
+// The last bytes of `text`, from `at` on (at most eight), as one word with zeros above them.
+std::uint64_t LoadTail(std::string_view text, std::size_t at) {
+  if (text.size() < 8) return LoadShortText(text.substr(at));
+  return LoadWord(text.data() + text.size() - 8) >> (8 * (8 - (text.size() - at)));
 }
 
-// How one byte of the needle is compared: a no-case letter is matched by
-// setting the lower-case bit of the text's byte, which folds A-Z and nothing
-// else onto a-z; any other byte must be equal.
-struct BytePattern {
-  std::uint64_t fold = 0;
-  std::uint64_t wanted = 0;
+// The high bits of the first `count` bytes of a word (at least one; all eight from eight on).
+constexpr std::uint64_t FirstBytes(std::size_t count) {
+  return needle_detail::kHighBits >> (8 * (8 - std::min<std::size_t>(count, 8)));
+}
 
-  // A pattern every byte matches, standing for the second byte of a one-byte needle.
-  static constexpr BytePattern Any() { return {~std::uint64_t{0}, ~std::uint64_t{0}}; }
-  static BytePattern For(char c, CaseMode mode) {
-    const bool letter = mode == CaseMode::NoCase && FoldAscii(c) != UpperAscii(c);
-    return {letter ? 0x20 * kEveryByte : 0, (letter ? Folded(c) : static_cast<unsigned char>(c)) * kEveryByte};
+// Whether the whole needle occurs at `at`, where it fits within the text: its
+// first eight bytes in one word, any further ones byte by byte.
+bool MatchesAt(std::string_view text, std::size_t at, const Needle& needle) {
+  const std::uint64_t head = at + 8 <= text.size() ? LoadWord(text.data() + at) : LoadTail(text, at);
+  if (!needle.HeadMatches(head)) return false;
+  const std::string_view rest = needle.Text().substr(std::min(needle.Size(), Needle::kHeadBytes));
+  if (rest.empty()) return true;
+  const char* const restOfText = text.data() + at + Needle::kHeadBytes;
+  if (needle.Mode() == CaseMode::Exact) return std::memcmp(restOfText, rest.data(), rest.size()) == 0;
+  for (std::size_t k = 0; k < rest.size(); ++k) {
+    if (Folded(restOfText[k]) != Folded(rest[k])) return false;
   }
-  // The high bit of every byte of `word` that matches, and possibly of a byte
-  // just above a match (the borrow of the subtraction): candidates are checked whole.
-  std::uint64_t Matches(std::uint64_t word) const {
-    const std::uint64_t differs = (word | fold) ^ wanted;
-    return (differs - kEveryByte) & ~differs & kHighBits;
+  return true;
+}
+
+// The first of the candidate starts of a word (its bytes from `at`) at which
+// the whole needle occurs, or npos. Kept out of the scanning loop, which then
+// holds its patterns in registers.
+[[gnu::noinline]] std::size_t FirstMatch(std::string_view text, std::size_t at, std::uint64_t candidates,
+                                         const Needle& needle) {
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const std::size_t start = at + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
+    if (MatchesAt(text, start, needle)) return start;
   }
-};
+  return std::string_view::npos;
+}
 
 // Needles longer than this (a number taken from the line itself can be) are
 // searched by Knuth-Morris-Pratt, which reads each byte of the text once
@@ -106,54 +98,61 @@ std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, st
   return std::string_view::npos;
 }
 
-// 0-based index of the first occurrence at or after `from`, or npos.
-std::size_t IndexOf(std::string_view text, std::string_view needle, std::size_t from, CaseMode mode) {
-  if (needle.empty() || from > text.size() || text.size() - from < needle.size()) return std::string_view::npos;
-  if (needle.size() > kLongNeedle) return IndexOfLongNeedle(text, needle, from, mode);
-  const std::size_t last = text.size() - needle.size();
-  const BytePattern first = BytePattern::For(needle[0], mode);
-  const BytePattern second = needle.size() > 1 ? BytePattern::For(needle[1], mode) : BytePattern::Any();
-  const auto matchesAt = mode == CaseMode::Exact ? MatchesExactlyAt : MatchesFoldedAt;
-  // The first matching candidate of a word of positions from `at`.
-  const auto firstMatch = [&](std::size_t at, std::uint64_t candidates) {
-    for (candidates &= FirstBytes(last - at + 1); candidates != 0; candidates &= candidates - 1) {
-      const std::size_t start = at + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
-      if (matchesAt(text, start, needle)) return start;
-    }
-    return std::string_view::npos;
-  };
-
+// 0-based index of the first occurrence at or after `from`, or npos. Built
+// into each caller: a line is searched a few times, and a call with its
+// set-up costs as much as scanning a short line.
+[[gnu::always_inline]] inline std::size_t IndexOf(std::string_view text, const Needle& needle, std::size_t from) {
+  if (needle.Size() == 0 || from > text.size() || text.size() - from < needle.Size()) return std::string_view::npos;
+  if (needle.Size() > kLongNeedle) return IndexOfLongNeedle(text, needle.Text(), from, needle.Mode());
+  const std::size_t last = text.size() - needle.Size();
+  const char* const data = text.data();
   std::size_t at = from;
-  // Eight positions at a time while their second bytes are within the text.
-  for (; at <= last && at + 9 <= text.size(); at += 8) {
-    const std::size_t found =
-        firstMatch(at, first.Matches(LoadWord(text.data() + at)) & second.Matches(LoadWord(text.data() + at + 1)));
+  // Eight starts at a time, judged by their first two bytes, while all eight
+  // lie at or before `last` and their second bytes within the text.
+  const std::size_t wholeWordsEnd = std::min(last + 1, text.size() - 1);
+  for (; at + 8 <= wholeWordsEnd; at += 8) {
+    const std::uint64_t candidates = needle.Candidates(LoadWord(data + at), LoadWord(data + at + 1));
+    if (candidates == 0) continue;
+    const std::size_t found = FirstMatch(text, at, candidates, needle);
     if (found != std::string_view::npos) return found;
   }
   if (at > last) return std::string_view::npos;
-  // The rest of the text fits in one word.
-  const std::uint64_t tail = LoadTail(text, at);
-  return firstMatch(at, first.Matches(tail) & second.Matches(tail >> 8));
+  // The last starts: fewer than eight, or in a tail of the text that fits in one word.
+  std::uint64_t candidates;
+  if (at + 9 <= text.size()) {
+    candidates = needle.Candidates(LoadWord(data + at), LoadWord(data + at + 1));
+  } else {
+    const std::uint64_t tail = LoadTail(text, at);
+    candidates = needle.Candidates(tail, tail >> 8);
+  }
+  candidates &= FirstBytes(last - at + 1);
+  return candidates == 0 ? std::string_view::npos : FirstMatch(text, at, candidates, needle);
 }
 
 }  // namespace
 
-std::size_t Find(std::size_t start, std::string_view text, std::string_view needle, CaseMode mode) {
+std::size_t Find(std::size_t start, std::string_view text, const Needle& needle) {
   if (start == 0) start = 1;
-  const std::size_t index = IndexOf(text, needle, start - 1, mode);
+  const std::size_t index = IndexOf(text, needle, start - 1);
   return index == std::string_view::npos ? 0 : index + 1;
 }
 
+std::size_t Find(std::size_t start, std::string_view text, std::string_view needle, CaseMode mode) {
+  return Find(start, text, Needle(needle, mode));
+}
+
 std::size_t FindNoCase(std::size_t start, std::string_view text, std::string_view needle) {
-  return Find(start, text, needle, CaseMode::NoCase);
+  return Find(start, text, Needle(needle, CaseMode::NoCase));
 }
 
 std::size_t FindExact(std::size_t start, std::string_view text, std::string_view needle) {
-  return Find(start, text, needle, CaseMode::Exact);
+  return Find(start, text, Needle(needle, CaseMode::Exact));
 }
 
+bool Contains(std::string_view text, const Needle& needle) { return IndexOf(text, needle, 0) != std::string_view::npos; }
+
 bool ContainsNoCase(std::string_view text, std::string_view needle) {
-  return IndexOf(text, needle, 0, CaseMode::NoCase) != std::string_view::npos;
+  return Contains(text, Needle(needle, CaseMode::NoCase));
 }
 
 bool SameTextNoCase(std::string_view a, std::string_view b) {
@@ -164,39 +163,100 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+void CollapseBlankRuns(std::string& text) {
+  static constexpr Needle kTwoBlanks("  ", CaseMode::Exact);
+  // True when none of the eight pairs whose second blanks would lie from `second` on are two blanks.
+  const auto noPairsAt = [&text](std::size_t second) {
+    return kTwoBlanks.Candidates(LoadWord(text.data() + second - 1), LoadWord(text.data() + second)) == 0;
+  };
+  // `run` is the second byte of the pair looked at: pairs are skipped eight at a time, the last
+  // few in one word that overlaps pairs already looked at, then found byte by byte.
+  std::size_t run = 1;
+  while (run + 8 <= text.size() && noPairsAt(run)) run += 8;
+  const bool fewerThanEightLeft = run + 8 > text.size();
+  if (fewerThanEightLeft && text.size() >= 9 && noPairsAt(text.size() - 8)) return;
+  while (run < text.size() && !(text[run] == ' ' && text[run - 1] == ' ')) ++run;
+  if (run >= text.size()) return;
+  std::size_t write = run;
+  for (std::size_t read = run + 1; read < text.size(); ++read) {
+    if (text[read] == ' ' && text[write - 1] == ' ') continue;
+    text[write++] = text[read];
+  }
+  text.resize(write);
+}
+
 namespace {
 constexpr std::size_t kKeptBufferLimit = std::size_t{1} << 20;
 }  // namespace
 
 bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
                  CaseMode mode) {
-  std::size_t hit = IndexOf(text, find, 0, mode);
-  if (hit == std::string_view::npos) return false;
+  return ReplaceText(text, Needle(find, mode), replacement, count);
+}
 
-  if (count == Count::First || find.size() == replacement.size()) {
-    // Same-length or single replacements can be made in place.
-    do {
-      text.replace(hit, find.size(), replacement);
-      if (count == Count::First) break;
-      hit = IndexOf(text, find, hit + replacement.size(), mode);
-    } while (hit != std::string_view::npos);
-    return true;
+namespace {
+
+// Every occurrence from the first, `hit`, where the text shrinks: it is
+// rewritten in place from front to back, and what is written never reaches
+// the bytes still to be searched.
+void ReplaceAllShrinking(std::string& text, const Needle& find, std::string_view replacement, std::size_t hit) {
+  char* const bytes = text.data();
+  std::size_t write = hit;
+  std::size_t read = hit;
+  while (hit != std::string_view::npos) {
+    std::memmove(bytes + write, bytes + read, hit - read);
+    write += hit - read;
+    std::memmove(bytes + write, replacement.data(), replacement.size());
+    write += replacement.size();
+    read = hit + find.Size();
+    hit = IndexOf(text, find, read);
   }
+  std::memmove(bytes + write, bytes + read, text.size() - read);
+  text.resize(write + text.size() - read);
+}
 
-  // Built in a buffer kept from call to call and copied back, so that a line
-  // whose length ends up within its capacity costs no allocation.
+// Every occurrence from the first, `hit`, where the text grows: a single one
+// in place, more built in a buffer kept from call to call and copied back, so
+// that a line whose length ends up within its capacity costs no allocation.
+void ReplaceAllGrowing(std::string& text, const Needle& find, std::string_view replacement, std::size_t hit) {
+  if (IndexOf(text, find, hit + find.Size()) == std::string_view::npos) {
+    text.replace(hit, find.Size(), replacement);  // the usual case, a single occurrence, in place
+    return;
+  }
   thread_local std::string result;
   result.clear();
   std::size_t cursor = 0;
   while (hit != std::string_view::npos) {
     result.append(text, cursor, hit - cursor);
     result.append(replacement);
-    cursor = hit + find.size();
-    hit = IndexOf(text, find, cursor, mode);
+    cursor = hit + find.Size();
+    hit = IndexOf(text, find, cursor);
   }
   result.append(text, cursor, std::string::npos);
   text.assign(result);
   if (result.capacity() > kKeptBufferLimit) std::string().swap(result);  // after a very long line
+}
+
+// The replacements from the first occurrence, `hit`; kept apart from the
+// search so that a text without one pays for the search alone.
+[[gnu::noinline]] void ReplaceFrom(std::string& text, const Needle& find, std::string_view replacement, Count count,
+                                   std::size_t hit) {
+  if (count == Count::All && replacement.size() < find.Size()) return ReplaceAllShrinking(text, find, replacement, hit);
+  if (count == Count::All && replacement.size() > find.Size()) return ReplaceAllGrowing(text, find, replacement, hit);
+  // A single or same-length replacement is made in place.
+  do {
+    text.replace(hit, find.Size(), replacement);
+    if (count == Count::First) break;
+    hit = IndexOf(text, find, hit + replacement.size());
+  } while (hit != std::string_view::npos);
+}
+
+}  // namespace
+
+bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count) {
+  const std::size_t hit = IndexOf(text, find, 0);
+  if (hit == std::string_view::npos) return false;
+  ReplaceFrom(text, find, replacement, count, hit);
   return true;
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "text/needle.hpp"
+
 namespace quindral::text {
 
-enum class CaseMode { Exact, NoCase };
 enum class Count { First, All };
 
 // Leftmost occurrence of `needle` that begins at or after `start` (at least 1).
@@ -17,9 +18,13 @@ enum class Count { First, All };
 std::size_t FindNoCase(std::size_t start, std::string_view text, std::string_view needle);
 std::size_t FindExact(std::size_t start, std::string_view text, std::string_view needle);
 std::size_t Find(std::size_t start, std::string_view text, std::string_view needle, CaseMode mode);
+// The same for a needle whose patterns are already worked out.
+std::size_t Find(std::size_t start, std::string_view text, const Needle& needle);
 
 // True when `needle` occurs anywhere in `text`, ignoring ASCII letter case.
 bool ContainsNoCase(std::string_view text, std::string_view needle);
+// True when `needle` occurs anywhere in `text`, in the needle's case mode.
+bool Contains(std::string_view text, const Needle& needle);
 
 bool SameTextNoCase(std::string_view a, std::string_view b);
 inline bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }  // inlined: called per line
@@ -30,5 +35,10 @@ inline bool SameTextExact(std::string_view a, std::string_view b) { return a == 
 // Returns whether anything was replaced.
 bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
                  CaseMode mode);
+bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count);
+
+// Every run of blanks (U+0020) becomes one blank, as replacing two blanks by
+// one until none are left would do, in one pass.
+void CollapseBlankRuns(std::string& text);
 
 }  // namespace quindral::text

@@ -15,8 +15,7 @@ std::string_view TrimSpaces(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-void TrimSpacesInPlace(std::string& text) {
-  if (!text.empty() && text.front() != ' ' && text.back() != ' ') return;  // the usual case: nothing to trim
+void TrimSpacesAtEdges(std::string& text) {
   const std::size_t last = text.find_last_not_of(' ');
   if (last == std::string::npos) {
     text.clear();

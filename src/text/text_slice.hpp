@@ -24,7 +24,13 @@ inline std::string_view RightChars(std::string_view text, std::size_t n) {
 // The text without its leading and trailing blanks (U+0020 only; tabs stay).
 std::string_view TrimSpaces(std::string_view text);
 
-// Trims `text` in place, without allocating.
-void TrimSpacesInPlace(std::string& text);
+// The work of TrimSpacesInPlace for a text that is empty or has a blank at an edge.
+void TrimSpacesAtEdges(std::string& text);
+
+// Trims `text` in place, without allocating. The usual case, nothing to trim,
+// is told here so that it costs no call.
+inline void TrimSpacesInPlace(std::string& text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') TrimSpacesAtEdges(text);
+}
 
 }  // namespace quindral::text

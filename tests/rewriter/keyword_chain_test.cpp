@@ -150,7 +150,7 @@ TEST(KeywordChainTest, RowsAreWellFormed) {
   EXPECT_TRUE(rows.back().tests[0].empty() && rows.back().tests[1].empty()) << "the last row takes every line";
   for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
     SCOPED_TRACE("row " + std::to_string(row + 1));
-    EXPECT_NE(rows[row].branch, nullptr);
+    EXPECT_TRUE(rows[row].branch != nullptr || rows[row].branchAfterTest != nullptr) << "every row has a branch";
     ASSERT_FALSE(rows[row].tests[0].empty());
     // A row whose test holds an earlier row's test could never be reached.
     for (const std::string_view test : rows[row].tests) {

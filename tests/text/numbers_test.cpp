@@ -10,11 +10,11 @@ namespace {
 using namespace quindral::text;
 
 TEST(IsNumericTextTest, OnlyTheSimpleNumberShape) {
-  for (const char* yes : {"12", "-3", "1.", "1e5", ".5", "5.25", "+7", " \t 4 \t", "1E-3", "0"}) {
+  for (const char* yes : {"12", "-3", "1.", "1e5", ".5", "5.25", "+7", " \t 4 \t", "1E-3", "0", "9"}) {
     EXPECT_TRUE(IsNumericText(yes)) << yes;
   }
   for (const char* no : {".", "-", "1e", "1=", "(", "", " ", "1 2", "&H10", "1,000", "5-", "(5)", "1d3", "1.2.3",
-                         "e5", "1e+", "a"}) {
+                         "e5", "1e+", "a", "\t", "+", "e"}) {
     EXPECT_FALSE(IsNumericText(no)) << no;
   }
 }

@@ -48,6 +48,12 @@ TEST(ReplaceTextTest, TableOfCases) {
       {"abc", "", "z", Count::All, CaseMode::Exact, "abc"},
       {"", "a", "b", Count::All, CaseMode::Exact, ""},
       {"name=a name=b", "name=", "name =", Count::All, CaseMode::NoCase, "name =a name =b"},
+      {"x=\"a\"", "=\"", "= \"", Count::All, CaseMode::Exact, "x= \"a\""},  // one growing replacement, in place
+      // Shrinking replacements, made in place: at both ends, side by side, across words.
+      {", , ,", ", ", ",", Count::All, CaseMode::Exact, ",,,"},
+      {"a. ", ". ", ".", Count::All, CaseMode::Exact, "a."},
+      {"x , y , z , w , v , u", " ,", ",", Count::All, CaseMode::Exact, "x, y, z, w, v, u"},
+      {"MakeExplodmakeexplod", "makeexplod", "E", Count::All, CaseMode::NoCase, "EE"},
   };
   for (const ReplaceCase& c : cases) {
     SCOPED_TRACE(c.text + " / " + c.find);
@@ -77,10 +83,11 @@ TEST(FindTest, AgreesWithAPlainSearchAcrossWordEdges) {
   const std::string alphabet = std::string("aAzZ@[`{ \x01\x00\xC1\xE1", 13);
   std::uint32_t seed = 12345;
   const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 8000; ++round) {
     std::string text(next() % 40, ' ');
     for (char& c : text) c = alphabet[next() % alphabet.size()];
-    std::string needle(1 + next() % 4, ' ');
+    // Every other round, needles longer than the eight bytes compared in one word.
+    std::string needle(1 + next() % (round % 2 == 0 ? 4 : 12), ' ');
     for (char& c : needle) c = alphabet[next() % alphabet.size()];
     if (next() % 3 == 0 && !text.empty()) needle = text.substr(next() % text.size(), needle.size());
     for (const CaseMode mode : {CaseMode::Exact, CaseMode::NoCase}) {
@@ -89,5 +96,22 @@ TEST(FindTest, AgreesWithAPlainSearchAcrossWordEdges) {
             << "text \"" << text << "\" needle \"" << needle << "\" start " << start << " mode " << int(mode);
       }
     }
+  }
+}
+
+// The word-at-a-time collapse against replacing two blanks by one until none
+// are left, over texts whose runs fall on and across word edges.
+TEST(CollapseBlankRunsTest, AgreesWithRepeatedReplacement) {
+  std::uint32_t seed = 777;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(next() % 40, 'x');
+    for (char& c : text) c = next() % 3 == 0 ? 'x' : (next() % 2 == 0 ? ' ' : '\t');
+    std::string expected = text;
+    while (ReplaceText(expected, "  ", " ", Count::All, CaseMode::Exact)) {
+    }
+    std::string collapsed = text;
+    CollapseBlankRuns(collapsed);
+    ASSERT_EQ(collapsed, expected) << "text \"" << text << "\"";
   }
 }

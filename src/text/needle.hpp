@@ -1,0 +1,93 @@
+// A text to search for, with the word patterns its search compares eight text
+// bytes against worked out once: at compile time for the texts of rule tables.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quindral::text {
+
+enum class CaseMode { Exact, NoCase };
+
+namespace needle_detail {
+
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// No-case matching folds the ASCII letters A-Z only.
+constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// How one byte of a needle is compared: a no-case letter is matched by setting
+// the lower-case bit of the text's byte, which folds A-Z and nothing else onto
+// a-z; any other byte must be equal.
+constexpr std::uint64_t FoldBit(char c, CaseMode mode) {
+  return mode == CaseMode::NoCase && IsAsciiLetter(c) ? 0x20 : 0;
+}
+constexpr std::uint64_t WantedByte(char c, CaseMode mode) { return static_cast<unsigned char>(c) | FoldBit(c, mode); }
+
+// One byte of the needle set against each byte of a word of text.
+struct BytePattern {
+  std::uint64_t fold = 0;
+  std::uint64_t wanted = 0;
+
+  // A pattern every byte matches, standing for the second byte of a one-byte needle.
+  static constexpr BytePattern Any() { return {~std::uint64_t{0}, ~std::uint64_t{0}}; }
+  static constexpr BytePattern For(char c, CaseMode mode) {
+    return {FoldBit(c, mode) * kEveryByte, WantedByte(c, mode) * kEveryByte};
+  }
+  // Zero in every byte of `word` that matches.
+  constexpr std::uint64_t Differences(std::uint64_t word) const { return (word | fold) ^ wanted; }
+};
+
+// The high bit of every zero byte of `word`, and possibly of a byte just above
+// one (the borrow of the subtraction): candidates are checked whole.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
+
+}  // namespace needle_detail
+
+class Needle {
+ public:
+  // How many of the needle's first bytes a candidate check compares as one word.
+  static constexpr std::size_t kHeadBytes = 8;
+
+  constexpr Needle(std::string_view text, CaseMode mode)
+      : text_(text),
+        mode_(mode),
+        first_(text.empty() ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[0], mode)),
+        second_(text.size() < 2 ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[1], mode)) {
+    const std::size_t headBytes = text.size() < kHeadBytes ? text.size() : kHeadBytes;
+    for (std::size_t k = 0; k < headBytes; ++k) {
+      const std::uint64_t fold = needle_detail::FoldBit(text[k], mode);
+      headFold_ |= fold << (8 * k);
+      headWanted_ |= (static_cast<unsigned char>(text[k]) | fold) << (8 * k);
+    }
+    headMask_ = headBytes == kHeadBytes ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * headBytes)) - 1;
+  }
+
+  constexpr std::string_view Text() const { return text_; }
+  constexpr CaseMode Mode() const { return mode_; }
+  constexpr std::size_t Size() const { return text_.size(); }
+
+  // The high bit of each byte of `word` at which the needle may begin, judged
+  // by its first byte there and its second in `next`, the word one byte on.
+  constexpr std::uint64_t Candidates(std::uint64_t word, std::uint64_t next) const {
+    // A byte is zero in both differences, and so in their union, only where both bytes match.
+    return needle_detail::ZeroBytes(first_.Differences(word) | second_.Differences(next));
+  }
+
+  // Whether the needle's first eight bytes (or all, when shorter) match those
+  // of `head`, text read from a candidate start.
+  constexpr bool HeadMatches(std::uint64_t head) const { return ((head | headFold_) & headMask_) == headWanted_; }
+
+ private:
+  std::string_view text_;
+  CaseMode mode_;
+  needle_detail::BytePattern first_;
+  needle_detail::BytePattern second_;
+  std::uint64_t headFold_ = 0;
+  std::uint64_t headWanted_ = 0;
+  std::uint64_t headMask_ = 0;
+};
+
+}  // namespace quindral::text
