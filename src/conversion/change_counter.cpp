@@ -28,14 +28,7 @@ ChangeCounter::Hash ChangeCounter::HashOf(std::string_view line) {
     hash = (hash ^ text::word_scan::LoadWord(line.data() + at)) * kMultiplier;
     hash ^= hash >> 32;
   }
-  // The last bytes: the line's final word shifted down, or byte by byte in a short line.
-  const std::size_t left = line.size() - at;
-  std::uint64_t rest = 0;
-  if (left > 0 && line.size() >= 8) {
-    rest = text::word_scan::LoadWord(line.data() + line.size() - 8) >> (8 * (8 - left));
-  } else {
-    for (std::size_t k = 0; k < left; ++k) rest |= std::uint64_t{static_cast<unsigned char>(line[at + k])} << (8 * k);
-  }
+  const std::uint64_t rest = at < line.size() ? text::word_scan::LoadTail(line, at) : 0;
   hash = (hash ^ rest) * kMultiplier;
   return {hash ^ (hash >> 29)};
 }

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/word_scan.hpp"
+
 namespace quindral::text {
 
 enum class CaseMode { Exact, NoCase };
 
 namespace needle_detail {
 
-inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-inline constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+using word_scan::kEveryByte;
+using word_scan::ZeroBytes;
 
 // No-case matching folds the ASCII letters A-Z only.
 constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -40,9 +42,6 @@ struct BytePattern {
   constexpr std::uint64_t Differences(std::uint64_t word) const { return (word | fold) ^ wanted; }
 };
 
-// The high bit of every zero byte of `word`, and possibly of a byte just above
-// one (the borrow of the subtraction): candidates are checked whole.
-constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
 
 }  // namespace needle_detail
 

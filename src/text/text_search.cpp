@@ -7,8 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "text/word_scan.hpp"
+
 namespace quindral::text {
 namespace {
+using word_scan::kHighBits;
+using word_scan::LoadTail;
+using word_scan::LoadWord;
 
 constexpr char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -21,31 +26,9 @@ constexpr std::array<unsigned char, 256> kFolded = [] {
 
 constexpr unsigned char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
 
-// Eight bytes as one word, the first byte lowest.
-std::uint64_t LoadWord(const char* bytes) {
-  std::uint64_t word;
-  std::memcpy(&word, bytes, 8);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
-// A text shorter than a word as one word with zeros above it. Out of line, so
-// that LoadTail, which every search runs, is small enough to be built in.
-[[gnu::noinline]] std::uint64_t LoadShortText(std::string_view text) {
-  std::uint64_t word = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
-  return word;
-}
-
-// The last bytes of `text`, from `at` on (at most eight), as one word with zeros above them.
-std::uint64_t LoadTail(std::string_view text, std::size_t at) {
-  if (text.size() < 8) return LoadShortText(text.substr(at));
-  return LoadWord(text.data() + text.size() - 8) >> (8 * (8 - (text.size() - at)));
-}
-
 // The high bits of the first `count` bytes of a word (at least one; all eight from eight on).
 constexpr std::uint64_t FirstBytes(std::size_t count) {
-  return needle_detail::kHighBits >> (8 * (8 - std::min<std::size_t>(count, 8)));
+  return kHighBits >> (8 * (8 - std::min<std::size_t>(count, 8)));
 }
 
 // Whether the whole needle occurs at `at`, where it fits within the text: its
@@ -157,8 +140,15 @@ bool ContainsNoCase(std::string_view text, std::string_view needle) {
 
 bool SameTextNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (a[k] != b[k] && FoldAscii(a[k]) != FoldAscii(b[k])) return false;  // equal bytes need no folding
+  // Eight bytes at a time; only words that differ as they stand are folded.
+  std::size_t k = 0;
+  for (; k + 8 <= a.size(); k += 8) {
+    const std::uint64_t x = LoadWord(a.data() + k);
+    const std::uint64_t y = LoadWord(b.data() + k);
+    if (x != y && word_scan::FoldLetters(x) != word_scan::FoldLetters(y)) return false;
+  }
+  for (; k < a.size(); ++k) {
+    if (a[k] != b[k] && FoldAscii(a[k]) != FoldAscii(b[k])) return false;
   }
   return true;
 }

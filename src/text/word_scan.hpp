@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace quindral::text::word_scan {
 
@@ -19,6 +20,20 @@ inline std::uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
+// A text shorter than a word as one word with zeros above it. Out of line, so
+// that LoadTail, which every search runs, is small enough to be built in.
+[[gnu::noinline]] inline std::uint64_t LoadShortText(std::string_view text) {
+  std::uint64_t word = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+  return word;
+}
+
+// The last bytes of `text`, from `at` on (at most eight), as one word with zeros above them.
+inline std::uint64_t LoadTail(std::string_view text, std::size_t at) {
+  if (text.size() < 8) return LoadShortText(text.substr(at));
+  return LoadWord(text.data() + text.size() - 8) >> (8 * (8 - (text.size() - at)));
+}
+
 // The high bit of every zero byte of `word`, and possibly of a byte just above
 // one (the borrow of the subtraction): the lowest flag is always a true zero.
 constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
@@ -30,6 +45,16 @@ constexpr std::uint64_t BytesEqualTo(std::uint64_t word, unsigned char byte) {
 // Which byte (0-7) of the word the lowest flag stands for.
 constexpr std::size_t FirstFlaggedByte(std::uint64_t flags) {
   return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+}
+
+// Every byte A-Z of `word` folded to a-z, the others as they are. The sums
+// are made on seven bits a byte, so that no carry crosses into the next byte.
+constexpr std::uint64_t FoldLetters(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHighBits;
+  const std::uint64_t fromA = low + (0x80 - 'A') * kEveryByte;      // high bit where a byte is 'A' or above
+  const std::uint64_t beyondZ = low + (0x80 - 'Z' - 1) * kEveryByte;  // high bit where it is above 'Z'
+  const std::uint64_t upper = fromA & ~beyondZ & ~word & kHighBits;
+  return word | (upper >> 2);
 }
 
 }  // namespace quindral::text::word_scan

@@ -64,7 +64,6 @@ TEST(ReplaceTextTest, TableOfCases) {
   }
 }
 
-}  // namespace
 
 // The block search against a plain byte-by-byte one, over every start and
 // short texts of bytes chosen to sit at the edges of the letter ranges.
@@ -115,3 +114,23 @@ TEST(CollapseBlankRunsTest, AgreesWithRepeatedReplacement) {
     ASSERT_EQ(collapsed, expected) << "text \"" << text << "\"";
   }
 }
+
+// Texts compared eight bytes at a time against a byte-by-byte comparison, over
+// bytes at the edges of the letter ranges and above 0x7F.
+TEST(SameTextTest, NoCaseAgreesWithAByteByByteComparison) {
+  const std::string alphabet = "aAzZ@[`{ \x7F\x80\xC1\xE1\xFF";
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  std::uint32_t seed = 777;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  for (int round = 0; round < 20000; ++round) {
+    std::string a(next() % 30, ' ');
+    for (char& c : a) c = alphabet[next() % alphabet.size()];
+    std::string b = a;
+    for (int change = next() % 3; change > 0 && !b.empty(); --change) b[next() % b.size()] = alphabet[next() % alphabet.size()];
+    bool same = true;
+    for (std::size_t k = 0; k < a.size(); ++k) same = same && fold(a[k]) == fold(b[k]);
+    ASSERT_EQ(SameTextNoCase(a, b), same) << "\"" << a << "\" / \"" << b << "\"";
+  }
+}
+
+}  // namespace
