@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "rewriter/rewrite_line.hpp"
-#include "text/character_set.hpp"
+#include "text/needle.hpp"
 #include "text/numbers.hpp"
 #include "text/text_search.hpp"
 #include "text/text_slice.hpp"
@@ -17,13 +17,19 @@ using text::Count;
 
 constexpr std::string_view kValueLabel = "value =";
 constexpr std::string_view kStateHeaderStart = "[Statedef";
+// Searched for on every line, so their search patterns are worked out once.
+constexpr text::Needle kValueWithoutBlank("value=", CaseMode::NoCase);
+constexpr text::Needle kValue(kValueLabel, CaseMode::NoCase);
+constexpr text::Needle kXWithoutBlank("x=", CaseMode::NoCase);
+constexpr text::Needle kComma(",", CaseMode::Exact);
+constexpr text::Needle kChangeState("ChangeState", CaseMode::NoCase);
 
 // "X=5,3" becomes "x =5;3": the first "x=" gets its blank, and a line that
 // starts with "x =" gets ";" for its first ",". A line without an "x" is left alone.
 void RewriteXList(std::string& text) {
-  text::ReplaceText(text, "x=", "x =", Count::First, CaseMode::NoCase);
+  text::ReplaceText(text, kXWithoutBlank, "x =", Count::First);
   if (text::SameTextNoCase(text::LeftChars(text::TrimSpaces(text), 3), "x =")) {
-    text::ReplaceText(text, ",", ";", Count::First, CaseMode::Exact);
+    text::ReplaceText(text, kComma, ";", Count::First);
   }
 }
 
@@ -69,8 +75,8 @@ void RewriteStateText(std::string& text) {
 // "value = 1.5" becomes "value =2". A value that is not a number (an
 // expression, a variable) or lies beyond the whole-number range stays as written.
 void StateStep::RewriteChangeStateValue(std::string& text) {
-  text::ReplaceText(text, "value=", kValueLabel, Count::First, CaseMode::NoCase);
-  const std::size_t label = text::FindNoCase(1, text, kValueLabel);
+  text::ReplaceText(text, kValueWithoutBlank, kValueLabel, Count::First);
+  const std::size_t label = text::Find(1, text, kValue);
   if (label == 0) return;
   changeStatePending_ = false;
 
@@ -83,11 +89,7 @@ void StateStep::RewriteChangeStateValue(std::string& text) {
 }
 
 StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
-  // Most lines hold neither word: a glance at their bytes spares the searches.
-  static constexpr std::string_view kChangeState = "ChangeState";
-  static constexpr text::CharacterSet kChangeStateNeeds(kChangeState);
-  const text::CharacterSet held(parts.text);
-  if (held.MayContain(kChangeStateNeeds) && text::ContainsNoCase(parts.text, kChangeState)) changeStatePending_ = true;
+  if (text::Contains(parts.text, kChangeState)) changeStatePending_ = true;
   if (changeStatePending_) RewriteChangeStateValue(parts.text);
   if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);
   return StepOutcome::Continue;
