@@ -30,15 +30,17 @@ void FreeIfGrown(std::string& buffer) {
 // to thread moves a few large blocks of memory rather than many small strings.
 // Batches never share a cache line, as different threads fill and rewrite them.
 struct alignas(64) LineOutput::Batch {
+  // Laid out without padding between members: the loop writes one a line.
   struct Entry {
-    EntryKind kind;
     std::size_t textLength = 0;
     std::size_t tailLength = 0;
     // A line read just before (the usual case: one line read, one written) is
     // kept with the entry, as its hash alone.
-    bool afterRead = false;
     ChangeCounter::Hash originalHash{};
+    EntryKind kind;
+    bool afterRead = false;
   };
+  static_assert(sizeof(Entry) == 2 * sizeof(std::size_t) + 2 * sizeof(std::uint64_t));
 
   std::string input;  // each entry's text and tail
   std::vector<Entry> entries;
@@ -53,7 +55,7 @@ struct alignas(64) LineOutput::Batch {
   }
 
   void Add(EntryKind kind, std::string_view text, std::string_view tail, std::optional<ChangeCounter::Hash> read) {
-    entries.push_back({kind, text.size(), tail.size(), read.has_value(), read.value_or(ChangeCounter::Hash{})});
+    entries.push_back({text.size(), tail.size(), read.value_or(ChangeCounter::Hash{}), kind, read.has_value()});
     input.append(text);
     if (!tail.empty()) input.append(tail);
   }
