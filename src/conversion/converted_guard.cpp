@@ -1,5 +1,7 @@
 #include "conversion/converted_guard.hpp"
 
+#include <cerrno>
+
 #include "conversion/character_files.hpp"
 #include "conversion/definition_step.hpp"
 #include "conversion/file_kind.hpp"
@@ -23,7 +25,10 @@ Result<bool> IsAlreadyConverted(const fs::path& folder, FileSystem& files) {
     while (reader.ReadLine(line)) {
       if (text::TrimSpaces(line) == kVersionLine) return true;
     }
-    if (reader.Failed()) return Failure("ler o arquivo", folder / name, StreamError());
+    if (reader.Failed()) {
+      errno = reader.Error();
+      return Failure("ler o arquivo", folder / name, StreamError());
+    }
   }
   return false;
 }

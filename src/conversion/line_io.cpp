@@ -36,6 +36,7 @@ bool LineReader::Fill() {
   position_ = 0;
   if (in_.bad()) {
     failed_ = true;
+    error_ = errno;
     end_ = 0;
   }
   return end_ > 0;

@@ -25,8 +25,9 @@ class LineReader {
   bool ReadLine(std::string& line);
   // True when no character is left.
   bool AtEnd();
-  // True when the stream reported an error (errno tells why).
+  // True when the stream reported an error; Error() is the errno it gave.
   bool Failed() const { return failed_; }
+  int Error() const { return error_; }
   void Watch(LineObserver* observer) { observer_ = observer; }
 
  private:
@@ -38,6 +39,7 @@ class LineReader {
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;
+  int error_ = 0;
   LineObserver* observer_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "conversion/line_pass.hpp"
 
+#include <cerrno>
+
 #include "text/text_search.hpp"
 #include "text/text_slice.hpp"
 
@@ -60,7 +62,10 @@ StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istrea
     HandleTakenLine(kind, step, parts, streams, state);
   }
   const bool written = output.Finish();
-  if (reader.Failed()) return StreamFault::Read;
+  if (reader.Failed()) {
+    errno = reader.Error();  // the reason, as the reading saw it
+    return StreamFault::Read;
+  }
   if (!written) return StreamFault::Write;
   return StreamFault::None;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -139,6 +140,9 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.failure().path, folder.path() / c.reportedPath) << outcome.failure().Describe();
     EXPECT_FALSE(outcome.failure().reason.empty());
+    if (c.at == FaultAt::Reading) {
+      EXPECT_EQ(outcome.failure().reason, std::error_code(ESTALE, std::generic_category()).message());
+    }
     EXPECT_EQ(ReadBytes(folder.path() / "a.cmd"), kConverted);
     EXPECT_EQ(ReadBytes(folder.path() / "b.cmd"), kOriginal);
     EXPECT_EQ(ReadBytes(folder.path() / "c.cmd"), kOriginal);
