@@ -146,7 +146,8 @@ struct ChildRun {
 // Runs quindral-cli with ARGUMENTS in a child process, after `restrict` (run
 // in the child) has limited what the process may do.
 template <typename Restrict>
-ChildRun RunRestrictedCli(const std::vector<std::string>& arguments, Restrict restrict) {
+ChildRun RunRestrictedCli(const std::vector<std::string>& arguments, Restrict restrict,
+                          const fs::path& cli = QUINDRAL_CLI_PATH) {
   TemporaryFolder output;
   const fs::path errPath = output.path() / "stderr";
   const pid_t child = fork();
@@ -155,10 +156,10 @@ ChildRun RunRestrictedCli(const std::vector<std::string>& arguments, Restrict re
     const int null = ::open("/dev/null", O_WRONLY);
     if (err < 0 || null < 0 || ::dup2(err, STDERR_FILENO) < 0 || ::dup2(null, STDOUT_FILENO) < 0) _exit(126);
     if (!restrict()) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(QUINDRAL_CLI_PATH)};
+    std::vector<char*> argv{const_cast<char*>(cli.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    ::execv(QUINDRAL_CLI_PATH, argv.data());
+    ::execv(cli.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
@@ -176,8 +177,13 @@ ChildRun RunCliWithFileSizeLimit(const std::vector<std::string>& arguments, rlim
 }
 
 // A child that may start no thread: its user may run one process, which it
-// is. Root, whom that limit does not stop, runs it as the unprivileged user.
+// is. Root, whom that limit does not stop, runs it as the unprivileged user,
+// from a copy of the program that user can reach wherever the build lies.
 ChildRun RunCliWithoutThreads(const std::vector<std::string>& arguments) {
+  TemporaryFolder program;
+  const fs::path cli = program.path() / "quindral-cli";
+  fs::copy_file(QUINDRAL_CLI_PATH, cli);
+  fs::permissions(program.path(), fs::perms::all);
   return RunRestrictedCli(arguments, [] {
     constexpr uid_t kNobody = 65534;
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
@@ -188,7 +194,7 @@ ChildRun RunCliWithoutThreads(const std::vector<std::string>& arguments) {
     const std::string withoutLeakCheck = std::string(options != nullptr ? options : "") + ":detect_leaks=0";
     const rlimit limit{1, 1};
     return ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1) == 0 && ::setrlimit(RLIMIT_NPROC, &limit) == 0;
-  });
+  }, cli);
 }
 
 // A real disk fault, not one made through the file-system seam: the file size
