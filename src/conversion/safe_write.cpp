@@ -17,7 +17,7 @@ std::error_code StreamError() { return std::error_code(errno ? errno : EIO, std:
 namespace {
 
 Status WriteAndCommit(FileSystem& files, const fs::path& temporary, const fs::path& target,
-                      const ContentWriter& write) {
+                      const ContentWriter& write, Flush flush) {
   std::error_code error;
   {
     std::unique_ptr<std::ostream> out = files.OpenForWriting(temporary, error);
@@ -32,8 +32,10 @@ Status WriteAndCommit(FileSystem& files, const fs::path& temporary, const fs::pa
     files.CopyPermissions(target, temporary, error);
     if (error) return Failure("manter as permissões do arquivo", target, error);
   }
-  files.SyncToDisk(temporary, error);
-  if (error) return Failure("gravar no disco o arquivo", target, error);
+  if (flush == Flush::BeforeReplacing) {
+    files.SyncToDisk(temporary, error);
+    if (error) return Failure("gravar no disco o arquivo", target, error);
+  }
   files.Rename(temporary, target, error);
   if (error) return Failure("substituir o arquivo", target, error);
   return Ok();
@@ -41,11 +43,11 @@ Status WriteAndCommit(FileSystem& files, const fs::path& temporary, const fs::pa
 
 }  // namespace
 
-Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write) {
+Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write, Flush flush) {
   const fs::path temporary = TemporaryPathFor(target);
   std::error_code ignored;
   files.Remove(temporary, ignored);  // a leftover, or a planted link, is never written through
-  Status status = WriteAndCommit(files, temporary, target, write);
+  Status status = WriteAndCommit(files, temporary, target, write, flush);
   if (!status) files.Remove(temporary, ignored);
   return status;
 }

@@ -129,6 +129,7 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
       {"file cannot be read", FaultAt::Reading, "b.cmd", 3, "b.cmd"},
       {"replacement cannot be renamed", FaultAt::Rename, ".b.cmd.quindral-tmp", 0, "b.cmd"},
       {"flush to disk fails", FaultAt::SyncToDisk, ".b.cmd.quindral-tmp", 0, "b.cmd"},
+      {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/b.cmd", 0, "Backup/b.cmd"},
       {"backup copy cannot be written", FaultAt::Writing, "Backup/.b.cmd.quindral-tmp", 2, "b.cmd"},
   };
   for (const FaultCase& c : cases) {
