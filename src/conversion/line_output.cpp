@@ -6,7 +6,6 @@
 #include <string>
 #include <system_error>
 
-
 namespace quindral::conversion {
 namespace {
 
@@ -120,6 +119,7 @@ void LineOutput::Add(EntryKind kind, std::string_view text, std::string_view tai
   pendingRead_.reset();
 }
 
+// Under the mutex: the batch being filled goes to the workers, and in line for the writer.
 void LineOutput::HandOff() {
   toRewrite_.push_back(filling_.get());
   toWrite_.push_back(std::move(filling_));
