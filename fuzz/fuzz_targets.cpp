@@ -84,7 +84,8 @@ struct FileRun {
 };
 
 // One pass over `files`, as a conversion runs it: one step and one state for them all.
-std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std::string_view, 2>& files) {
+std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std::string_view, 2>& files,
+                                            conversion::BatchLimits batching = {}) {
   const conversion::FileKindTraits& traits = conversion::TraitsOf(kind);
   std::unique_ptr<conversion::KindStep> step = conversion::MakeKindStep(kind);
   conversion::PassState state;
@@ -93,7 +94,9 @@ std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std:
     std::istringstream in{std::string(file)};
     std::ostringstream out;
     conversion::ChangeCounter counter;
-    if (ConvertLines(traits, *step, in, out, state, &counter) != conversion::StreamFault::None) return std::nullopt;
+    if (ConvertLines(traits, *step, in, out, state, &counter, batching) != conversion::StreamFault::None) {
+      return std::nullopt;
+    }
     runs.push_back({out.str(), counter.Finish()});
   }
   return runs;
@@ -186,10 +189,13 @@ Finding CheckPass(FileKind kind, std::string_view input) {
     }
   }
 
-  const std::optional<std::vector<FileRun>> again = RunPass(kind, files);
+  // Again, with lines handed to the worker threads a few at a time: however
+  // the lines fall into batches, the output and the count are the same.
+  const std::optional<std::vector<FileRun>> again = RunPass(kind, files, {.lines = 3, .bytes = 64});
   if (!again) return "the second pass reported a stream fault";
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if ((*again)[i].output != (*runs)[i].output) return "a second pass over the same files wrote something else";
+    if ((*again)[i].output != (*runs)[i].output) return "a second pass, in small batches, wrote something else";
+    if ((*again)[i].changedLines != (*runs)[i].changedLines) return "a second pass, in small batches, counted otherwise";
   }
   return {};
 }
