@@ -42,10 +42,6 @@ class CharacterSet {
     bits_ |= even | odd;
   }
 
-  // False when some recorded byte of `needle` (in either letter case) is
-  // missing, so `needle` cannot occur in the text, in either case mode.
-  constexpr bool MayContain(const CharacterSet& needle) const { return (needle.bits_ & ~bits_) == 0; }
-
   // The set read as eight bytes of bits, for table lookups.
   static constexpr std::size_t kBitGroups = 8;
   constexpr unsigned BitGroup(std::size_t group) const { return static_cast<unsigned>(bits_ >> (8 * group)) & 0xFFu; }

@@ -134,9 +134,6 @@ std::size_t FindExact(std::size_t start, std::string_view text, std::string_view
 
 bool Contains(std::string_view text, const Needle& needle) { return IndexOf(text, needle, 0) != std::string_view::npos; }
 
-bool ContainsNoCase(std::string_view text, std::string_view needle) {
-  return Contains(text, Needle(needle, CaseMode::NoCase));
-}
 
 bool SameTextNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

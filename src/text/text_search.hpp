@@ -21,8 +21,6 @@ std::size_t Find(std::size_t start, std::string_view text, std::string_view need
 // The same for a needle whose patterns are already worked out.
 std::size_t Find(std::size_t start, std::string_view text, const Needle& needle);
 
-// True when `needle` occurs anywhere in `text`, ignoring ASCII letter case.
-bool ContainsNoCase(std::string_view text, std::string_view needle);
 // True when `needle` occurs anywhere in `text`, in the needle's case mode.
 bool Contains(std::string_view text, const Needle& needle);
 

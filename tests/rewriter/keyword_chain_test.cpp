@@ -158,7 +158,7 @@ TEST(KeywordChainTest, RowsAreWellFormed) {
       for (std::size_t earlier = 0; earlier < row; ++earlier) {
         for (const std::string_view earlierTest : rows[earlier].tests) {
           if (earlierTest.empty()) continue;
-          EXPECT_FALSE(quindral::text::ContainsNoCase(test, earlierTest))
+          EXPECT_EQ(quindral::text::FindNoCase(1, test, earlierTest), 0u)
               << "\"" << test << "\" holds the test \"" << earlierTest << "\" of row " << earlier + 1;
         }
       }

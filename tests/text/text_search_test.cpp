@@ -19,9 +19,9 @@ TEST(FindTest, PositionsAreOneBasedAndZeroMeansAbsent) {
 }
 
 TEST(FindTest, NoCaseFoldsAsciiLettersOnly) {
-  EXPECT_TRUE(ContainsNoCase("SelfAnimExist", "ANIMEXIST"));
-  EXPECT_FALSE(ContainsNoCase("[x]", "{X}"));           // brackets are not letters of another case
-  EXPECT_FALSE(ContainsNoCase("\xC9t\xE9", "\xE9T\xE9"));  // accented bytes match only themselves
+  EXPECT_NE(FindNoCase(1, "SelfAnimExist", "ANIMEXIST"), 0u);
+  EXPECT_EQ(FindNoCase(1, "[x]", "{X}"), 0u);              // brackets are not letters of another case
+  EXPECT_EQ(FindNoCase(1, "\xC9t\xE9", "\xE9T\xE9"), 0u);  // accented bytes match only themselves
   EXPECT_TRUE(SameTextNoCase("[Info]", "[INFO]"));
   EXPECT_FALSE(SameTextNoCase("[Info]", "[Info] "));
   EXPECT_FALSE(SameTextNoCase("@", "`"));  // neighbours of the letter ranges do not fold
