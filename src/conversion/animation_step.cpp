@@ -1,7 +1,7 @@
 #include "conversion/animation_step.hpp"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 #include "text/text_search.hpp"
 #include "text/text_slice.hpp"
@@ -20,9 +20,9 @@ constexpr std::string_view kGroupLabel = "Clsn2:";
 void CopySplitAction(const LineParts& parts, std::string_view newHeader, LineStreams& streams) {
   streams.output.WriteLine(parts.text, parts.tail);
   int groups = 0;  // a "Clsn2Default:" group counts as the first; the split comes at 2
-  std::string line;
-  while (streams.input.ReadLine(line)) {
-    text::TrimSpacesInPlace(line);
+  std::string_view read;
+  while (streams.input.ReadLine(read)) {
+    const std::string_view line = text::TrimSpaces(read);
     const bool endsCopy = text::SameTextExact(text::LeftChars(line, 1), "[") || streams.input.AtEnd();
     if (!endsCopy) {
       if (text::SameTextExact(text::LeftChars(line, kDefaultGroupLabel.size()), kDefaultGroupLabel)) groups = 1;

@@ -6,14 +6,14 @@
 namespace quindral::conversion {
 
 StepOutcome DefinitionStep::BeforeSplit(LineParts& parts, LineStreams& streams, PassState& /*state*/) {
-  const std::string_view beforeComment = std::string_view(parts.line).substr(0, parts.line.find(';'));
+  const std::string_view beforeComment = parts.line.substr(0, parts.line.find(';'));
   if (!text::SameTextNoCase(text::TrimSpaces(beforeComment), kInfoHeader)) return StepOutcome::Continue;
 
   streams.output.WriteLine(parts.line);
   streams.output.WriteLine(kVersionLine);
   // A header on the file's last line ends the file with the version line.
   if (streams.input.AtEnd() || !streams.input.ReadLine(parts.line)) return StepOutcome::LineDone;
-  text::TrimSpacesInPlace(parts.line);
+  parts.line = text::TrimSpaces(parts.line);
   return StepOutcome::Continue;
 }
 

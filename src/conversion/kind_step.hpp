@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "conversion/line_io.hpp"
 #include "conversion/line_output.hpp"
@@ -13,11 +14,14 @@ struct PassState {
   std::string previousLine;  // the last line taken, for the repeated-line step
 };
 
-// One ordinary line as the loop hands it to a step.
+// One ordinary line as the loop hands it to a step. The parts are views of
+// the line where the reader holds it, valid until the next line is read; a
+// step that changes the text keeps its new text in `edited`.
 struct LineParts {
-  std::string line;  // the whole line (before the split, which takes it apart)
-  std::string text;  // what stands before the first ";" (after the split)
-  std::string tail;  // from the first ";" to the end, or empty
+  std::string_view line;  // the whole line (before the split)
+  std::string_view text;  // what stands before the first ";" (after the split)
+  std::string_view tail;  // from the first ";" to the end, or empty
+  std::string edited;
 };
 
 // The input and output of the file in hand, for steps that read or write lines of their own.

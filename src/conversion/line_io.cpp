@@ -26,48 +26,61 @@ const char* FindLineEnd(const char* begin, const char* end) {
 }
 }  // namespace
 
-LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBlockSize) {}
+LineReader::LineReader(std::istream& in) : in_(in), buffers_{std::vector<char>(kBlockSize), std::vector<char>(kBlockSize)} {}
 
+// Reads the next block into a buffer other than the one the last line shown stands in.
 bool LineReader::Fill() {
   if (failed_) return false;
+  const std::size_t next = holding_ == 1 - current_ ? current_ : 1 - current_;
+  std::vector<char>& buffer = buffers_[next];
   errno = 0;
-  in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  end_ = static_cast<std::size_t>(in_.gcount());
-  position_ = 0;
+  in_.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
   if (in_.bad()) {
     failed_ = true;
     error_ = errno;
-    end_ = 0;
+    return false;
   }
-  return end_ > 0;
+  current_ = next;
+  position_ = buffer.data();
+  end_ = position_ + in_.gcount();
+  return position_ != end_;
 }
 
 bool LineReader::AtEnd() { return position_ == end_ && !Fill(); }
 
-bool LineReader::ReadLine(std::string& line) {
-  line.clear();
+bool LineReader::ReadLine(std::string_view& line) {
+  holding_ = kNoBuffer;  // the line shown before may now be overwritten
   if (AtEnd()) return false;
-  for (;;) {
-    const char* begin = buffer_.data() + position_;
-    const char* end = buffer_.data() + end_;
-    const char* stop = FindLineEnd(begin, end);
-    const bool withinBlock = line.empty();
-    line.append(begin, stop);
-    position_ += static_cast<std::size_t>(stop - begin);
-    if (stop != end) {
-      // Shown before the block may be refilled: a line within one block is
-      // shown where it was read, not in the copy just made of it.
-      Show(withinBlock ? std::string_view(begin, static_cast<std::size_t>(stop - begin)) : std::string_view(line));
-      ++position_;
-      if (*stop == kCR && !AtEnd() && buffer_[position_] == kLF) ++position_;
-      return true;
+  const char* stop = FindLineEnd(position_, end_);
+  bool ended = stop != end_;
+  if (ended) {
+    line = std::string_view(position_, static_cast<std::size_t>(stop - position_));
+    holding_ = current_;
+  } else {
+    // The line runs on into the next block, or ends the file.
+    carried_.assign(position_, end_);
+    position_ = end_;
+    while (!ended && Fill()) {
+      stop = FindLineEnd(position_, end_);
+      carried_.append(position_, stop);
+      position_ = stop;
+      ended = stop != end_;
     }
-    if (!Fill()) {
-      if (failed_) return false;
-      Show(line);
-      return true;
-    }
+    if (failed_) return false;
+    line = carried_;
   }
+  Show(line);
+  if (!ended) return true;  // the file's last line, without a line end
+  position_ = stop + 1;
+  if (*stop == kCR && !AtEnd() && *position_ == kLF) ++position_;
+  return true;
+}
+
+bool LineReader::ReadLine(std::string& line) {
+  std::string_view view;
+  const bool read = ReadLine(view);
+  line.assign(view);
+  return read;
 }
 
 void LineReader::Show(std::string_view line) {

@@ -1,5 +1,6 @@
 #include "conversion/line_pass.hpp"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "text/text_search.hpp"
@@ -8,17 +9,11 @@
 namespace quindral::conversion {
 namespace {
 
-// The line itself is taken apart, so that no copy of it is made.
 void SplitAtComment(LineParts& parts, bool trimText) {
-  const std::size_t semicolon = parts.line.find(';');
-  if (semicolon == std::string::npos) {
-    parts.tail.clear();
-  } else {
-    parts.tail.assign(parts.line, semicolon, std::string::npos);
-    parts.line.resize(semicolon);
-  }
-  parts.text.swap(parts.line);
-  if (trimText) text::TrimSpacesInPlace(parts.text);
+  const std::size_t semicolon = std::min(parts.line.find(';'), parts.line.size());
+  parts.text = parts.line.substr(0, semicolon);
+  parts.tail = parts.line.substr(semicolon);
+  if (trimText) parts.text = text::TrimSpaces(parts.text);
 }
 
 // Everything from the comment test on, for one taken line.
@@ -55,10 +50,10 @@ StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istrea
   LineStreams streams{reader, output};
   LineParts parts;
   while (!output.Failed() && reader.ReadLine(parts.line)) {
-    text::TrimSpacesInPlace(parts.line);
+    parts.line = text::TrimSpaces(parts.line);
     // A line repeated (in any letter case) is replaced by the line after it, taken as read.
     if (text::SameTextNoCase(parts.line, state.previousLine) && !reader.AtEnd()) reader.ReadLine(parts.line);
-    state.previousLine = parts.line;
+    state.previousLine.assign(parts.line);
     HandleTakenLine(kind, step, parts, streams, state);
   }
   const bool written = output.Finish();

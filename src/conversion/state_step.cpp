@@ -52,9 +52,9 @@ bool IsDroppedStateHeader(std::string_view text) {
 // file nothing is left to hand back.
 StepOutcome SkipDroppedState(LineParts& parts, LineStreams& streams, PassState& state) {
   while (streams.input.ReadLine(parts.line)) {
-    text::TrimSpacesInPlace(parts.line);
+    parts.line = text::TrimSpaces(parts.line);
     if (text::SameTextNoCase(text::LeftChars(parts.line, kStateHeaderStart.size()), kStateHeaderStart)) {
-      state.previousLine = parts.line;
+      state.previousLine.assign(parts.line);
       return StepOutcome::Restart;
     }
   }
@@ -90,7 +90,11 @@ void StateStep::RewriteChangeStateValue(std::string& text) {
 
 StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
   if (text::Contains(parts.text, kChangeState)) changeStatePending_ = true;
-  if (changeStatePending_) RewriteChangeStateValue(parts.text);
+  if (changeStatePending_) {
+    parts.edited.assign(parts.text);
+    RewriteChangeStateValue(parts.edited);
+    parts.text = parts.edited;
+  }
   if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);
   return StepOutcome::Continue;
 }
