@@ -189,13 +189,14 @@ Finding CheckPass(FileKind kind, std::string_view input) {
     }
   }
 
-  // Again, with lines handed to the worker threads a few at a time: however
-  // the lines fall into batches, the output and the count are the same.
-  const std::optional<std::vector<FileRun>> again = RunPass(kind, files, {.lines = 3, .bytes = 64});
+  // Again, with lines read in blocks of a few bytes on the reading thread and
+  // handed to the worker threads a few at a time: however the lines fall into
+  // blocks and batches, the output and the count are the same.
+  const std::optional<std::vector<FileRun>> again = RunPass(kind, files, {.lines = 3, .bytes = 64, .readBytes = 5});
   if (!again) return "the second pass reported a stream fault";
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if ((*again)[i].output != (*runs)[i].output) return "a second pass, in small batches, wrote something else";
-    if ((*again)[i].changedLines != (*runs)[i].changedLines) return "a second pass, in small batches, counted otherwise";
+    if ((*again)[i].output != (*runs)[i].output) return "a second pass, in small batches and read blocks, wrote something else";
+    if ((*again)[i].changedLines != (*runs)[i].changedLines) return "a second pass, in small batches and read blocks, counted otherwise";
   }
   return {};
 }

@@ -1,78 +1,26 @@
 #include "conversion/line_io.hpp"
 
-#include <cerrno>
-#include <cstdint>
-
-#include "text/word_scan.hpp"
+#include <system_error>
 
 namespace quindral::conversion {
 namespace {
-constexpr std::size_t kBlockSize = 1 << 16;
-constexpr char kCR = '\r';
-constexpr char kLF = '\n';
-
-// The first CR or LF in [begin, end), or `end`: lines are short, so most are
-// found in a word or two.
-const char* FindLineEnd(const char* begin, const char* end) {
-  using namespace text::word_scan;
-  const char* at = begin;
-  for (; end - at >= 8; at += 8) {
-    const std::uint64_t word = LoadWord(at);
-    const std::uint64_t ends = BytesEqualTo(word, kCR) | BytesEqualTo(word, kLF);
-    if (ends != 0) return at + FirstFlaggedByte(ends);
-  }
-  while (at != end && *at != kCR && *at != kLF) ++at;
-  return at;
-}
+// Blocks read ahead, besides the two the loop holds: enough to keep the
+// loop fed, few enough to keep memory flat.
+constexpr std::size_t kBlocksAhead = 4;
 }  // namespace
 
-LineReader::LineReader(std::istream& in) : in_(in), buffers_{std::vector<char>(kBlockSize), std::vector<char>(kBlockSize)} {}
+LineReader::LineReader(std::istream& in, LineObserver* observer, std::size_t blockBytes)
+    : source_(in, blockBytes, observer != nullptr), observer_(observer), current_(std::make_unique<LineBlock>()) {}
 
-// Reads the next block into a buffer other than the one the last line shown stands in.
-bool LineReader::Fill() {
-  if (failed_) return false;
-  const std::size_t next = holding_ == 1 - current_ ? current_ : 1 - current_;
-  std::vector<char>& buffer = buffers_[next];
-  errno = 0;
-  in_.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  if (in_.bad()) {
-    failed_ = true;
-    error_ = errno;
-    return false;
-  }
-  current_ = next;
-  position_ = buffer.data();
-  end_ = position_ + in_.gcount();
-  return position_ != end_;
-}
-
-bool LineReader::AtEnd() { return position_ == end_ && !Fill(); }
+LineReader::~LineReader() { StopReadingAhead(); }
 
 bool LineReader::ReadLine(std::string_view& line) {
-  holding_ = kNoBuffer;  // the line shown before may now be overwritten
+  if (previous_) Recycle(std::move(previous_));  // the line read before may now be overwritten
   if (AtEnd()) return false;
-  const char* stop = FindLineEnd(position_, end_);
-  bool ended = stop != end_;
-  if (ended) {
-    line = std::string_view(position_, static_cast<std::size_t>(stop - position_));
-    holding_ = current_;
-  } else {
-    // The line runs on into the next block, or ends the file.
-    carried_.assign(position_, end_);
-    position_ = end_;
-    while (!ended && Fill()) {
-      stop = FindLineEnd(position_, end_);
-      carried_.append(position_, stop);
-      position_ = stop;
-      ended = stop != end_;
-    }
-    if (failed_) return false;
-    line = carried_;
-  }
-  Show(line);
-  if (!ended) return true;  // the file's last line, without a line end
-  position_ = stop + 1;
-  if (*stop == kCR && !AtEnd() && *position_ == kLF) ++position_;
+  const LineBlock::Line& at = current_->lines[next_];
+  line = std::string_view(current_->bytes.data() + at.begin, at.length);
+  if (observer_ != nullptr) observer_->Line({current_->hashes[next_]});
+  ++next_;
   return true;
 }
 
@@ -83,8 +31,108 @@ bool LineReader::ReadLine(std::string& line) {
   return read;
 }
 
-void LineReader::Show(std::string_view line) {
-  if (observer_ != nullptr) observer_->Line(line);
+// The block just finished is kept as `previous_`: the line last read may stand in it.
+bool LineReader::NextBlock() {
+  if (sourceDone_) return false;
+  std::unique_ptr<LineBlock> block = TakeBlock();
+  if (!block) {
+    sourceDone_ = true;
+    return false;
+  }
+  if (previous_) Recycle(std::move(previous_));
+  previous_ = std::move(current_);
+  current_ = std::move(block);
+  next_ = 0;
+  return true;
+}
+
+std::unique_ptr<LineBlock> LineReader::TakeBlock() {
+  if (reader_.joinable()) {
+    std::unique_lock lock(mutex_);
+    blockRead_.wait(lock, [this] { return !read_.empty() || readerDone_; });
+    if (!read_.empty()) {
+      std::unique_ptr<LineBlock> block = std::move(read_.front());
+      read_.pop_front();
+      return block;
+    }
+    if (readerError_) std::rethrow_exception(readerError_);
+  } else {
+    // The first block, or every block when no thread could be started, is read here.
+    std::unique_ptr<LineBlock> block = Spare();
+    if (source_.Next(*block)) {
+      if (!source_.Exhausted()) StartReadingAhead();
+      return block;
+    }
+  }
+  // The reading has ended (the thread, if any, is done with the source).
+  failed_ = source_.Failed();
+  error_ = source_.Error();
+  return nullptr;
+}
+
+std::unique_ptr<LineBlock> LineReader::Spare() {
+  std::lock_guard lock(mutex_);
+  if (spare_.empty()) return std::make_unique<LineBlock>();
+  std::unique_ptr<LineBlock> block = std::move(spare_.back());
+  spare_.pop_back();
+  return block;
+}
+
+void LineReader::Recycle(std::unique_ptr<LineBlock> block) {
+  std::lock_guard lock(mutex_);
+  spare_.push_back(std::move(block));
+  blockFreed_.notify_one();
+}
+
+void LineReader::StartReadingAhead() {
+  if (readAheadTried_) return;
+  readAheadTried_ = true;
+  try {
+    reader_ = std::thread([this] { ReadAhead(); });
+  } catch (const std::system_error&) {
+    // The system allows no more threads: the blocks are read here, one by one.
+  }
+}
+
+void LineReader::ReadAhead() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    blockFreed_.wait(lock, [this] { return stopping_ || !spare_.empty() || blocksMade_ < kBlocksAhead; });
+    if (stopping_) break;
+    std::unique_ptr<LineBlock> block;
+    if (spare_.empty()) {
+      block = std::make_unique<LineBlock>();
+      ++blocksMade_;
+    } else {
+      block = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    lock.unlock();
+    bool more = false;
+    try {
+      more = source_.Next(*block);
+      lock.lock();
+    } catch (...) {
+      lock.lock();
+      readerError_ = std::current_exception();
+      break;
+    }
+    if (more) read_.push_back(std::move(block));
+    blockRead_.notify_one();
+    if (!more || source_.Exhausted()) break;
+  }
+  readerDone_ = true;
+  blockRead_.notify_one();
+}
+
+void LineReader::StopReadingAhead() {
+  if (!reader_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    blockFreed_.notify_one();
+  }
+  reader_.join();
 }
 
 }  // namespace quindral::conversion

@@ -1,55 +1,81 @@
-// Line-by-line reading of 8-bit text in large blocks.
-// CR LF, a lone CR and a lone LF each end a line.
+// Line-by-line reading of 8-bit text in large blocks. Once a file outgrows
+// its first block, the blocks after it are read and cut into lines on a
+// thread of its own while the lines before are handled.
 #pragma once
 
-#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
 #include <istream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "conversion/change_counter.hpp"
+#include "conversion/line_blocks.hpp"
 
 namespace quindral::conversion {
 
-// Sees every line a reader reads, without its line end.
+// Sees every line a reader reads, as the hash of its bytes without its line end.
 class LineObserver {
  public:
   virtual ~LineObserver() = default;
-  virtual void Line(std::string_view line) = 0;
+  virtual void Line(ChangeCounter::Hash line) = 0;
 };
 
 class LineReader {
  public:
-  explicit LineReader(std::istream& in);
+  static constexpr std::size_t kBlockBytes = 1 << 16;
+  // `observer`, when given, sees every line read.
+  explicit LineReader(std::istream& in, LineObserver* observer = nullptr, std::size_t blockBytes = kBlockBytes);
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
 
   // Reads the next line without its line end. False when no character is
-  // left or reading failed. The view stays valid until the next ReadLine:
-  // most lines are shown where they stand in the block read.
+  // left or reading failed. The view stays valid until the next ReadLine.
   bool ReadLine(std::string_view& line);
   bool ReadLine(std::string& line);
-  // True when no character is left. It never moves a line already read.
-  bool AtEnd();
+  // True when no character is left.
+  bool AtEnd() { return next_ == current_->lines.size() && !NextBlock(); }
   // True when the stream reported an error; Error() is the errno it gave.
   bool Failed() const { return failed_; }
   int Error() const { return error_; }
-  void Watch(LineObserver* observer) { observer_ = observer; }
 
  private:
-  static constexpr std::size_t kNoBuffer = 2;
-  bool Fill();
-  void Show(std::string_view line);
+  bool NextBlock();
+  std::unique_ptr<LineBlock> TakeBlock();
+  std::unique_ptr<LineBlock> Spare();
+  void Recycle(std::unique_ptr<LineBlock> block);
+  void StartReadingAhead();
+  void ReadAhead();
+  void StopReadingAhead();
 
-  std::istream& in_;
-  // Blocks are read in turn into the two buffers, so that a line read from
-  // one stays in place while the next block is read into the other.
-  std::array<std::vector<char>, 2> buffers_;
-  std::size_t current_ = 0;
-  std::size_t holding_ = kNoBuffer;  // the buffer the last line shown stands in
-  std::string carried_;  // a line that runs across the end of a block
-  const char* position_ = nullptr;
-  const char* end_ = nullptr;
+  LineBlockSource source_;
+  LineObserver* observer_;
+  std::unique_ptr<LineBlock> current_;   // the block lines are taken from
+  std::unique_ptr<LineBlock> previous_;  // kept until the next ReadLine, for the line last read
+  std::size_t next_ = 0;                 // the next line of `current_`
+  bool sourceDone_ = false;  // no block is left to take (as the loop sees it)
   bool failed_ = false;
   int error_ = 0;
-  LineObserver* observer_ = nullptr;
+
+  // Shared with the reading thread, under `mutex_`.
+  std::mutex mutex_;
+  std::condition_variable blockRead_;   // wakes the loop
+  std::condition_variable blockFreed_;  // wakes the reading thread
+  std::deque<std::unique_ptr<LineBlock>> read_;   // in order, not yet taken
+  std::vector<std::unique_ptr<LineBlock>> spare_;
+  std::size_t blocksMade_ = 0;  // by the reading thread
+  bool readAheadTried_ = false;
+  bool readerDone_ = false;
+  bool stopping_ = false;
+  std::exception_ptr readerError_;
+  std::thread reader_;
 };
 
 }  // namespace quindral::conversion

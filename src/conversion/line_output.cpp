@@ -101,10 +101,9 @@ LineOutput::LineOutput(std::ostream& out, ChangeCounter* counter, TextRewrite re
 
 LineOutput::~LineOutput() { StopThreads(); }
 
-void LineOutput::Line(std::string_view original) {
-  if (counter_ == nullptr) return;
+void LineOutput::Line(ChangeCounter::Hash original) {
   if (pendingRead_) Add(EntryKind::Read, {}, {});  // a line read and not written
-  pendingRead_ = ChangeCounter::HashOf(original);
+  pendingRead_ = original;
 }
 
 void LineOutput::WriteLine(std::string_view text, std::string_view tail) { Add(EntryKind::Written, text, tail); }

@@ -30,6 +30,7 @@ namespace quindral::conversion {
 struct BatchLimits {
   std::size_t lines = 8192;
   std::size_t bytes = 256 * 1024;
+  std::size_t readBytes = LineReader::kBlockBytes;  // the size of the blocks lines are read in
 };
 
 // What a text handed to WriteRewritten goes through; it may run on any thread.
@@ -44,7 +45,7 @@ class LineOutput final : public LineObserver {
   ~LineOutput() override;
 
   // A line as read, for the change counter.
-  void Line(std::string_view original) override;
+  void Line(ChangeCounter::Hash original) override;
   // Writes `text`, then `tail`, as they are.
   void WriteLine(std::string_view text, std::string_view tail = {});
   // Writes `text` after the rewrite, then `tail`.

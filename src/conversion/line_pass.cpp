@@ -44,9 +44,8 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
 
 StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istream& in, std::ostream& out,
                          PassState& state, ChangeCounter* counter, BatchLimits batching) {
-  LineReader reader(in);
   LineOutput output(out, counter, kind.rewriteText, batching);
-  if (counter != nullptr) reader.Watch(&output);
+  LineReader reader(in, counter != nullptr ? &output : nullptr, batching.readBytes);
   LineStreams streams{reader, output};
   LineParts parts;
   while (!output.Failed() && reader.ReadLine(parts.line)) {

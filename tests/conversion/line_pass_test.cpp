@@ -13,7 +13,7 @@ namespace {
 using namespace quindral::conversion;
 
 // Converts the files of one command-file pass in memory, in order, sharing the pass state.
-std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& files) {
+std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& files, BatchLimits batching = {}) {
   const FileKindTraits& kind = TraitsOf(FileKind::Command);
   auto step = MakeKindStep(FileKind::Command);
   PassState state;
@@ -21,13 +21,15 @@ std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& fil
   for (const std::string& content : files) {
     std::istringstream in(content);
     std::ostringstream out;
-    EXPECT_EQ(ConvertLines(kind, *step, in, out, state), StreamFault::None);
+    EXPECT_EQ(ConvertLines(kind, *step, in, out, state, nullptr, batching), StreamFault::None);
     outputs.push_back(out.str());
   }
   return outputs;
 }
 
-std::string ConvertCommandFile(const std::string& content) { return ConvertCommandFiles({content}).front(); }
+std::string ConvertCommandFile(const std::string& content, BatchLimits batching = {}) {
+  return ConvertCommandFiles({content}, batching).front();
+}
 
 struct PassCase {
   const char* what;
@@ -59,9 +61,12 @@ TEST(LinePassTest, LineEndsCommentsAndRepeatedLines) {
       {"8-bit bytes pass unchanged", "\x82\xa0 = \xff ; \x93\xfa\r\n", "\x82\xa0 = \xff; \x93\xfa\r\n"},
       {"NUL bytes pass unchanged", std::string("a\0b\r\n", 5), std::string("a\0b\r\n", 5)},
   };
-  for (const PassCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(ConvertCommandFile(c.input), c.expected);
+  // Read in blocks of a byte or two, a line and its line end (a CR LF too) fall apart.
+  for (const std::size_t readBytes : {std::size_t{1}, std::size_t{2}, std::size_t{3}, LineReader::kBlockBytes}) {
+    for (const PassCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", read in blocks of " + std::to_string(readBytes) + " bytes");
+      EXPECT_EQ(ConvertCommandFile(c.input, {.readBytes = readBytes}), c.expected);
+    }
   }
 }
 
@@ -92,9 +97,10 @@ Converted ConvertWithBatches(FileKind kind, const std::string& content, BatchLim
   return {out.str(), counter.Finish()};
 }
 
-// Lines are rewritten and written in batches on other threads once a file
-// outgrows one batch: however the lines fall into batches, the output and the
-// count of changed lines are those of a file handled in one piece.
+// Lines are read ahead, and rewritten and written in batches, on other threads
+// once a file outgrows one block or batch: however the lines fall into blocks
+// and batches, the output and the count of changed lines are those of a file
+// handled in one piece.
 TEST(LinePassTest, BatchesOfAnySizeGiveTheSameOutput) {
   const std::filesystem::path sample = quindral::testing::SourceDir() / "examples" / "aurora";
   const std::pair<FileKind, const char*> files[] = {
@@ -106,10 +112,12 @@ TEST(LinePassTest, BatchesOfAnySizeGiveTheSameOutput) {
     SCOPED_TRACE(name);
     std::string content;
     for (int copy = 0; copy < 40; ++copy) content += quindral::testing::ReadBytes(sample / name);
-    const Converted whole = ConvertWithBatches(kind, content, {.lines = ~std::size_t{0}, .bytes = ~std::size_t{0}});
-    for (const BatchLimits batching : {BatchLimits{1, 1}, BatchLimits{7, 1 << 20}, BatchLimits{1 << 20, 100}, BatchLimits{}}) {
+    const Converted whole = ConvertWithBatches(kind, content, {.lines = ~std::size_t{0}, .bytes = ~std::size_t{0}, .readBytes = content.size() + 1});
+    for (const BatchLimits batching : {BatchLimits{1, 1}, BatchLimits{7, 1 << 20, 5}, BatchLimits{1 << 20, 100, 1},
+                                       BatchLimits{1 << 20, 1 << 20, 4096}, BatchLimits{}}) {
       const Converted batched = ConvertWithBatches(kind, content, batching);
-      EXPECT_TRUE(batched.output == whole.output) << "batches of " << batching.lines << " lines, " << batching.bytes << " bytes";
+      EXPECT_TRUE(batched.output == whole.output) << "batches of " << batching.lines << " lines, " << batching.bytes
+                                                  << " bytes, read in blocks of " << batching.readBytes << " bytes";
       EXPECT_EQ(batched.changedLines, whole.changedLines);
     }
   }
