@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -23,6 +24,28 @@ void FreeIfGrown(std::string& buffer) {
   if (buffer.capacity() > kKeptCapacity) std::string().swap(buffer);
 }
 
+// Bytes appended piece after piece. Room is seldom short, so an append costs
+// a test and a copy, where a string also keeps its closing NUL up to date.
+class ByteRun {
+ public:
+  std::size_t size() const { return size_; }
+  std::string_view View() const { return {bytes_.data(), size_}; }
+  void Append(std::string_view piece) {
+    if (piece.empty()) return;
+    if (piece.size() > bytes_.size() - size_) bytes_.resize(std::max(2 * bytes_.size(), size_ + piece.size()));
+    std::memcpy(bytes_.data() + size_, piece.data(), piece.size());
+    size_ += piece.size();
+  }
+  void Clear() {
+    size_ = 0;
+    if (bytes_.size() > kKeptCapacity) std::vector<char>().swap(bytes_);
+  }
+
+ private:
+  std::vector<char> bytes_;
+  std::size_t size_ = 0;
+};
+
 }  // namespace
 
 // Lines one after another in one buffer, so that handing a batch from thread
@@ -41,7 +64,7 @@ struct alignas(64) LineOutput::Batch {
   };
   static_assert(sizeof(Entry) == 2 * sizeof(std::size_t) + 2 * sizeof(std::uint64_t));
 
-  std::string input;  // each entry's text and tail
+  ByteRun input;  // each entry's text and tail
   std::vector<Entry> entries;
   // Made by the worker, apart from what the loop fills, so that no cache line
   // of the loop's is written by another core.
@@ -55,8 +78,8 @@ struct alignas(64) LineOutput::Batch {
 
   void Add(EntryKind kind, std::string_view text, std::string_view tail, std::optional<ChangeCounter::Hash> read) {
     entries.push_back({text.size(), tail.size(), read.value_or(ChangeCounter::Hash{}), kind, read.has_value()});
-    input.append(text);
-    if (!tail.empty()) input.append(tail);
+    input.Append(text);
+    input.Append(tail);
   }
 
   // Builds `output` from `input`, rewriting the lines that ask for it.
@@ -64,7 +87,7 @@ struct alignas(64) LineOutput::Batch {
     thread_local std::string line;  // kept from line to line, so short lines cost no allocation
     output.clear();
     writtenLengths.clear();
-    std::string_view rest = input;
+    std::string_view rest = input.View();
     for (Entry& entry : entries) {
       const std::string_view text = rest.substr(0, entry.textLength);
       const std::string_view tail = rest.substr(entry.textLength, entry.tailLength);
@@ -86,11 +109,10 @@ struct alignas(64) LineOutput::Batch {
   }
 
   void Clear() {
-    input.clear();
+    input.Clear();
     entries.clear();
     output.clear();
     writtenLengths.clear();
-    FreeIfGrown(input);
     FreeIfGrown(output);
     rewritten = false;
   }

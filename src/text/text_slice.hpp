@@ -21,8 +21,15 @@ inline std::string_view RightChars(std::string_view text, std::size_t n) {
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
+// The work of TrimSpaces for a text that is empty or has a blank at an edge.
+std::string_view TrimSpacesOfEdges(std::string_view text);
+
 // The text without its leading and trailing blanks (U+0020 only; tabs stay).
-std::string_view TrimSpaces(std::string_view text);
+// The usual case, nothing to trim, is told here so that it costs no call.
+inline std::string_view TrimSpaces(std::string_view text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') return TrimSpacesOfEdges(text);
+  return text;
+}
 
 // The work of TrimSpacesInPlace for a text that is empty or has a blank at an edge.
 void TrimSpacesAtEdges(std::string& text);
