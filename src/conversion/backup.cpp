@@ -86,7 +86,7 @@ Result<bool> SameContent(FileSystem& files, const fs::path& a, const fs::path& b
   }
 }
 
-Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder, Flush flush) {
+Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
   const fs::path copy = backupFolder / file.filename();
   std::error_code error;
   const EntryKind existing = files.KindOf(copy, error);
@@ -100,7 +100,7 @@ Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backu
   if (keepExisting) {
     if (Result<fs::path> moved = MoveCopyAside(files, copy); !moved) return moved.failure();
   }
-  return ReplaceFileContent(files, copy, [&](std::ostream& out) { return CopyContent(files, file, out); }, flush);
+  return ReplaceFileContent(files, copy, [&](std::ostream& out) { return CopyContent(files, file, out); });
 }
 
 }  // namespace quindral::conversion

@@ -15,12 +15,10 @@ inline constexpr const char* kBackupFolderName = "Backup";
 // a plain file or a symbolic link of that name before anything is written.
 Status PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folder);
 
-// Copies `file` into `backupFolder` under its own name, complete and flushed
-// (or, with Flush::ByCaller, complete, to be flushed by the caller before
-// `file` is touched). A different copy already there is first renamed NAME.1
-// (or the first free NAME.N), so no earlier copy is ever overwritten with other content.
-Status BackUpFile(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder,
-                  Flush flush = Flush::BeforeReplacing);
+// Copies `file` into `backupFolder` under its own name, complete and flushed.
+// A different copy already there is first renamed NAME.1 (or the first free
+// NAME.N), so no earlier copy is ever overwritten with other content.
+Status BackUpFile(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
 
 // Renames a copy in Backup to NAME.N, N the smallest whole number from 1 not
 // yet taken, and returns its new path.

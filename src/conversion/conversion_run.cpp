@@ -12,11 +12,17 @@ Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& file
   }
   if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
 
-  ConversionContext context{files, folder, folder / kBackupFolderName, {}};
+  ConversionContext context{files, folder, folder / kBackupFolderName};
+  Status passes = Ok();
   for (auto pass : {ConvertDefFiles, ConvertAirFiles, ConvertCnsFiles, ConvertCmdFiles}) {
-    if (Status done = pass(context); !done) return done.failure();
+    passes = pass(context);
+    if (!passes) break;
   }
-  return ConversionOutcome{std::move(context.reports)};
+  // A file replaced after the passes stopped may have failed before the failure that stopped them.
+  std::vector<FileReport> reports;
+  if (Status replaced = context.replacements.Finish(reports); !replaced) return replaced.failure();
+  if (!passes) return passes.failure();
+  return ConversionOutcome{std::move(reports)};
 }
 
 fs::path ShownFolder(const fs::path& folder) {

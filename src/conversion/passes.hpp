@@ -9,14 +9,9 @@
 #include "conversion/failure.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/file_system.hpp"
+#include "conversion/replacement_sequence.hpp"
 
 namespace quindral::conversion {
-
-// What the conversion did to one file.
-struct FileReport {
-  std::filesystem::path path;
-  std::size_t changedLines = 0;
-};
 
 // Handles one file of a pass, with the step and state the pass's files share.
 using FileHandler = std::function<Status(const std::filesystem::path& file, const FileKindTraits& kind,
@@ -34,11 +29,13 @@ struct ConversionContext {
   FileSystem& files;
   std::filesystem::path folder;        // the character's folder
   std::filesystem::path backupFolder;  // folder/Backup
-  std::vector<FileReport> reports;     // filled as the passes go
+  ReplacementSequence replacements{files, backupFolder};  // for the files of every pass, in order
 };
 
-// Each file of the kind is copied into Backup, then rewritten line by line at
-// its own path. Stops at the first failing file operation.
+// Each file of the kind is rewritten line by line into a temporary file, and
+// handed to the context's replacements, which copy it into Backup and then
+// put the new content in its place. Stops at the first failure; the failure
+// to report is the one the replacements finish with.
 Status ConvertFilesOfKind(ConversionContext& context, FileKind kind);
 
 Status ConvertDefFiles(ConversionContext& context);

@@ -16,26 +16,26 @@ std::error_code StreamError() { return std::error_code(errno ? errno : EIO, std:
 
 namespace {
 
-Status WriteAndCommit(FileSystem& files, const fs::path& temporary, const fs::path& target,
-                      const ContentWriter& write, Flush flush) {
+Status WriteTo(FileSystem& files, const fs::path& temporary, const fs::path& target, const ContentWriter& write) {
   std::error_code error;
-  {
-    std::unique_ptr<std::ostream> out = files.OpenForWriting(temporary, error);
-    if (!out) return Failure("criar o arquivo temporário para gravar", target, error);
-    Status produced = write(*out);
-    if (!produced) return produced;
-    errno = 0;
-    out->flush();
-    if (!*out) return Failure("gravar o arquivo", target, StreamError());
-  }
+  std::unique_ptr<std::ostream> out = files.OpenForWriting(temporary, error);
+  if (!out) return Failure("criar o arquivo temporário para gravar", target, error);
+  Status produced = write(*out);
+  if (!produced) return produced;
+  errno = 0;
+  out->flush();
+  if (!*out) return Failure("gravar o arquivo", target, StreamError());
+  return Ok();
+}
+
+Status Commit(FileSystem& files, const fs::path& temporary, const fs::path& target) {
+  std::error_code error;
   if (files.KindOf(target, error) == EntryKind::File) {
     files.CopyPermissions(target, temporary, error);
     if (error) return Failure("manter as permissões do arquivo", target, error);
   }
-  if (flush == Flush::BeforeReplacing) {
-    files.SyncToDisk(temporary, error);
-    if (error) return Failure("gravar no disco o arquivo", target, error);
-  }
+  files.SyncToDisk(temporary, error);
+  if (error) return Failure("gravar no disco o arquivo", target, error);
   files.Rename(temporary, target, error);
   if (error) return Failure("substituir o arquivo", target, error);
   return Ok();
@@ -43,13 +43,26 @@ Status WriteAndCommit(FileSystem& files, const fs::path& temporary, const fs::pa
 
 }  // namespace
 
-Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write, Flush flush) {
+Status WriteTemporaryFile(FileSystem& files, const fs::path& target, const ContentWriter& write) {
   const fs::path temporary = TemporaryPathFor(target);
   std::error_code ignored;
   files.Remove(temporary, ignored);  // a leftover, or a planted link, is never written through
-  Status status = WriteAndCommit(files, temporary, target, write, flush);
+  Status status = WriteTo(files, temporary, target, write);
   if (!status) files.Remove(temporary, ignored);
   return status;
+}
+
+Status ReplaceWithTemporaryFile(FileSystem& files, const fs::path& target) {
+  const fs::path temporary = TemporaryPathFor(target);
+  Status status = Commit(files, temporary, target);
+  std::error_code ignored;
+  if (!status) files.Remove(temporary, ignored);
+  return status;
+}
+
+Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write) {
+  if (Status written = WriteTemporaryFile(files, target, write); !written) return written;
+  return ReplaceWithTemporaryFile(files, target);
 }
 
 }  // namespace quindral::conversion

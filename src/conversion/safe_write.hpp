@@ -13,16 +13,17 @@ namespace quindral::conversion {
 // Content is produced into a stream; a failure it returns is passed on.
 using ContentWriter = std::function<Status(std::ostream& out)>;
 
-// When new content is flushed to disk: before it replaces the file, or later
-// by the caller, who must flush the file before anything relies on it.
-enum class Flush { BeforeReplacing, ByCaller };
-
 // Writes the new content of `target` to a hidden temporary file beside it,
 // gives it the permissions of `target` (when it exists), flushes it to disk
 // and renames it over `target`. On any failure the temporary file is removed
 // and `target` keeps its previous content.
-Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write,
-                          Flush flush = Flush::BeforeReplacing);
+Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
+
+// The two halves of ReplaceFileContent, for a caller that replaces the file
+// later: the temporary file is written, and then (or, on failure, instead)
+// renamed over `target` by ReplaceWithTemporaryFile or removed.
+Status WriteTemporaryFile(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
+Status ReplaceWithTemporaryFile(FileSystem& files, const std::filesystem::path& target);
 
 // The temporary file ReplaceFileContent uses for `target`.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);

@@ -124,12 +124,12 @@ struct FaultCase {
 TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
   const FaultCase cases[] = {
       {"write fails midway", FaultAt::Writing, ".b.cmd.quindral-tmp", 5, "b.cmd"},
-      {"read of the backup copy fails midway", FaultAt::Reading, "Backup/b.cmd", 7, "Backup/b.cmd"},
       {"file cannot be opened", FaultAt::OpenForReading, "b.cmd", 0, "b.cmd"},
       {"file cannot be read", FaultAt::Reading, "b.cmd", 3, "b.cmd"},
       {"replacement cannot be renamed", FaultAt::Rename, ".b.cmd.quindral-tmp", 0, "b.cmd"},
       {"flush to disk fails", FaultAt::SyncToDisk, ".b.cmd.quindral-tmp", 0, "b.cmd"},
-      {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/b.cmd", 0, "Backup/b.cmd"},
+      {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
+      {"backup copy cannot be renamed into place", FaultAt::Rename, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
       {"backup copy cannot be written", FaultAt::Writing, "Backup/.b.cmd.quindral-tmp", 2, "b.cmd"},
   };
   for (const FaultCase& c : cases) {
@@ -147,8 +147,9 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
     EXPECT_EQ(ReadBytes(folder.path() / "a.cmd"), kConverted);
     EXPECT_EQ(ReadBytes(folder.path() / "b.cmd"), kOriginal);
     EXPECT_EQ(ReadBytes(folder.path() / "c.cmd"), kOriginal);
-    EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / "b.cmd")));
-    EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / "Backup/b.cmd")));
+    for (const char* name : {"b.cmd", "c.cmd", "Backup/b.cmd"}) {
+      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / name))) << name;
+    }
     EXPECT_FALSE(fs::exists(folder.path() / "Backup/c.cmd"));
   }
 }

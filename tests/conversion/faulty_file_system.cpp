@@ -76,6 +76,10 @@ class OwningStream : public Stream {
 
 }  // namespace
 
+std::unique_ptr<std::istream> StreamFailingAfter(std::unique_ptr<std::istream> real, std::size_t bytes) {
+  return std::make_unique<OwningStream<std::istream, FailingReadBuffer, std::istream>>(std::move(real), bytes);
+}
+
 bool FaultyFileSystem::Hits(FaultAt at, const fs::path& path) const {
   return at == at_ && path == target_;
 }
@@ -95,8 +99,7 @@ std::unique_ptr<std::istream> FaultyFileSystem::OpenForReading(const fs::path& p
   }
   auto real = LocalFileSystem::OpenForReading(path, error);
   if (!real || !Hits(FaultAt::Reading, path)) return real;
-  return std::make_unique<OwningStream<std::istream, FailingReadBuffer, std::istream>>(std::move(real),
-                                                                                       bytesBeforeFault_);
+  return StreamFailingAfter(std::move(real), bytesBeforeFault_);
 }
 
 std::unique_ptr<std::ostream> FaultyFileSystem::OpenForWriting(const fs::path& path, std::error_code& error) {

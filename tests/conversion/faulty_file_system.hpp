@@ -12,6 +12,9 @@
 
 namespace quindral::testing {
 
+// Hands out the first `bytes` bytes of `real`, then fails with errno ESTALE.
+std::unique_ptr<std::istream> StreamFailingAfter(std::unique_ptr<std::istream> real, std::size_t bytes);
+
 enum class FaultAt { None, CreateFolder, OpenForReading, Reading, OpenForWriting, Writing, Rename, SyncToDisk };
 
 class FaultyFileSystem : public conversion::LocalFileSystem {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "conversion/change_counter.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/line_pass.hpp"
+#include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -80,6 +83,25 @@ TEST(LinePassTest, PreviousLineCarriesToTheNextFileOfThePass) {
 TEST(LinePassTest, LongLinesConvertLikeShortOnes) {
   const std::string padding(300, 'a');
   EXPECT_EQ(ConvertCommandFile(padding + " =>  1 ; " + padding), padding + " >= 1; " + padding + "\r\n");
+}
+
+// However far the reading ran ahead on its own thread, a read that fails
+// partway is reported as such, with the reason the stream gave.
+TEST(LinePassTest, ReadFailureIsReportedWithItsReason) {
+  std::string content;
+  for (int line = 0; line < 20'000; ++line) content += "trigger1 = var " + std::to_string(line) + " =>  1\r\n";
+  for (const std::size_t failAt : {std::size_t{10}, std::size_t{100'000}, content.size() - 1}) {
+    SCOPED_TRACE(failAt);
+    auto step = MakeKindStep(FileKind::Command);
+    PassState state;
+    ChangeCounter counter;
+    const std::unique_ptr<std::istream> in =
+        quindral::testing::StreamFailingAfter(std::make_unique<std::istringstream>(content), failAt);
+    std::ostringstream out;
+    errno = 0;
+    EXPECT_EQ(ConvertLines(TraitsOf(FileKind::Command), *step, *in, out, state, &counter), StreamFault::Read);
+    EXPECT_EQ(errno, ESTALE);
+  }
 }
 
 struct Converted {

@@ -1,0 +1,80 @@
+// Backing up and replacing the converted files of a run, one after another,
+// on a thread of its own: while a file converts, the file before it is
+// flushed to disk and put in place of its original, and the copy of the file
+// in hand is made in Backup. What ends on disk is what a run that handled one
+// file at a time would leave: a file is copied into Backup only once every
+// file before it has been replaced, a file is replaced only once its copy is
+// on disk, and the failure reported is the first in that order.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "conversion/failure.hpp"
+#include "conversion/file_system.hpp"
+
+namespace quindral::conversion {
+
+// What the conversion did to one file.
+struct FileReport {
+  std::filesystem::path path;
+  std::size_t changedLines = 0;
+};
+
+class ReplacementSequence {
+ public:
+  ReplacementSequence(FileSystem& files, std::filesystem::path backupFolder);
+  ReplacementSequence(const ReplacementSequence&) = delete;
+  ReplacementSequence& operator=(const ReplacementSequence&) = delete;
+  ~ReplacementSequence();
+
+  // Takes `file` as the next to convert, once at most one file before it is
+  // still to be replaced. Once a file before it has failed, that failure is
+  // returned instead, and the run converts nothing more.
+  Status Enter(const std::filesystem::path& file);
+  // The file last entered is converted: its new content waits in its
+  // temporary file, or `outcome` says why it does not.
+  void Converted(Status outcome, std::size_t changedLines);
+  // Waits for every file entered. The first failure, or Ok with `reports`
+  // holding each file replaced, in order.
+  Status Finish(std::vector<FileReport>& reports);
+
+ private:
+  struct Entry {
+    std::filesystem::path file;
+    bool converted = false;
+    Status outcome = Ok();
+    std::size_t changedLines = 0;
+  };
+
+  // Called under the lock, which they let go while they work on the files.
+  bool BackUp(std::unique_lock<std::mutex>& lock, const std::filesystem::path& file);
+  bool Replace(std::unique_lock<std::mutex>& lock, const Entry& entry);
+  void ReplaceInOrder();
+  void StopThread();
+  void RemoveTemporaryFiles();
+
+  FileSystem& files_;
+  std::filesystem::path backupFolder_;
+  bool threadTried_ = false;
+
+  // Shared with the thread, under `mutex_`.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Entry> entries_;
+  std::size_t replaced_ = 0;  // the first entries_, backed up and replaced
+  std::vector<FileReport> reports_;
+  std::optional<Failure> failure_;
+  std::exception_ptr error_;
+  bool closing_ = false;  // no file will be entered or converted any more
+  std::thread thread_;
+};
+
+}  // namespace quindral::conversion
