@@ -25,8 +25,8 @@
 
 namespace quindral::conversion {
 
-// When a batch is handed on: small enough to keep memory flat, large enough
-// that handing it over costs little.
+// When a batch, or a block of lines read, is handed on: small enough to keep
+// memory flat, large enough that handing it over costs little.
 struct BatchLimits {
   std::size_t lines = 8192;
   std::size_t bytes = 256 * 1024;
