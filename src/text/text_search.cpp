@@ -12,6 +12,7 @@
 namespace quindral::text {
 namespace {
 using word_scan::kHighBits;
+using word_scan::LoadShortText;
 using word_scan::LoadTail;
 using word_scan::LoadWord;
 
@@ -150,18 +151,11 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-void CollapseBlankRuns(std::string& text) {
-  static constexpr Needle kTwoBlanks("  ", CaseMode::Exact);
-  // True when none of the eight pairs whose second blanks would lie from `second` on are two blanks.
-  const auto noPairsAt = [&text](std::size_t second) {
-    return kTwoBlanks.Candidates(LoadWord(text.data() + second - 1), LoadWord(text.data() + second)) == 0;
-  };
-  // `run` is the second byte of the pair looked at: pairs are skipped eight at a time, the last
-  // few in one word that overlaps pairs already looked at, then found byte by byte.
-  std::size_t run = 1;
-  while (run + 8 <= text.size() && noPairsAt(run)) run += 8;
-  const bool fewerThanEightLeft = run + 8 > text.size();
-  if (fewerThanEightLeft && text.size() >= 9 && noPairsAt(text.size() - 8)) return;
+namespace {
+
+// The collapse from `run`, the second byte of the first pair that may be two
+// blanks; out of line, so that a text without such a pair is told cheaply.
+[[gnu::noinline]] void CollapseBlankRunsFrom(std::string& text, std::size_t run) {
   while (run < text.size() && !(text[run] == ' ' && text[run - 1] == ' ')) ++run;
   if (run >= text.size()) return;
   std::size_t write = run;
@@ -170,6 +164,28 @@ void CollapseBlankRuns(std::string& text) {
     text[write++] = text[read];
   }
   text.resize(write);
+}
+
+}  // namespace
+
+void CollapseBlankRuns(std::string& text) {
+  static constexpr Needle kTwoBlanks("  ", CaseMode::Exact);
+  // True when none of the eight pairs whose second blanks would lie from `second` on are two blanks.
+  const auto noPairsAt = [&text](std::size_t second) {
+    return kTwoBlanks.Candidates(LoadWord(text.data() + second - 1), LoadWord(text.data() + second)) == 0;
+  };
+  // `run` is the second byte of the pair looked at: pairs are skipped eight at a time, the last
+  // few in one word that overlaps pairs already looked at (or the whole text in one word, with
+  // zeros above it, which are not blanks).
+  std::size_t run = 1;
+  if (text.size() <= 8) {
+    const std::uint64_t blanks = word_scan::BytesEqualTo(LoadShortText(text), ' ');
+    if ((blanks & (blanks >> 8)) == 0) return;
+  } else {
+    while (run + 8 <= text.size() && noPairsAt(run)) run += 8;
+    if (run + 8 > text.size() && noPairsAt(text.size() - 8)) return;
+  }
+  CollapseBlankRunsFrom(text, run);
 }
 
 namespace {

@@ -20,12 +20,28 @@ inline std::uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
-// A text shorter than a word as one word with zeros above it. Out of line, so
-// that LoadTail, which every search runs, is small enough to be built in.
+// Four or two bytes read as one number, the first byte lowest.
+inline std::uint64_t LoadFour(const char* bytes) {
+  std::uint32_t part;
+  std::memcpy(&part, bytes, 4);
+  if constexpr (std::endian::native == std::endian::big) part = __builtin_bswap32(part);
+  return part;
+}
+inline std::uint64_t LoadTwo(const char* bytes) {
+  std::uint16_t part;
+  std::memcpy(&part, bytes, 2);
+  if constexpr (std::endian::native == std::endian::big) part = __builtin_bswap16(part);
+  return part;
+}
+
+// A text of at most eight bytes as one word with zeros above it: two loads
+// that overlap where the text is shorter than twice their width.
 [[gnu::noinline]] inline std::uint64_t LoadShortText(std::string_view text) {
-  std::uint64_t word = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
-  return word;
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  if (size >= 4) return LoadFour(bytes) | LoadFour(bytes + size - 4) << (8 * (size - 4));
+  if (size >= 2) return LoadTwo(bytes) | LoadTwo(bytes + size - 2) << (8 * (size - 2));
+  return size == 1 ? static_cast<unsigned char>(bytes[0]) : 0;
 }
 
 // The last bytes of `text`, from `at` on (at most eight), as one word with zeros above them.
