@@ -36,13 +36,10 @@ void ApplyRule(std::string& line, const ReplacementRule& rule);
 // The same, saying whether anything was replaced.
 bool ApplyRuleFound(std::string& line, const ReplacementRule& rule);
 
-// Applies each rule in order, each to the result of the one before; rules
-// whose find text `screen` rules out are skipped without a search. `screen`
-// tells with Possible() which rules may apply (bit k for rule k) and is told
-// with Add() of each replacement made, so that it stays true for the line.
+// The work of ApplyRules once the screen leaves some rule possible.
 template <std::size_t N, class Screen>
-void ApplyRules(std::string& line, const std::array<ReplacementRule, N>& rules, Screen screen) {
-  std::uint64_t possible = screen.Possible();
+[[gnu::noinline]] void ApplyPossibleRules(std::string& line, const std::array<ReplacementRule, N>& rules, Screen screen,
+                                          std::uint64_t possible) {
   while (possible != 0) {
     const auto k = static_cast<std::size_t>(std::countr_zero(possible));
     possible &= possible - 1;
@@ -51,6 +48,17 @@ void ApplyRules(std::string& line, const std::array<ReplacementRule, N>& rules, 
     screen.Add(rules[k].replacement);
     possible = screen.Possible() & (~std::uint64_t{0} << k << 1);
   }
+}
+
+// Applies each rule in order, each to the result of the one before; rules
+// whose find text `screen` rules out are skipped without a search. `screen`
+// tells with Possible() which rules may apply (bit k for rule k) and is told
+// with Add() of each replacement made, so that it stays true for the line.
+// Most lines rule every rule out, which is told here without a call.
+template <std::size_t N, class Screen>
+void ApplyRules(std::string& line, const std::array<ReplacementRule, N>& rules, Screen screen) {
+  const std::uint64_t possible = screen.Possible();
+  if (possible != 0) ApplyPossibleRules(line, rules, screen, possible);
 }
 
 // Rules run on their own, with the screen that tells from a line's bytes

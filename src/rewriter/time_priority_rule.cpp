@@ -10,7 +10,9 @@
 namespace quindral::rewriter {
 
 void ApplyTimeAndPriorityRule(std::string& text, LineScreen& screen) {
-  // Either search is skipped when the screen rules its keyword out.
+  // Either search is skipped when the screen rules its keyword out; most
+  // lines rule out both, which is told first.
+  if ((screen.Possible(kTimeSlice) | screen.Possible(kPrioritySlice)) == 0) return;
   std::size_t position = screen.Possible(kTimeSlice) != 0 ? text::Find(1, text, kTimeKeyword) : 0;
   std::size_t keywordLength = kTimeKeyword.Size() - 1;  // the blank is not part of the keyword
   if (position == 0) {
