@@ -29,16 +29,25 @@ class CharacterSet {
   constexpr explicit CharacterSet(std::string_view text) { Add(text); }
 
   constexpr void Add(std::string_view text) {
-    // A table lookup per byte, this runs over every line: two bytes a step,
-    // into separate sets, so that the loop costs less per byte.
+    // A table lookup per byte, this runs over every line: eight bytes a step,
+    // into two sets, so that the loop costs less per byte.
     std::uint64_t even = 0;
     std::uint64_t odd = 0;
     std::size_t k = 0;
-    for (; k + 2 <= text.size(); k += 2) {
-      even |= BitOf(text[k]);
-      odd |= BitOf(text[k + 1]);
+    for (; k + 8 <= text.size(); k += 8) {
+      even |= BitOf(text[k]) | BitOf(text[k + 2]) | BitOf(text[k + 4]) | BitOf(text[k + 6]);
+      odd |= BitOf(text[k + 1]) | BitOf(text[k + 3]) | BitOf(text[k + 5]) | BitOf(text[k + 7]);
     }
-    if (k < text.size()) even |= BitOf(text[k]);
+    // The last bytes, fewer than eight: each case takes one and falls through.
+    switch (text.size() - k) {
+      case 7: odd |= BitOf(text[k + 6]); [[fallthrough]];
+      case 6: even |= BitOf(text[k + 5]); [[fallthrough]];
+      case 5: odd |= BitOf(text[k + 4]); [[fallthrough]];
+      case 4: even |= BitOf(text[k + 3]); [[fallthrough]];
+      case 3: odd |= BitOf(text[k + 2]); [[fallthrough]];
+      case 2: even |= BitOf(text[k + 1]); [[fallthrough]];
+      case 1: odd |= BitOf(text[k]);
+    }
     bits_ |= even | odd;
   }
 
