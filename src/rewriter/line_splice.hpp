@@ -19,8 +19,8 @@ struct Range {
 Range TrimmedRange(std::string_view line, Range range);
 
 // Rebuilds `line` in place as its `left` characters, then `glue`, then its
-// `right` characters; `left` must end at or before `right` begins. Returns the
-// offset at which the right part now begins.
+// `right` characters; `left` must end at or before `right` begins, and `glue`
+// must not lie within `line`. Returns the offset at which the right part now begins.
 std::size_t JoinRanges(std::string& line, Range left, std::string_view glue, Range right);
 
 }  // namespace quindral::rewriter
