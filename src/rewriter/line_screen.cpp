@@ -30,8 +30,10 @@ constexpr text::NeedleScreen<kScreenedTexts> kScreen(kScreenedTextList);
 LineScreen::LineScreen(std::string_view line) : held_(line), possible_(kScreen.Possible(held_)) {}
 
 void LineScreen::Add(std::string_view inserted) {
+  const text::CharacterSet before = held_;
   held_.Add(inserted);
-  possible_ = kScreen.Possible(held_);
+  // Most changes bring only bytes that the line held already.
+  if (held_ != before) possible_ = kScreen.Possible(held_);
 }
 
 }  // namespace quindral::rewriter

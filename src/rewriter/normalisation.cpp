@@ -36,11 +36,4 @@ void NormaliseLine(std::string& text, LineScreen& screen) {
   }
 }
 
-void FinalCleanUp(std::string& text) {
-  text::TrimSpacesInPlace(text);
-  if (text.empty()) return;
-  const char last = text.back();
-  if (last == ',' || last == '-' || last == '=' || last == '!') text.pop_back();
-}
-
 }  // namespace quindral::rewriter

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "text/text_slice.hpp"
+
 namespace quindral::rewriter {
 
 class LineScreen;
@@ -13,6 +15,12 @@ class LineScreen;
 void NormaliseLine(std::string& text, LineScreen& screen);
 
 // Trims the text and drops one dangling ",", "-", "=" or "!" at its end.
-void FinalCleanUp(std::string& text);
+// Inline, as every line ends with it and it seldom does more than look.
+inline void FinalCleanUp(std::string& text) {
+  text::TrimSpacesInPlace(text);
+  if (text.empty()) return;
+  const char last = text.back();
+  if (last == ',' || last == '-' || last == '=' || last == '!') text.pop_back();
+}
 
 }  // namespace quindral::rewriter

@@ -51,6 +51,8 @@ class CharacterSet {
     bits_ |= even | odd;
   }
 
+  constexpr bool operator==(const CharacterSet&) const = default;
+
   // The set read as eight bytes of bits, for table lookups.
   static constexpr std::size_t kBitGroups = 8;
   constexpr unsigned BitGroup(std::size_t group) const { return static_cast<unsigned>(bits_ >> (8 * group)) & 0xFFu; }
