@@ -42,27 +42,44 @@ struct BytePattern {
   constexpr std::uint64_t Differences(std::uint64_t word) const { return (word | fold) ^ wanted; }
 };
 
+// The needle's bytes from `first` on, eight at most, set against a word of
+// text read from where they would lie; a needle without such bytes matches
+// every word.
+struct WordPattern {
+  std::uint64_t fold = 0;
+  std::uint64_t wanted = 0;
+  std::uint64_t mask = 0;
+
+  static constexpr WordPattern For(std::string_view text, std::size_t first, CaseMode mode) {
+    WordPattern pattern;
+    const std::size_t bytes = text.size() <= first ? 0 : (text.size() - first < 8 ? text.size() - first : 8);
+    for (std::size_t k = 0; k < bytes; ++k) {
+      const std::uint64_t fold = FoldBit(text[first + k], mode);
+      pattern.fold |= fold << (8 * k);
+      pattern.wanted |= WantedByte(text[first + k], mode) << (8 * k);
+    }
+    pattern.mask = bytes == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+    return pattern;
+  }
+  constexpr bool Matches(std::uint64_t word) const { return ((word | fold) & mask) == wanted; }
+};
 
 }  // namespace needle_detail
 
 class Needle {
  public:
-  // How many of the needle's first bytes a candidate check compares as one word.
+  // How many of the needle's first bytes a candidate check compares as one
+  // word, and how many are compared a word at a time in all.
   static constexpr std::size_t kHeadBytes = 8;
+  static constexpr std::size_t kWordBytes = 2 * kHeadBytes;
 
   constexpr Needle(std::string_view text, CaseMode mode)
       : text_(text),
         mode_(mode),
         first_(text.empty() ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[0], mode)),
-        second_(text.size() < 2 ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[1], mode)) {
-    const std::size_t headBytes = text.size() < kHeadBytes ? text.size() : kHeadBytes;
-    for (std::size_t k = 0; k < headBytes; ++k) {
-      const std::uint64_t fold = needle_detail::FoldBit(text[k], mode);
-      headFold_ |= fold << (8 * k);
-      headWanted_ |= (static_cast<unsigned char>(text[k]) | fold) << (8 * k);
-    }
-    headMask_ = headBytes == kHeadBytes ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * headBytes)) - 1;
-  }
+        second_(text.size() < 2 ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[1], mode)),
+        head_(needle_detail::WordPattern::For(text, 0, mode)),
+        next_(needle_detail::WordPattern::For(text, kHeadBytes, mode)) {}
 
   constexpr std::string_view Text() const { return text_; }
   constexpr CaseMode Mode() const { return mode_; }
@@ -77,16 +94,18 @@ class Needle {
 
   // Whether the needle's first eight bytes (or all, when shorter) match those
   // of `head`, text read from a candidate start.
-  constexpr bool HeadMatches(std::uint64_t head) const { return ((head | headFold_) & headMask_) == headWanted_; }
+  constexpr bool HeadMatches(std::uint64_t head) const { return head_.Matches(head); }
+  // The same for its next eight bytes (those it has) and `word`, text read
+  // eight bytes on from the start.
+  constexpr bool NextWordMatches(std::uint64_t word) const { return next_.Matches(word); }
 
  private:
   std::string_view text_;
   CaseMode mode_;
   needle_detail::BytePattern first_;
   needle_detail::BytePattern second_;
-  std::uint64_t headFold_ = 0;
-  std::uint64_t headWanted_ = 0;
-  std::uint64_t headMask_ = 0;
+  needle_detail::WordPattern head_;
+  needle_detail::WordPattern next_;
 };
 
 }  // namespace quindral::text

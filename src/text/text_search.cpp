@@ -33,13 +33,17 @@ constexpr std::uint64_t FirstBytes(std::size_t count) {
 }
 
 // Whether the whole needle occurs at `at`, where it fits within the text: its
-// first eight bytes in one word, any further ones byte by byte.
+// first sixteen bytes a word at a time, any further ones byte by byte.
 bool MatchesAt(std::string_view text, std::size_t at, const Needle& needle) {
-  const std::uint64_t head = at + 8 <= text.size() ? LoadWord(text.data() + at) : LoadTail(text, at);
-  if (!needle.HeadMatches(head)) return false;
-  const std::string_view rest = needle.Text().substr(std::min(needle.Size(), Needle::kHeadBytes));
+  const auto wordAt = [text](std::size_t offset) {
+    return offset + 8 <= text.size() ? LoadWord(text.data() + offset) : LoadTail(text, offset);
+  };
+  if (!needle.HeadMatches(wordAt(at))) return false;
+  if (needle.Size() <= Needle::kHeadBytes) return true;
+  if (!needle.NextWordMatches(wordAt(at + Needle::kHeadBytes))) return false;
+  const std::string_view rest = needle.Text().substr(std::min(needle.Size(), Needle::kWordBytes));
   if (rest.empty()) return true;
-  const char* const restOfText = text.data() + at + Needle::kHeadBytes;
+  const char* const restOfText = text.data() + at + Needle::kWordBytes;
   if (needle.Mode() == CaseMode::Exact) return std::memcmp(restOfText, rest.data(), rest.size()) == 0;
   for (std::size_t k = 0; k < rest.size(); ++k) {
     if (Folded(restOfText[k]) != Folded(rest[k])) return false;

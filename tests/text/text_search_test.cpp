@@ -85,8 +85,8 @@ TEST(FindTest, AgreesWithAPlainSearchAcrossWordEdges) {
   for (int round = 0; round < 8000; ++round) {
     std::string text(next() % 40, ' ');
     for (char& c : text) c = alphabet[next() % alphabet.size()];
-    // Every other round, needles longer than the eight bytes compared in one word.
-    std::string needle(1 + next() % (round % 2 == 0 ? 4 : 12), ' ');
+    // Every other round, needles longer than the sixteen bytes compared a word at a time.
+    std::string needle(1 + next() % (round % 2 == 0 ? 4 : 20), ' ');
     for (char& c : needle) c = alphabet[next() % alphabet.size()];
     if (next() % 3 == 0 && !text.empty()) needle = text.substr(next() % text.size(), needle.size());
     for (const CaseMode mode : {CaseMode::Exact, CaseMode::NoCase}) {
