@@ -18,6 +18,17 @@ TEST(FindTest, PositionsAreOneBasedAndZeroMeansAbsent) {
   EXPECT_EQ(FindNoCase(3, "abC", "c"), 3u);
 }
 
+// Texts whose first eight bytes match the needle at an earlier start than its
+// occurrence, so that the bytes after the first word decide.
+TEST(FindTest, BytesAfterTheFirstWordDecide) {
+  EXPECT_EQ(FindExact(1, "abcdefghXjklmnop abcdefghijklmnop", "abcdefghijklmnop"), 18u);
+  EXPECT_EQ(FindExact(1, "abcdefghijklmnoX abcdefghijklmnop", "abcdefghijklmnop"), 18u);
+  EXPECT_EQ(FindNoCase(1, "SelfAnimExist = 1 && SELFANIMEXIST!= 2", "selfanimexist!="), 22u);
+  EXPECT_EQ(FindNoCase(1, "SelfAnimExist =", "SelfAnimExist="), 0u);
+  EXPECT_EQ(FindNoCase(1, "ground.hittime = ground.hittime=", "ground.hittime="), 18u);
+  EXPECT_EQ(FindExact(1, "abcdefghijklmnopqrsX abcdefghijklmnopqrst", "abcdefghijklmnopqrst"), 22u);
+}
+
 TEST(FindTest, NoCaseFoldsAsciiLettersOnly) {
   EXPECT_NE(FindNoCase(1, "SelfAnimExist", "ANIMEXIST"), 0u);
   EXPECT_EQ(FindNoCase(1, "[x]", "{X}"), 0u);              // brackets are not letters of another case
