@@ -37,7 +37,10 @@ std::vector<std::string> LoadLineTexts(const fs::path& root) {
   return texts;
 }
 
-void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts) {
+using Rewrite = void (*)(std::string&);
+
+void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts,
+                Rewrite rewrite = quindral::rewriter::RewriteLine) {
   if (texts.empty()) {
     state.SkipWithError("no lines found");
     return;
@@ -48,7 +51,7 @@ void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts) 
   for (auto _ : state) {
     for (const std::string& text : texts) {
       work.assign(text);
-      quindral::rewriter::RewriteLine(work);
+      rewrite(work);
       benchmark::DoNotOptimize(work.data());
     }
   }
@@ -73,6 +76,13 @@ void BM_RewriteGeneratedLines(benchmark::State& state) {
 }
 BENCHMARK(BM_RewriteGeneratedLines);
 
+// The same lines through the rules every time, without recalling a line rewritten a moment ago.
+void BM_RewriteGeneratedLinesByRules(benchmark::State& state) {
+  static const std::vector<std::string> texts = GeneratedLineTexts();
+  RewriteAll(state, texts, quindral::rewriter::RewriteLineByRules);
+}
+BENCHMARK(BM_RewriteGeneratedLinesByRules);
+
 void BM_RewriteSampleLines(benchmark::State& state) {
   static const std::vector<std::string> texts = LoadLineTexts(fs::path(QUINDRAL_SOURCE_DIR) / "examples");
   RewriteAll(state, texts);
@@ -84,6 +94,12 @@ void BM_RewriteCorpusLines(benchmark::State& state) {
   RewriteAll(state, texts);
 }
 BENCHMARK(BM_RewriteCorpusLines);
+
+void BM_RewriteCorpusLinesByRules(benchmark::State& state) {
+  static const std::vector<std::string> texts = LoadLineTexts(QUINDRAL_CORPUS_DIR);
+  RewriteAll(state, texts, quindral::rewriter::RewriteLineByRules);
+}
+BENCHMARK(BM_RewriteCorpusLinesByRules);
 
 }  // namespace
 

@@ -340,8 +340,10 @@ Finding CheckRewriteLine(std::string_view input) {
   std::string once(input);
   rewriter::RewriteLine(once);
   std::string again(input);
-  rewriter::RewriteLine(again);
-  if (once != again) return "the same line was rewritten two ways";
+  rewriter::RewriteLine(again);  // now, as a line just rewritten, from memory
+  std::string byRules(input);
+  rewriter::RewriteLineByRules(byRules);
+  if (once != again || once != byRules) return "the same line was rewritten two ways";
   if (once.starts_with(' ')) return "the rewritten line begins with a blank";
   return CheckNoForeignBytes(input, once);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/word_scan.hpp"
+#include "text/byte_hash.hpp"
 
 namespace quindral::conversion {
 namespace {
@@ -18,20 +18,8 @@ constexpr std::size_t kRunAgreement = 3;
 
 }  // namespace
 
-// A quick 64-bit hash over 8-byte words: lines are short, and a rare
-// collision only makes the count a line off.
-ChangeCounter::Hash ChangeCounter::HashOf(std::string_view line) {
-  constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
-  std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ line.size();
-  std::size_t at = 0;
-  for (; at + 8 <= line.size(); at += 8) {
-    hash = (hash ^ text::word_scan::LoadWord(line.data() + at)) * kMultiplier;
-    hash ^= hash >> 32;
-  }
-  const std::uint64_t rest = at < line.size() ? text::word_scan::LoadTail(line, at) : 0;
-  hash = (hash ^ rest) * kMultiplier;
-  return {hash ^ (hash >> 29)};
-}
+// A rare collision only makes the count a line off.
+ChangeCounter::Hash ChangeCounter::HashOf(std::string_view line) { return {text::HashBytes(line)}; }
 
 void ChangeCounter::Original(Hash line) {
   original_.push_back(line.value);

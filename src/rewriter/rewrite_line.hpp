@@ -6,6 +6,11 @@
 
 namespace quindral::rewriter {
 
+// Through the stages of the rules, or, for a line this thread rewrote a
+// moment ago, by copying what it became then.
 void RewriteLine(std::string& text);
+
+// Through the stages of the rules, every time.
+void RewriteLineByRules(std::string& text);
 
 }  // namespace quindral::rewriter

@@ -15,13 +15,20 @@ struct LineCase {
   std::string expected;
 };
 
-// Rewrites each input and compares it with its expected line, naming the row on failure.
+// Rewrites each input and compares it with its expected line, naming the row
+// on failure: by the rules, and twice by RewriteLine, which the second time
+// copies what the line became the first.
 inline void ExpectRewrites(std::span<const LineCase> cases) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE("input: [" + c.input + "]");
-    std::string line = c.input;
-    RewriteLine(line);
-    EXPECT_EQ(line, c.expected);
+    std::string byRules = c.input;
+    RewriteLineByRules(byRules);
+    EXPECT_EQ(byRules, c.expected);
+    for (int time = 0; time < 2; ++time) {
+      std::string line = c.input;
+      RewriteLine(line);
+      EXPECT_EQ(line, c.expected);
+    }
   }
 }
 
