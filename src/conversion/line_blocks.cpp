@@ -60,8 +60,10 @@ std::size_t LineBlockSource::CutLines(LineBlock& block) const {
       if (next == end && !ended_) break;
       if (next != end && *next == kLF) ++next;
     }
-    block.lines.push_back({static_cast<std::size_t>(at - begin), static_cast<std::size_t>(stop - at)});
-    if (hashLines_) block.hashes.push_back(ChangeCounter::HashOf({at, static_cast<std::size_t>(stop - at)}).value);
+    const std::string_view line(at, static_cast<std::size_t>(stop - at));
+    block.lines.push_back({static_cast<std::size_t>(at - begin), line.size()});
+    block.byteSets.emplace_back(line);
+    if (hashLines_) block.hashes.push_back(ChangeCounter::HashOf(line).value);
     at = next;
   }
   return static_cast<std::size_t>(at - begin);
@@ -70,6 +72,7 @@ std::size_t LineBlockSource::CutLines(LineBlock& block) const {
 bool LineBlockSource::Next(LineBlock& block) {
   block.lines.clear();
   block.hashes.clear();
+  block.byteSets.clear();
   block.size = carried_.size();
   if (block.bytes.size() < block.size) block.bytes.resize(block.size);
   std::copy(carried_.begin(), carried_.end(), block.bytes.begin());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/character_set.hpp"
+
 namespace quindral::conversion {
 
 struct LineBlock {
@@ -19,6 +21,7 @@ struct LineBlock {
   std::size_t size = 0;     // of `bytes` in use
   std::vector<Line> lines;
   std::vector<std::uint64_t> hashes;  // of each line, when the source is asked for them
+  std::vector<text::CharacterSet> byteSets;  // of each line, for the steps' quick tests
 };
 
 class LineBlockSource {

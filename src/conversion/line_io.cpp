@@ -19,6 +19,8 @@ bool LineReader::ReadLine(std::string_view& line) {
   if (AtEnd()) return false;
   const LineBlock::Line& at = current_->lines[next_];
   line = std::string_view(current_->bytes.data() + at.begin, at.length);
+  lastLine_ = line;
+  lastBytes_ = &current_->byteSets[next_];
   if (observer_ != nullptr) observer_->Line({current_->hashes[next_]});
   ++next_;
   return true;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,14 @@ class LineReader {
   // left or reading failed. The view stays valid until the next ReadLine.
   bool ReadLine(std::string_view& line);
   bool ReadLine(std::string& line);
+  // The bytes `text` holds, or more: those of the line last read when `text`
+  // lies within it, worked out on the reading thread; otherwise its own.
+  text::CharacterSet BytesHeldBy(std::string_view text) const {
+    const std::less<const char*> before;
+    const bool withinLastLine = lastBytes_ != nullptr && !before(text.data(), lastLine_.data()) &&
+                                !before(lastLine_.data() + lastLine_.size(), text.data() + text.size());
+    return withinLastLine ? *lastBytes_ : text::CharacterSet(text);
+  }
   // True when no character is left.
   bool AtEnd() { return next_ == current_->lines.size() && !NextBlock(); }
   // True when the stream reported an error; Error() is the errno it gave.
@@ -60,6 +69,8 @@ class LineReader {
   std::unique_ptr<LineBlock> current_;   // the block lines are taken from
   std::unique_ptr<LineBlock> previous_;  // kept until the next ReadLine, for the line last read
   std::size_t next_ = 0;                 // the next line of `current_`
+  std::string_view lastLine_;            // the line last read, and its bytes
+  const text::CharacterSet* lastBytes_ = nullptr;
   bool sourceDone_ = false;  // no block is left to take (as the loop sees it)
   bool failed_ = false;
   int error_ = 0;

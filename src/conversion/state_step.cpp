@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "rewriter/rewrite_line.hpp"
+#include "text/character_set.hpp"
 #include "text/needle.hpp"
 #include "text/numbers.hpp"
 #include "text/text_search.hpp"
@@ -23,6 +24,7 @@ constexpr text::Needle kValue(kValueLabel, CaseMode::NoCase);
 constexpr text::Needle kXWithoutBlank("x=", CaseMode::NoCase);
 constexpr text::Needle kComma(",", CaseMode::Exact);
 constexpr text::Needle kChangeState("ChangeState", CaseMode::NoCase);
+constexpr text::CharacterSet kChangeStateBytes(kChangeState.Text());
 
 // "X=5,3" becomes "x =5;3": the first "x=" gets its blank, and a line that
 // starts with "x =" gets ";" for its first ",". A line without an "x" is left alone.
@@ -89,7 +91,10 @@ void StateStep::RewriteChangeStateValue(std::string& text) {
 }
 
 StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
-  if (text::Contains(parts.text, kChangeState)) changeStatePending_ = true;
+  // Most lines lack a byte of "ChangeState", which the reader's byte set tells without a search.
+  if (streams.input.BytesHeldBy(parts.text).Holds(kChangeStateBytes) && text::Contains(parts.text, kChangeState)) {
+    changeStatePending_ = true;
+  }
   if (changeStatePending_) {
     parts.edited.assign(parts.text);
     RewriteChangeStateValue(parts.edited);

@@ -52,6 +52,9 @@ class CharacterSet {
   }
 
   constexpr bool operator==(const CharacterSet&) const = default;
+  // Whether every byte of `other` is in this set: a text can only hold a
+  // needle (in any letter case) whose set its own set holds.
+  constexpr bool Holds(const CharacterSet& other) const { return (other.bits_ & ~bits_) == 0; }
 
   // The set read as eight bytes of bits, for table lookups.
   static constexpr std::size_t kBitGroups = 8;

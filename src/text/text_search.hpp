@@ -24,7 +24,12 @@ std::size_t Find(std::size_t start, std::string_view text, const Needle& needle)
 // True when `needle` occurs anywhere in `text`, in the needle's case mode.
 bool Contains(std::string_view text, const Needle& needle);
 
-bool SameTextNoCase(std::string_view a, std::string_view b);
+// The work of SameTextNoCase, for two texts of the same length.
+bool SameBytesNoCase(std::string_view a, std::string_view b);
+// Inline, as most texts compared differ in length and are told apart here.
+inline bool SameTextNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && SameBytesNoCase(a, b);
+}
 inline bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }  // inlined: called per line
 
 // Replaces the first or every non-overlapping occurrence of `find`, searching
