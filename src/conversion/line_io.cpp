@@ -81,6 +81,12 @@ std::unique_ptr<LineBlock> LineReader::Spare() {
 }
 
 void LineReader::Recycle(std::unique_ptr<LineBlock> block) {
+  const std::less_equal<const char*> notAfter;
+  const char* const bytes = block->bytes.data();
+  if (!kept_.empty() && notAfter(bytes, kept_.data()) && notAfter(kept_.data(), bytes + block->size)) {
+    keptCopy_.assign(kept_);
+    kept_ = keptCopy_;
+  }
   std::lock_guard lock(mutex_);
   spare_.push_back(std::move(block));
   blockFreed_.notify_one();

@@ -49,6 +49,11 @@ class LineReader {
                                 !before(lastLine_.data() + lastLine_.size(), text.data() + text.size());
     return withinLastLine ? *lastBytes_ : text::CharacterSet(text);
   }
+  // Holds on to `text` for as long as the reader lives, however many lines
+  // are read after it: when `text` is a line read, its bytes are copied aside
+  // only if its block is to be used again. Kept() is the text last kept.
+  void Keep(std::string_view text) { kept_ = text.empty() ? std::string_view() : text; }
+  std::string_view Kept() const { return kept_; }
   // True when no character is left.
   bool AtEnd() { return next_ == current_->lines.size() && !NextBlock(); }
   // True when the stream reported an error; Error() is the errno it gave.
@@ -71,6 +76,8 @@ class LineReader {
   std::size_t next_ = 0;                 // the next line of `current_`
   std::string_view lastLine_;            // the line last read, and its bytes
   const text::CharacterSet* lastBytes_ = nullptr;
+  std::string_view kept_;
+  std::string keptCopy_;  // the bytes of `kept_` once its block is used again
   bool sourceDone_ = false;  // no block is left to take (as the loop sees it)
   bool failed_ = false;
   int error_ = 0;

@@ -48,13 +48,16 @@ StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istrea
   LineReader reader(in, counter != nullptr ? &output : nullptr, batching.readBytes);
   LineStreams streams{reader, output};
   LineParts parts;
+  // Within the file the reader holds the last line taken, so that it is not copied for every line.
+  reader.Keep(state.previousLine);
   while (!output.Failed() && reader.ReadLine(parts.line)) {
     parts.line = text::TrimSpaces(parts.line);
     // A line repeated (in any letter case) is replaced by the line after it, taken as read.
-    if (text::SameTextNoCase(parts.line, state.previousLine) && !reader.AtEnd()) reader.ReadLine(parts.line);
-    state.previousLine.assign(parts.line);
+    if (text::SameTextNoCase(parts.line, reader.Kept()) && !reader.AtEnd()) reader.ReadLine(parts.line);
+    reader.Keep(parts.line);
     HandleTakenLine(kind, step, parts, streams, state);
   }
+  state.previousLine.assign(reader.Kept());
   const bool written = output.Finish();
   if (reader.Failed()) {
     errno = reader.Error();  // the reason, as the reading saw it

@@ -145,4 +145,19 @@ TEST(LinePassTest, BatchesOfAnySizeGiveTheSameOutput) {
   }
 }
 
+// The last line taken stays what it was while a step reads many lines of its
+// own, however many blocks those lines are read in: the header a split copy
+// starts from still makes its repetition after the copy go.
+TEST(LinePassTest, ALineRepeatedAfterASplitCopyStillGoes) {
+  std::string content = "[Begin Action 5100]\r\nClsn2Default: 1\r\n Clsn2[0] = 1,2,3,4\r\n";
+  for (int frame = 0; frame < 200; ++frame) content += "5100," + std::to_string(frame) + ", 0,0, 3\r\n";
+  content += "Clsn2: 1\r\n[begin action 5100]\r\n  x  \r\n";
+  for (const std::size_t readBytes : {std::size_t{1}, std::size_t{5}, LineReader::kBlockBytes}) {
+    SCOPED_TRACE(readBytes);
+    const Converted converted = ConvertWithBatches(FileKind::Animation, content, {.readBytes = readBytes});
+    EXPECT_EQ(converted.output.find("[begin action 5100]"), std::string::npos);
+    EXPECT_TRUE(converted.output.ends_with("[Begin Action 5160]\r\nClsn2: 1\r\nx\r\n"));
+  }
+}
+
 }  // namespace
