@@ -81,9 +81,7 @@ std::unique_ptr<LineBlock> LineReader::Spare() {
 }
 
 void LineReader::Recycle(std::unique_ptr<LineBlock> block) {
-  const std::less_equal<const char*> notAfter;
-  const char* const bytes = block->bytes.data();
-  if (!kept_.empty() && notAfter(bytes, kept_.data()) && notAfter(kept_.data(), bytes + block->size)) {
+  if (!kept_.empty() && LiesWithin(kept_, {block->bytes.data(), block->size})) {
     keptCopy_.assign(kept_);
     kept_ = keptCopy_;
   }

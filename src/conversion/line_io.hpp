@@ -44,9 +44,7 @@ class LineReader {
   // The bytes `text` holds, or more: those of the line last read when `text`
   // lies within it, worked out on the reading thread; otherwise its own.
   text::CharacterSet BytesHeldBy(std::string_view text) const {
-    const std::less<const char*> before;
-    const bool withinLastLine = lastBytes_ != nullptr && !before(text.data(), lastLine_.data()) &&
-                                !before(lastLine_.data() + lastLine_.size(), text.data() + text.size());
+    const bool withinLastLine = lastBytes_ != nullptr && LiesWithin(text, lastLine_);
     return withinLastLine ? *lastBytes_ : text::CharacterSet(text);
   }
   // Holds on to `text` for as long as the reader lives, however many lines
@@ -61,6 +59,11 @@ class LineReader {
   int Error() const { return error_; }
 
  private:
+  // Whether `part` lies within `whole`, compared as addresses.
+  static bool LiesWithin(std::string_view part, std::string_view whole) {
+    const std::less<const char*> before;
+    return !before(part.data(), whole.data()) && !before(whole.data() + whole.size(), part.data() + part.size());
+  }
   bool NextBlock();
   std::unique_ptr<LineBlock> TakeBlock();
   std::unique_ptr<LineBlock> Spare();

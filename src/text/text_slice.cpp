@@ -16,14 +16,14 @@ std::string_view TrimSpacesOfEdges(std::string_view text) {
 }
 
 void TrimSpacesAtEdges(std::string& text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  if (last == std::string::npos) {
+  const std::string_view kept = TrimSpacesOfEdges(text);
+  if (kept.empty()) {
     text.clear();
     return;
   }
-  text.erase(last + 1);
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first > 0) text.erase(0, first);
+  const auto first = static_cast<std::size_t>(kept.data() - text.data());
+  text.erase(first + kept.size());
+  text.erase(0, first);
 }
 
 }  // namespace quindral::text
