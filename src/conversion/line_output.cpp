@@ -20,8 +20,9 @@ std::size_t WorkerCount() {
   return cores > 3 ? std::min<std::size_t>(cores - 2, 8) : 1;
 }
 
-void FreeIfGrown(std::string& buffer) {
-  if (buffer.capacity() > kKeptCapacity) std::string().swap(buffer);
+template <class Buffer>
+void FreeIfGrown(Buffer& buffer) {
+  if (buffer.capacity() > kKeptCapacity) Buffer().swap(buffer);
 }
 
 // Bytes appended piece after piece. Room is seldom short, so an append costs
@@ -38,7 +39,7 @@ class ByteRun {
   }
   void Clear() {
     size_ = 0;
-    if (bytes_.size() > kKeptCapacity) std::vector<char>().swap(bytes_);
+    FreeIfGrown(bytes_);
   }
 
  private:
