@@ -1,6 +1,7 @@
 #include "conversion/change_counter.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "text/byte_hash.hpp"
 
@@ -26,11 +27,11 @@ void ChangeCounter::Original(Hash line) {
   Settle(false);
 }
 
-void ChangeCounter::Converted(std::string_view line) {
-  const std::uint64_t hash = HashOf(line).value;
+void ChangeCounter::Converted(Hash line) {
+  const std::uint64_t hash = line.value;
   // The usual case: the line just read comes out unchanged.
   if (converted_.empty() && !original_.empty() && original_.front() == hash) {
-    original_.pop_front();
+    DropFronts(1, 0);
     return;
   }
   converted_.push_back(hash);
@@ -53,11 +54,25 @@ bool ChangeCounter::AgreeFrom(std::size_t original, std::size_t converted, std::
 bool ChangeCounter::ResyncNearby() {
   // The nearest pair of equal lines within the small window, fewest lines skipped first.
   // Only the pairs with i < originals and j = skip - i < converteds are tried, in order of i.
+  // The lines the window looks at are copied out of the rings first, as the search reads each many times.
   const std::size_t originals = std::min(kWindow, original_.size());
   const std::size_t converteds = std::min(kWindow, converted_.size());
+  const std::size_t originalSeen = std::min(kWindow + kNearbyAgreement - 1, original_.size());
+  const std::size_t convertedSeen = std::min(kWindow + kNearbyAgreement - 1, converted_.size());
+  std::array<std::uint64_t, kWindow + kNearbyAgreement - 1> original{};
+  std::array<std::uint64_t, kWindow + kNearbyAgreement - 1> converted{};
+  for (std::size_t k = 0; k < originalSeen; ++k) original[k] = original_[k];
+  for (std::size_t k = 0; k < convertedSeen; ++k) converted[k] = converted_[k];
+  // Lines past the end of either side do not count against agreement, as in AgreeFrom.
+  const auto agree = [&](std::size_t i, std::size_t j) {
+    for (std::size_t k = 0; k < kNearbyAgreement && i + k < originalSeen && j + k < convertedSeen; ++k) {
+      if (original[i + k] != converted[j + k]) return false;
+    }
+    return true;
+  };
   for (std::size_t skip = 1; skip <= 2 * (kWindow - 1); ++skip) {
     for (std::size_t i = skip < converteds ? 0 : skip - converteds + 1; i <= skip && i < originals; ++i) {
-      if (AgreeFrom(i, skip - i, kNearbyAgreement)) return Skip(i, skip - i);
+      if (agree(i, skip - i)) return Skip(i, skip - i);
     }
   }
   return false;
@@ -75,31 +90,36 @@ bool ChangeCounter::ResyncAcrossARun() {
 
 bool ChangeCounter::Skip(std::size_t original, std::size_t converted) {
   changed_ += std::max(original, converted);
+  DropFronts(original, converted);
+  return true;
+}
+
+void ChangeCounter::DropFronts(std::size_t original, std::size_t converted) {
   original_.DropFront(original);
   converted_.DropFront(converted);
-  return true;
+  nearbyFailed_ = false;
 }
 
 void ChangeCounter::Settle(bool final) {
   for (;;) {
-    while (!original_.empty() && !converted_.empty() && original_.front() == converted_.front()) {
-      original_.pop_front();
-      converted_.pop_front();
-    }
+    while (!original_.empty() && !converted_.empty() && original_.front() == converted_.front()) DropFronts(1, 1);
     if (original_.empty() || converted_.empty()) {
       if (!final) return;
       changed_ += original_.size() + converted_.size();
-      original_.clear();
-      converted_.clear();
+      DropFronts(original_.size(), converted_.size());
       return;
     }
-    if (!final && (original_.size() < kWindow + kNearbyAgreement || converted_.size() < kWindow + kNearbyAgreement)) return;
-    if (ResyncNearby()) continue;
+    const bool windowFull = original_.size() >= kWindow + kNearbyAgreement && converted_.size() >= kWindow + kNearbyAgreement;
+    if (!final && !windowFull) return;
+    // With both queues past the window, the search sees the same lines until a front line goes.
+    if (!(windowFull && nearbyFailed_)) {
+      if (ResyncNearby()) continue;
+      nearbyFailed_ = windowFull;
+    }
     if (!final && (original_.size() < kLongWindow || converted_.size() < kLongWindow)) return;
     if (!ResyncAcrossARun()) {
       ++changed_;
-      original_.pop_front();
-      converted_.pop_front();
+      DropFronts(1, 1);
     }
   }
 }

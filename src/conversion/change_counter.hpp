@@ -24,12 +24,10 @@ class HashQueue {
     ring_[(head_ + size_) & (ring_.size() - 1)] = hash;
     ++size_;
   }
-  void pop_front() { DropFront(1); }
   void DropFront(std::size_t n) {
     head_ = (head_ + n) & (ring_.size() - 1);
     size_ -= n;
   }
-  void clear() { head_ = size_ = 0; }
 
  private:
   void Grow() {
@@ -59,7 +57,8 @@ class ChangeCounter {
 
   void Original(std::string_view line) { Original(HashOf(line)); }
   void Original(Hash line);
-  void Converted(std::string_view line);
+  void Converted(std::string_view line) { Converted(HashOf(line)); }
+  void Converted(Hash line);
   // Settles what is still pending and returns the count: a line replaced,
   // dropped or added counts once; a removed line and an added one in its
   // place count once together.
@@ -71,10 +70,14 @@ class ChangeCounter {
   bool ResyncNearby();
   bool ResyncAcrossARun();
   bool Skip(std::size_t original, std::size_t converted);
+  void DropFronts(std::size_t original, std::size_t converted);
 
   HashQueue original_;
   HashQueue converted_;
   std::size_t changed_ = 0;
+  // Set when the small window found no pair with both queues full enough that
+  // lines added at the back cannot change that; cleared when a front line goes.
+  bool nearbyFailed_ = false;
 };
 
 }  // namespace quindral::conversion
