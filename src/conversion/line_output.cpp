@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -25,6 +24,22 @@ void FreeIfGrown(Buffer& buffer) {
   if (buffer.capacity() > kKeptCapacity) Buffer().swap(buffer);
 }
 
+// Copies `piece` to `to`. Most pieces are a short line, copied here in two
+// overlapping words instead of through a call.
+inline void CopyBytes(char* to, std::string_view piece) {
+  const char* from = piece.data();
+  const std::size_t n = piece.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n != 0) {
+    std::memcpy(to, from, n);
+  }
+}
+
 // Bytes appended piece after piece. Room is seldom short, so an append costs
 // a test and a copy, where a string also keeps its closing NUL up to date.
 class ByteRun {
@@ -32,9 +47,8 @@ class ByteRun {
   std::size_t size() const { return size_; }
   std::string_view View() const { return {bytes_.data(), size_}; }
   void Append(std::string_view piece) {
-    if (piece.empty()) return;
     if (piece.size() > bytes_.size() - size_) bytes_.resize(std::max(2 * bytes_.size(), size_ + piece.size()));
-    std::memcpy(bytes_.data() + size_, piece.data(), piece.size());
+    CopyBytes(bytes_.data() + size_, piece);
     size_ += piece.size();
   }
   void Clear() {
@@ -70,24 +84,29 @@ struct alignas(64) LineOutput::Batch {
   // Made by the worker, apart from what the loop fills, so that no cache line
   // of the loop's is written by another core.
   std::string output;                      // the written lines, each with its line end
-  std::vector<std::size_t> writtenLengths;  // of each written line, without its line end
+  std::vector<std::uint64_t> writtenHashes;  // of each written line, for the change counter
   bool rewritten = false;  // set under the mutex once a worker has made `output`
 
   bool Full(const BatchLimits& limits) const {
     return entries.size() >= limits.lines || input.size() >= limits.bytes;
   }
 
-  void Add(EntryKind kind, std::string_view text, std::string_view tail, std::optional<ChangeCounter::Hash> read) {
-    entries.push_back({text.size(), tail.size(), read.value_or(ChangeCounter::Hash{}), kind, read.has_value()});
-    input.Append(text);
-    input.Append(tail);
+  void Add(EntryKind kind, std::string_view text, std::string_view tail, ChangeCounter::Hash read, bool afterRead) {
+    entries.push_back({text.size(), tail.size(), read, kind, afterRead});
+    if (tail.data() == text.data() + text.size()) {
+      input.Append({text.data(), text.size() + tail.size()});  // a line and its comment, as they stand
+    } else {
+      input.Append(text);
+      input.Append(tail);
+    }
   }
 
-  // Builds `output` from `input`, rewriting the lines that ask for it.
-  void Rewrite(TextRewrite rewrite) {
+  // Builds `output` from `input`, rewriting the lines that ask for it, and
+  // hashes each written line when `hashLines`.
+  void Rewrite(TextRewrite rewrite, bool hashLines) {
     thread_local std::string line;  // kept from line to line, so short lines cost no allocation
     output.clear();
-    writtenLengths.clear();
+    writtenHashes.clear();
     std::string_view rest = input.View();
     for (Entry& entry : entries) {
       const std::string_view text = rest.substr(0, entry.textLength);
@@ -104,7 +123,7 @@ struct alignas(64) LineOutput::Batch {
         output.append(text);
       }
       output.append(tail);
-      writtenLengths.push_back(output.size() - start);
+      if (hashLines) writtenHashes.push_back(ChangeCounter::HashOf(std::string_view(output).substr(start)).value);
       output.append(kLineEnd);
     }
   }
@@ -113,7 +132,7 @@ struct alignas(64) LineOutput::Batch {
     input.Clear();
     entries.clear();
     output.clear();
-    writtenLengths.clear();
+    writtenHashes.clear();
     FreeIfGrown(output);
     rewritten = false;
   }
@@ -126,7 +145,8 @@ LineOutput::~LineOutput() { StopThreads(); }
 
 void LineOutput::Line(ChangeCounter::Hash original) {
   if (pendingRead_) Add(EntryKind::Read, {}, {});  // a line read and not written
-  pendingRead_ = original;
+  pendingHash_ = original;
+  pendingRead_ = true;
 }
 
 void LineOutput::WriteLine(std::string_view text, std::string_view tail) { Add(EntryKind::Written, text, tail); }
@@ -137,8 +157,8 @@ void LineOutput::WriteRewritten(std::string_view text, std::string_view tail) {
 
 void LineOutput::Add(EntryKind kind, std::string_view text, std::string_view tail) {
   if (filling_->Full(limits_)) SealBatch();
-  filling_->Add(kind, text, tail, pendingRead_);
-  pendingRead_.reset();
+  filling_->Add(kind, text, tail, pendingHash_, pendingRead_);
+  pendingRead_ = false;
 }
 
 // Under the mutex: the batch being filled goes to the workers, and in line for the writer.
@@ -185,7 +205,7 @@ bool LineOutput::StartThreads() {
 }
 
 void LineOutput::WriteHere(Batch& batch) {
-  batch.Rewrite(rewrite_);
+  batch.Rewrite(rewrite_, counter_ != nullptr);
   WriteBatch(batch);
 }
 
@@ -216,7 +236,7 @@ void LineOutput::RewriteBatches() {
     toRewrite_.pop_front();
     lock.unlock();
     try {
-      batch->Rewrite(rewrite_);
+      batch->Rewrite(rewrite_, counter_ != nullptr);
       lock.lock();
     } catch (...) {
       lock.lock();
@@ -253,14 +273,10 @@ void LineOutput::WriteBatches() {
 
 void LineOutput::WriteBatch(const Batch& batch) {
   if (counter_ != nullptr) {
-    std::string_view output = batch.output;
-    auto writtenLength = batch.writtenLengths.begin();
+    auto written = batch.writtenHashes.begin();
     for (const Batch::Entry& entry : batch.entries) {
       if (entry.afterRead) counter_->Original(entry.originalHash);
-      if (entry.kind != EntryKind::Read) {
-        counter_->Converted(output.substr(0, *writtenLength));
-        output.remove_prefix(*writtenLength++ + kLineEnd.size());
-      }
+      if (entry.kind != EntryKind::Read) counter_->Converted(ChangeCounter::Hash{*written++});
     }
   }
   errno = 0;

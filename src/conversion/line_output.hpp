@@ -13,7 +13,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -80,7 +79,9 @@ class LineOutput final : public LineObserver {
   TextRewrite rewrite_;
   BatchLimits limits_;
   std::unique_ptr<Batch> filling_;
-  std::optional<ChangeCounter::Hash> pendingRead_;  // the last line read, until the next entry takes it
+  // The last line read, until the next entry takes it.
+  ChangeCounter::Hash pendingHash_{};
+  bool pendingRead_ = false;
   alignas(kCacheLine) std::atomic<bool> failed_ = false;  // read by the loop without the mutex
 
   // Shared with the threads, under `mutex_`.
