@@ -61,9 +61,8 @@ std::size_t LineBlockSource::CutLines(LineBlock& block) const {
       if (next != end && *next == kLF) ++next;
     }
     const std::string_view line(at, static_cast<std::size_t>(stop - at));
-    block.lines.push_back({static_cast<std::size_t>(at - begin), line.size()});
-    block.byteSets.emplace_back(line);
-    if (hashLines_) block.hashes.push_back(ChangeCounter::HashOf(line).value);
+    const std::uint64_t hash = hashLines_ ? ChangeCounter::HashOf(line).value : 0;
+    block.lines.push_back({static_cast<std::size_t>(at - begin), line.size(), hash, text::CharacterSet(line)});
     at = next;
   }
   return static_cast<std::size_t>(at - begin);
@@ -71,8 +70,6 @@ std::size_t LineBlockSource::CutLines(LineBlock& block) const {
 
 bool LineBlockSource::Next(LineBlock& block) {
   block.lines.clear();
-  block.hashes.clear();
-  block.byteSets.clear();
   block.size = carried_.size();
   if (block.bytes.size() < block.size) block.bytes.resize(block.size);
   std::copy(carried_.begin(), carried_.end(), block.bytes.begin());

@@ -13,15 +13,16 @@
 namespace quindral::conversion {
 
 struct LineBlock {
+  // What the loop needs of each line, in one place, as it reads them one after another.
   struct Line {
     std::size_t begin;
     std::size_t length;  // without the line end
+    std::uint64_t hash;  // when the source is asked for hashes
+    text::CharacterSet bytes;  // for the steps' quick tests
   };
   std::vector<char> bytes;  // whole lines with their line ends; only the file's last may lack one
   std::size_t size = 0;     // of `bytes` in use
   std::vector<Line> lines;
-  std::vector<std::uint64_t> hashes;  // of each line, when the source is asked for them
-  std::vector<text::CharacterSet> byteSets;  // of each line, for the steps' quick tests
 };
 
 class LineBlockSource {

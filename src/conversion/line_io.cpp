@@ -14,15 +14,10 @@ LineReader::LineReader(std::istream& in, LineObserver* observer, std::size_t blo
 
 LineReader::~LineReader() { StopReadingAhead(); }
 
-bool LineReader::ReadLine(std::string_view& line) {
+bool LineReader::ReadLineAfterBlock(std::string_view& line) {
   if (previous_) Recycle(std::move(previous_));  // the line read before may now be overwritten
   if (AtEnd()) return false;
-  const LineBlock::Line& at = current_->lines[next_];
-  line = std::string_view(current_->bytes.data() + at.begin, at.length);
-  lastLine_ = line;
-  lastBytes_ = &current_->byteSets[next_];
-  if (observer_ != nullptr) observer_->Line({current_->hashes[next_]});
-  ++next_;
+  TakeLine(line);
   return true;
 }
 

@@ -39,7 +39,12 @@ class LineReader {
 
   // Reads the next line without its line end. False when no character is
   // left or reading failed. The view stays valid until the next ReadLine.
-  bool ReadLine(std::string_view& line);
+  bool ReadLine(std::string_view& line) {
+    // The usual case, a line of the block in hand, costs no call.
+    if (previous_ || next_ == current_->lines.size()) return ReadLineAfterBlock(line);
+    TakeLine(line);
+    return true;
+  }
   bool ReadLine(std::string& line);
   // The bytes `text` holds, or more: those of the line last read when `text`
   // lies within it, worked out on the reading thread; otherwise its own.
@@ -63,6 +68,15 @@ class LineReader {
   static bool LiesWithin(std::string_view part, std::string_view whole) {
     const std::less<const char*> before;
     return !before(part.data(), whole.data()) && !before(whole.data() + whole.size(), part.data() + part.size());
+  }
+  bool ReadLineAfterBlock(std::string_view& line);
+  void TakeLine(std::string_view& line) {
+    const LineBlock::Line& at = current_->lines[next_++];
+    const std::string_view taken(current_->bytes.data() + at.begin, at.length);
+    line = taken;
+    lastLine_ = taken;
+    lastBytes_ = &at.bytes;
+    if (observer_ != nullptr) observer_->Line({at.hash});
   }
   bool NextBlock();
   std::unique_ptr<LineBlock> TakeBlock();
