@@ -25,6 +25,8 @@ constexpr text::Needle kXWithoutBlank("x=", CaseMode::NoCase);
 constexpr text::Needle kComma(",", CaseMode::Exact);
 constexpr text::Needle kChangeState("ChangeState", CaseMode::NoCase);
 constexpr text::CharacterSet kChangeStateBytes(kChangeState.Text());
+// Both value labels hold these; a text without one of them is left as it is.
+constexpr text::CharacterSet kValueBytes("value");
 
 // "X=5,3" becomes "x =5;3": the first "x=" gets its blank, and a line that
 // starts with "x =" gets ";" for its first ",". A line without an "x" is left alone.
@@ -92,10 +94,11 @@ void StateStep::RewriteChangeStateValue(std::string& text) {
 
 StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& /*state*/) {
   // Most lines lack a byte of "ChangeState", which the reader's byte set tells without a search.
-  if (streams.input.BytesHeldBy(parts.text).Holds(kChangeStateBytes) && text::Contains(parts.text, kChangeState)) {
+  const text::CharacterSet bytes = streams.input.BytesHeldBy(parts.text);
+  if (bytes.Holds(kChangeStateBytes) && text::Contains(parts.text, kChangeState)) {
     changeStatePending_ = true;
   }
-  if (changeStatePending_) {
+  if (changeStatePending_ && bytes.Holds(kValueBytes)) {
     parts.edited.assign(parts.text);
     RewriteChangeStateValue(parts.edited);
     parts.text = parts.edited;
