@@ -42,6 +42,9 @@ TEST(ChangeCounterTest, CountsReplacedDroppedAndAddedLines) {
        Joined(Numbered("a", 20), Numbered("b", 20)), 60},
       {"a long run added", Joined(Numbered("a", 10), Numbered("b", 20)),
        Joined(Joined(Numbered("a", 10), Numbered("new", 40)), Numbered("b", 20)), 40},
+      {"two lines added after a long state dropped",
+       Joined(Joined(Joined(Numbered("a", 20), Numbered("guard", 30)), Numbered("b", 20)), Numbered("c", 20)),
+       Joined(Joined(Joined(Numbered("a", 20), Numbered("b", 20)), Numbered("new", 2)), Numbered("c", 20)), 32},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.what);
