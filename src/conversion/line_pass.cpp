@@ -5,13 +5,12 @@
 
 #include "text/text_search.hpp"
 #include "text/text_slice.hpp"
-#include "text/word_scan.hpp"
 
 namespace quindral::conversion {
 namespace {
 
 void SplitAtComment(LineParts& parts, bool trimText) {
-  const std::size_t semicolon = text::word_scan::FindByte(parts.line, ';');
+  const std::size_t semicolon = std::min(parts.line.find(';'), parts.line.size());
   parts.text = parts.line.substr(0, semicolon);
   parts.tail = parts.line.substr(semicolon);
   if (trimText) parts.text = text::TrimSpaces(parts.text);

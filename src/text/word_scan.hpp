@@ -63,24 +63,6 @@ constexpr std::size_t FirstFlaggedByte(std::uint64_t flags) {
   return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
 }
 
-// Where `byte` first stands in `text`, or text.size(). Texts of eight bytes
-// or more are read a word at a time, the last word overlapping the one before.
-inline std::size_t FindByte(std::string_view text, char byte) {
-  const std::size_t size = text.size();
-  if (size < 8) {
-    for (std::size_t at = 0; at < size; ++at) {
-      if (text[at] == byte) return at;
-    }
-    return size;
-  }
-  for (std::size_t at = 0;; at += 8) {
-    if (at + 8 > size) at = size - 8;
-    const std::uint64_t found = BytesEqualTo(LoadWord(text.data() + at), static_cast<unsigned char>(byte));
-    if (found != 0) return at + FirstFlaggedByte(found);
-    if (at + 8 == size) return size;
-  }
-}
-
 // Every byte A-Z of `word` folded to a-z, the others as they are. The sums
 // are made on seven bits a byte, so that no carry crosses into the next byte.
 constexpr std::uint64_t FoldLetters(std::uint64_t word) {
