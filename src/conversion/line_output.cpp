@@ -46,10 +46,14 @@ class ByteRun {
  public:
   std::size_t size() const { return size_; }
   std::string_view View() const { return {bytes_.data(), size_}; }
-  void Append(std::string_view piece) {
-    if (piece.size() > bytes_.size() - size_) bytes_.resize(std::max(2 * bytes_.size(), size_ + piece.size()));
-    CopyBytes(bytes_.data() + size_, piece);
-    size_ += piece.size();
+  // Appends `first` and then `second`, with one test for room.
+  void Append(std::string_view first, std::string_view second) {
+    const std::size_t added = first.size() + second.size();
+    if (added > bytes_.size() - size_) bytes_.resize(std::max(2 * bytes_.size(), size_ + added));
+    char* const to = bytes_.data() + size_;
+    CopyBytes(to, first);
+    if (!second.empty()) CopyBytes(to + first.size(), second);  // most lines have no comment
+    size_ += added;
   }
   void Clear() {
     size_ = 0;
@@ -93,12 +97,7 @@ struct alignas(64) LineOutput::Batch {
 
   void Add(EntryKind kind, std::string_view text, std::string_view tail, ChangeCounter::Hash read, bool afterRead) {
     entries.push_back({text.size(), tail.size(), read, kind, afterRead});
-    if (tail.data() == text.data() + text.size()) {
-      input.Append({text.data(), text.size() + tail.size()});  // a line and its comment, as they stand
-    } else {
-      input.Append(text);
-      input.Append(tail);
-    }
+    input.Append(text, tail);
   }
 
   // Builds `output` from `input`, rewriting the lines that ask for it, and
