@@ -13,15 +13,11 @@ Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& file
   if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
 
   ConversionContext context{files, folder, folder / kBackupFolderName};
-  Status passes = Ok();
-  for (auto pass : {ConvertDefFiles, ConvertAirFiles, ConvertCnsFiles, ConvertCmdFiles}) {
-    passes = pass(context);
-    if (!passes) break;
-  }
-  // A file replaced after the passes stopped may have failed before the failure that stopped them.
+  const Status listed = ConvertAllPasses(context);
+  // A failing file comes before the failing listing of a later pass.
   std::vector<FileReport> reports;
   if (Status replaced = context.replacements.Finish(reports); !replaced) return replaced.failure();
-  if (!passes) return passes.failure();
+  if (!listed) return listed.failure();
   return ConversionOutcome{std::move(reports)};
 }
 

@@ -1,6 +1,7 @@
 // The hook through which each kind of file adds its own step to the shared line loop.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ struct PassState {
   // The last line taken, for the repeated-line step. While a file converts,
   // its reader holds it (LineReader::Kept); it is stored here between files.
   std::string previousLine;
+  // The first line of the file last converted, trimmed, as the repeated-line
+  // step compared it with the previous line; none when the file had no line.
+  std::optional<std::string> firstLine;
 };
 
 // One ordinary line as the loop hands it to a step. The parts are views of
@@ -49,6 +53,9 @@ class KindStep {
   virtual StepOutcome AfterSplit(LineParts& /*parts*/, LineStreams& /*streams*/, PassState& /*state*/) {
     return StepOutcome::Continue;
   }
+  // True when the step carries nothing from the lines before on to the next:
+  // a new step would handle whatever follows the same way.
+  virtual bool AtRest() const { return true; }
 };
 
 }  // namespace quindral::conversion

@@ -50,8 +50,10 @@ StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istrea
   LineParts parts;
   // Within the file the reader holds the last line taken, so that it is not copied for every line.
   reader.Keep(state.previousLine);
+  state.firstLine.reset();
   while (!output.Failed() && reader.ReadLine(parts.line)) {
     parts.line = text::TrimSpaces(parts.line);
+    if (!state.firstLine) state.firstLine.emplace(parts.line);
     // A line repeated (in any letter case) is replaced by the line after it, taken as read.
     if (text::SameTextNoCase(parts.line, reader.Kept()) && !reader.AtEnd()) reader.ReadLine(parts.line);
     reader.Keep(parts.line);

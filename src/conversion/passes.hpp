@@ -32,15 +32,14 @@ struct ConversionContext {
   ReplacementSequence replacements{files, backupFolder};  // for the files of every pass, in order
 };
 
-// Each file of the kind is rewritten line by line into a temporary file, and
-// handed to the context's replacements, which copy it into Backup and then
-// put the new content in its place. Stops at the first failure; the failure
-// to report is the one the replacements finish with.
-Status ConvertFilesOfKind(ConversionContext& context, FileKind kind);
-
-Status ConvertDefFiles(ConversionContext& context);
-Status ConvertAirFiles(ConversionContext& context);
-Status ConvertCnsFiles(ConversionContext& context);
-Status ConvertCmdFiles(ConversionContext& context);
+// Lists the files of every pass, in pass order, and adds them to the
+// context's replacements; then each file is rewritten line by line into a
+// temporary file, which the replacements put in its place after copying the
+// file into Backup. Passes share no state, so each runs on a thread of its
+// own when the replacements do (which keep what ends on disk in pass order).
+// A pass stops at its first failure, and the run at the first in pass order:
+// the replacements finish with it. Returns the failure of a listing, after
+// which no later pass is listed.
+Status ConvertAllPasses(ConversionContext& context);
 
 }  // namespace quindral::conversion

@@ -17,7 +17,7 @@ ReplacementSequence::~ReplacementSequence() {
   RemoveTemporaryFiles();
 }
 
-Status ReplacementSequence::Enter(const fs::path& file) {
+std::size_t ReplacementSequence::Add(const fs::path& file) {
   if (!threadTried_) {
     threadTried_ = true;
     try {
@@ -26,23 +26,23 @@ Status ReplacementSequence::Enter(const fs::path& file) {
       // The system allows no more threads: each file is backed up here before it converts.
     }
   }
-  std::unique_lock lock(mutex_);
-  if (!thread_.joinable()) {
-    if (!failure_) BackUp(lock, file);
-  } else {
-    const std::size_t index = entries_.size();
-    changed_.wait(lock, [&] { return failure_ || error_ || replaced_ + 1 >= index; });
-  }
-  if (error_) std::rethrow_exception(error_);
-  if (failure_) return *failure_;
+  std::lock_guard lock(mutex_);
   entries_.push_back({file});
   changed_.notify_all();
+  return entries_.size() - 1;
+}
+
+Status ReplacementSequence::Begin(std::size_t index) {
+  std::unique_lock lock(mutex_);
+  if (!thread_.joinable() && !failure_) BackUp(lock, entries_[index].file);
+  if (error_) std::rethrow_exception(error_);
+  if (failure_) return *failure_;
   return Ok();
 }
 
-void ReplacementSequence::Converted(Status outcome, std::size_t changedLines) {
+void ReplacementSequence::Converted(std::size_t index, Status outcome, std::size_t changedLines) {
   std::unique_lock lock(mutex_);
-  Entry& entry = entries_.back();
+  Entry& entry = entries_[index];
   entry.outcome = std::move(outcome);
   entry.changedLines = changedLines;
   entry.converted = true;

@@ -1,10 +1,10 @@
 // Backing up and replacing the converted files of a run, one after another,
-// on a thread of its own: while a file converts, the file before it is
-// flushed to disk and put in place of its original, and the copy of the file
-// in hand is made in Backup. What ends on disk is what a run that handled one
-// file at a time would leave: a file is copied into Backup only once every
-// file before it has been replaced, a file is replaced only once its copy is
-// on disk, and the failure reported is the first in that order.
+// on a thread of its own, while files convert: each file is copied into
+// Backup and, once it has converted, flushed to disk and put in place of its
+// original. What ends on disk is what a run that handled one file at a time
+// would leave: a file is copied into Backup only once every file before it
+// has been replaced, a file is replaced only once its copy is on disk, and
+// the failure reported is the first in that order.
 #pragma once
 
 #include <condition_variable>
@@ -35,13 +35,19 @@ class ReplacementSequence {
   ReplacementSequence& operator=(const ReplacementSequence&) = delete;
   ~ReplacementSequence();
 
-  // Takes `file` as the next to convert, once at most one file before it is
-  // still to be replaced. Once a file before it has failed, that failure is
-  // returned instead, and the run converts nothing more.
-  Status Enter(const std::filesystem::path& file);
-  // The file last entered is converted: its new content waits in its
-  // temporary file, or `outcome` says why it does not.
-  void Converted(Status outcome, std::size_t changedLines);
+  // Takes `file` as the next of the run; every file is added before any
+  // converts. Returns its place in the run.
+  std::size_t Add(const std::filesystem::path& file);
+  // True when the sequence works on a thread of its own, so that files may
+  // convert in any order. Otherwise each file is begun and converted in turn.
+  bool OnItsOwnThread() const { return thread_.joinable(); }
+  // Before the file at `index` converts: once a file has failed, that
+  // failure, and the run converts nothing more. Without a thread of its own,
+  // the file is backed up here.
+  Status Begin(std::size_t index);
+  // The file at `index` is converted: its new content waits in its temporary
+  // file, or `outcome` says why it does not.
+  void Converted(std::size_t index, Status outcome, std::size_t changedLines);
   // Waits for every file entered. The first failure, or Ok with `reports`
   // holding each file replaced, in order.
   Status Finish(std::vector<FileReport>& reports);

@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "conversion/conversion_run.hpp"
+#include "conversion/line_pass.hpp"
 #include "conversion/safe_write.hpp"
 #include "faulty_file_system.hpp"
 #include "command_file_sample.hpp"
@@ -152,6 +156,74 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
     }
     EXPECT_FALSE(fs::exists(folder.path() / "Backup/c.cmd"));
   }
+}
+
+// The files of one pass, converted one after another in memory with one step and one state.
+std::vector<std::string> ConvertedInOnePass(FileKind kind, const std::vector<std::string>& contents) {
+  auto step = MakeKindStep(kind);
+  PassState state;
+  std::vector<std::string> converted;
+  for (const std::string& content : contents) {
+    std::istringstream in(content);
+    std::ostringstream out;
+    EXPECT_EQ(ConvertLines(TraitsOf(kind), *step, in, out, state), StreamFault::None);
+    converted.push_back(out.str());
+  }
+  return converted;
+}
+
+// Later files of a pass convert while earlier ones do, as if their pass began
+// with them; what the files before carry over must still reach them.
+TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
+  struct PassCase {
+    const char* what;
+    FileKind kind;
+    std::vector<std::pair<std::string, std::string>> files;  // name, content
+  };
+  const PassCase cases[] = {
+      {"a ChangeState waits for its value in the next file", FileKind::State,
+       {{"a.cns", "type = ChangeState\r\n"}, {"b.cns", "value = 2.5\r\nvalue = 3.5\r\n"}}},
+      {"the next file begins with the line the file before ended with", FileKind::Command,
+       {{"a.cmd", "[Command]\r\nname = a\r\n"}, {"b.cmd", "NAME = A\r\ntime = 1\r\n"}}},
+      {"an empty first line after a file that ended with text", FileKind::Command,
+       {{"a.cmd", "name = a"}, {"b.cmd", "\r\nname = a\r\n"}}},
+      {"a repeat carried across an empty file", FileKind::Command,
+       {{"a.cmd", "name = a\r\n"}, {"b.cmd", ""}, {"c.cmd", "  Name = A\r\ntime=1\r\n"}}},
+      {"files that carry nothing over", FileKind::State,
+       {{"a.cns", "[Statedef 1]\r\nvalue = 1.5\r\n"}, {"b.cns", "[Statedef 2]\r\n"}, {"c.cns", "x=1,2\r\n"}}},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    std::vector<std::string> contents;
+    for (const auto& [name, content] : c.files) {
+      WriteBytes(folder.path() / name, content);
+      contents.push_back(content);
+    }
+    auto outcome = RunConversion(folder.path());
+    ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    const std::vector<std::string> expected = ConvertedInOnePass(c.kind, contents);
+    for (std::size_t k = 0; k < c.files.size(); ++k) {
+      EXPECT_EQ(ReadBytes(folder.path() / c.files[k].first), expected[k]) << c.files[k].first;
+    }
+  }
+}
+
+// The passes convert at once, but a failure in one leaves the files of every
+// later pass as untouched as when the passes ran one after another.
+TEST_F(ConversionRunTest, FailureInAPassLeavesLaterPassesUntouched) {
+  for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) WriteBytes(At(name), kOriginal);
+  FaultyFileSystem files(FaultAt::Reading, At("b.cns"), 3);
+  auto outcome = RunConversion(Folder(), files);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure().path, At("b.cns"));
+  EXPECT_NE(ReadBytes(At("a.air")), kOriginal);
+  for (const char* name : {"b.cns", "c.cns", "d.cmd"}) {
+    EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(At(name)))) << name;
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(At("Backup") / name))) << name;
+  }
+  for (const char* name : {"c.cns", "d.cmd"}) EXPECT_FALSE(fs::exists(At("Backup") / name)) << name;
 }
 
 TEST_F(ConversionRunTest, BackupFolderThatCannotBeCreatedIsReported) {
