@@ -13,10 +13,12 @@ namespace {
 constexpr std::size_t kKeptCapacity = 1 << 20;
 constexpr std::string_view kLineEnd = "\r\n";
 
-// One core each is left to the reading loop and to the writer.
+// One core each is left to the reading loop and to the writer. Four keep up
+// with a loop, which spends more on a line than its rewrite does, and leave
+// cores to the other files converting at the same time.
 std::size_t WorkerCount() {
   const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 3 ? std::min<std::size_t>(cores - 2, 8) : 1;
+  return cores > 3 ? std::min<std::size_t>(cores - 2, 4) : 1;
 }
 
 template <class Buffer>

@@ -27,8 +27,8 @@ namespace quindral::conversion {
 // When a batch, or a block of lines read, is handed on: small enough to keep
 // memory flat, large enough that handing it over costs little.
 struct BatchLimits {
-  std::size_t lines = 8192;
-  std::size_t bytes = 256 * 1024;
+  std::size_t lines = 4096;
+  std::size_t bytes = 128 * 1024;
   std::size_t readBytes = LineReader::kBlockBytes;  // the size of the blocks lines are read in
 };
 
