@@ -86,8 +86,18 @@ Result<bool> SameContent(FileSystem& files, const fs::path& a, const fs::path& b
   }
 }
 
-Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+Status WriteBackupCopy(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
   const fs::path copy = backupFolder / file.filename();
+  if (Status written = WriteTemporaryFile(files, copy, [&](std::ostream& out) { return CopyContent(files, file, out); });
+      !written) {
+    return written;
+  }
+  return FlushTemporaryFile(files, copy);
+}
+
+namespace {
+// A copy of `file` already in Backup under `copy` is renamed NAME.N, unless it holds the same bytes.
+Status SetAsideEarlierCopy(FileSystem& files, const fs::path& file, const fs::path& copy) {
   std::error_code error;
   const EntryKind existing = files.KindOf(copy, error);
   if (error) return Failure("consultar", copy, error);
@@ -100,7 +110,23 @@ Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backu
   if (keepExisting) {
     if (Result<fs::path> moved = MoveCopyAside(files, copy); !moved) return moved.failure();
   }
-  return ReplaceFileContent(files, copy, [&](std::ostream& out) { return CopyContent(files, file, out); });
+  return Ok();
+}
+}  // namespace
+
+Status PlaceBackupCopy(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+  const fs::path copy = backupFolder / file.filename();
+  if (Status setAside = SetAsideEarlierCopy(files, file, copy); !setAside) {
+    std::error_code ignored;
+    files.Remove(TemporaryPathFor(copy), ignored);
+    return setAside;
+  }
+  return PlaceTemporaryFile(files, copy);
+}
+
+Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+  if (Status written = WriteBackupCopy(files, file, backupFolder); !written) return written;
+  return PlaceBackupCopy(files, file, backupFolder);
 }
 
 }  // namespace quindral::conversion

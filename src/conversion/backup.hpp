@@ -20,6 +20,13 @@ Status PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folde
 // NAME.N), so no earlier copy is ever overwritten with other content.
 Status BackUpFile(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
 
+// The two steps of BackUpFile, for a caller that writes copies ahead: the
+// copy is written under its temporary name and flushed to disk, which changes
+// nothing in Backup; then an earlier copy is set aside as above and the new
+// one renamed into place. A failing step removes the temporary copy.
+Status WriteBackupCopy(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
+Status PlaceBackupCopy(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
+
 // Renames a copy in Backup to NAME.N, N the smallest whole number from 1 not
 // yet taken, and returns its new path.
 Result<std::filesystem::path> MoveCopyAside(FileSystem& files, const std::filesystem::path& copy);

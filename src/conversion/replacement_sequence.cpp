@@ -13,28 +13,38 @@ ReplacementSequence::ReplacementSequence(FileSystem& files, fs::path backupFolde
     : files_(files), backupFolder_(std::move(backupFolder)) {}
 
 ReplacementSequence::~ReplacementSequence() {
-  StopThread();
+  StopThreads();
   RemoveTemporaryFiles();
 }
 
 std::size_t ReplacementSequence::Add(const fs::path& file) {
-  if (!threadTried_) {
-    threadTried_ = true;
+  if (!threadsTried_) {
+    threadsTried_ = true;
     try {
-      thread_ = std::thread([this] { ReplaceInOrder(); });
+      copying_ = std::thread([this] { CopyAhead(); });
+      flushing_ = std::thread([this] { FlushAhead(); });
+      ordering_ = std::thread([this] { ReplaceInOrder(); });
     } catch (const std::system_error&) {
       // The system allows no more threads: each file is backed up here before it converts.
+      StopThreads();
+      closing_ = ordered_ = false;
     }
   }
   std::lock_guard lock(mutex_);
-  entries_.push_back({file});
+  entries_.push_back(Entry{.file = file});
   changed_.notify_all();
   return entries_.size() - 1;
 }
 
 Status ReplacementSequence::Begin(std::size_t index) {
   std::unique_lock lock(mutex_);
-  if (!thread_.joinable() && !failure_) BackUp(lock, entries_[index].file);
+  if (!ordering_.joinable() && !failure_) {
+    Entry& entry = entries_[index];
+    lock.unlock();
+    entry.copied = WriteBackupCopy(files_, entry.file, backupFolder_);
+    lock.lock();
+    BackUp(lock, entry);
+  }
   if (error_) std::rethrow_exception(error_);
   if (failure_) return *failure_;
   return Ok();
@@ -46,15 +56,20 @@ void ReplacementSequence::Converted(std::size_t index, Status outcome, std::size
   entry.outcome = std::move(outcome);
   entry.changedLines = changedLines;
   entry.converted = true;
-  if (thread_.joinable()) {
+  if (ordering_.joinable()) {
     changed_.notify_all();
-  } else {
-    Replace(lock, entry);
+    return;
   }
+  if (entry.outcome) {
+    lock.unlock();
+    entry.flushed = FlushTemporaryFile(files_, entry.file);
+    lock.lock();
+  }
+  Replace(lock, entry);
 }
 
 Status ReplacementSequence::Finish(std::vector<FileReport>& reports) {
-  StopThread();
+  StopThreads();
   RemoveTemporaryFiles();
   if (error_) std::rethrow_exception(error_);
   reports = std::move(reports_);
@@ -62,22 +77,26 @@ Status ReplacementSequence::Finish(std::vector<FileReport>& reports) {
   return Ok();
 }
 
-bool ReplacementSequence::BackUp(std::unique_lock<std::mutex>& lock, const fs::path& file) {
-  lock.unlock();
-  Status backedUp = BackUpFile(files_, file, backupFolder_);
-  lock.lock();
+// The copy, written ahead, goes into Backup.
+bool ReplacementSequence::BackUp(std::unique_lock<std::mutex>& lock, const Entry& entry) {
+  Status backedUp = *entry.copied;
+  if (backedUp) {
+    lock.unlock();
+    backedUp = PlaceBackupCopy(files_, entry.file, backupFolder_);
+    lock.lock();
+  }
   if (!backedUp) failure_ = backedUp.failure();
   return backedUp.ok();
 }
 
+// The converted content, flushed ahead, goes in place of the file.
 bool ReplacementSequence::Replace(std::unique_lock<std::mutex>& lock, const Entry& entry) {
-  if (!entry.outcome) {
-    failure_ = entry.outcome.failure();
-    return false;
+  Status replaced = entry.outcome ? *entry.flushed : entry.outcome;
+  if (replaced) {
+    lock.unlock();
+    replaced = PlaceTemporaryFile(files_, entry.file);
+    lock.lock();
   }
-  lock.unlock();
-  Status replaced = ReplaceWithTemporaryFile(files_, entry.file);
-  lock.lock();
   if (!replaced) {
     failure_ = replaced.failure();
     return false;
@@ -87,39 +106,105 @@ bool ReplacementSequence::Replace(std::unique_lock<std::mutex>& lock, const Entr
   return true;
 }
 
-// The thread: each file in turn is backed up, then, once it is converted, replaced.
-void ReplacementSequence::ReplaceInOrder() {
+// The copying thread: each file's copy for Backup, in order, written ahead.
+void ReplacementSequence::CopyAhead() {
   std::unique_lock lock(mutex_);
   try {
     for (std::size_t next = 0;; ++next) {
-      changed_.wait(lock, [&] { return entries_.size() > next || closing_; });
-      if (entries_.size() == next) break;
-      if (!BackUp(lock, entries_[next].file)) break;
-      changed_.wait(lock, [&] { return entries_[next].converted || closing_; });
-      if (!entries_[next].converted || !Replace(lock, entries_[next])) break;
+      changed_.wait(lock, [&] { return ordered_ || failure_ || next < entries_.size(); });
+      if (ordered_ || failure_) break;
+      Entry& entry = entries_[next];
+      lock.unlock();
+      Status copied = WriteBackupCopy(files_, entry.file, backupFolder_);
+      lock.lock();
+      entry.copied = std::move(copied);
       changed_.notify_all();
     }
   } catch (...) {
     if (!lock.owns_lock()) lock.lock();
-    error_ = std::current_exception();
+    if (!error_) error_ = std::current_exception();
   }
   changed_.notify_all();
 }
 
-void ReplacementSequence::StopThread() {
+// The flushing thread: each converted file's new content, put on disk as soon
+// as it has converted, whatever the order the files convert in.
+void ReplacementSequence::FlushAhead() {
+  std::unique_lock lock(mutex_);
+  try {
+    for (;;) {
+      Entry* flush = nullptr;
+      changed_.wait(lock, [&] {
+        for (std::size_t k = replaced_; k < entries_.size() && flush == nullptr; ++k) {
+          Entry& entry = entries_[k];
+          if (entry.converted && entry.outcome && !entry.flushed) flush = &entry;
+        }
+        return ordered_ || failure_ || flush != nullptr;
+      });
+      if (ordered_ || failure_) break;
+      lock.unlock();
+      Status flushed = FlushTemporaryFile(files_, flush->file);
+      lock.lock();
+      flush->flushed = std::move(flushed);
+      changed_.notify_all();
+    }
+  } catch (...) {
+    if (!lock.owns_lock()) lock.lock();
+    if (!error_) error_ = std::current_exception();
+  }
+  changed_.notify_all();
+}
+
+// The ordering thread: each file in turn is backed up, then, once it is
+// converted and flushed, replaced. Once the run is closing, a file that has
+// not converted never will, and the thread stops there.
+void ReplacementSequence::ReplaceInOrder() {
+  std::unique_lock lock(mutex_);
+  try {
+    for (std::size_t next = 0; next < entries_.size() || !closing_; ++next) {
+      const auto given_up = [&] { return next == entries_.size() || (closing_ && !entries_[next].converted); };
+      changed_.wait(lock, [&] {
+        return error_ || (next < entries_.size() && entries_[next].copied) || (closing_ && given_up());
+      });
+      if (error_ || given_up() || !BackUp(lock, entries_[next])) break;
+      const Entry& entry = entries_[next];
+      changed_.wait(lock, [&] {
+        return error_ || (entry.converted && (!entry.outcome || entry.flushed)) || (closing_ && !entry.converted);
+      });
+      if (error_ || !entry.converted || !Replace(lock, entry)) break;
+      changed_.notify_all();
+    }
+  } catch (...) {
+    if (!lock.owns_lock()) lock.lock();
+    if (!error_) error_ = std::current_exception();
+  }
+  ordered_ = true;
+  changed_.notify_all();
+}
+
+void ReplacementSequence::StopThreads() {
   {
     std::lock_guard lock(mutex_);
     closing_ = true;
     changed_.notify_all();
   }
-  if (thread_.joinable()) thread_.join();
+  if (ordering_.joinable()) ordering_.join();
+  {
+    std::lock_guard lock(mutex_);
+    ordered_ = true;  // also when the ordering thread never started
+    changed_.notify_all();
+  }
+  if (copying_.joinable()) copying_.join();
+  if (flushing_.joinable()) flushing_.join();
 }
 
-// The new content of a file not replaced is dropped with its temporary file.
+// The new content of a file not replaced is dropped with its temporary file,
+// and so is a copy for Backup not put in place.
 void ReplacementSequence::RemoveTemporaryFiles() {
   for (std::size_t k = replaced_; k < entries_.size(); ++k) {
     std::error_code ignored;
     files_.Remove(TemporaryPathFor(entries_[k].file), ignored);
+    files_.Remove(TemporaryPathFor(backupFolder_ / entries_[k].file.filename()), ignored);
   }
 }
 

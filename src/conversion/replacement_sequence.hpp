@@ -1,10 +1,11 @@
-// Backing up and replacing the converted files of a run, one after another,
-// on a thread of its own, while files convert: each file is copied into
-// Backup and, once it has converted, flushed to disk and put in place of its
-// original. What ends on disk is what a run that handled one file at a time
-// would leave: a file is copied into Backup only once every file before it
-// has been replaced, a file is replaced only once its copy is on disk, and
-// the failure reported is the first in that order.
+// Backing up and replacing the converted files of a run, while files
+// convert. Two threads write ahead what no one sees yet: each file's copy for
+// Backup under a temporary name, flushed to disk, and each converted file's
+// new content, flushed once it has converted. A third puts them in place by
+// renaming, file after file. What ends on disk is what a run that handled
+// one file at a time would leave: a file's copy appears in Backup only once
+// every file before it has been replaced, a file is replaced only once its
+// copy is in place, and the failure reported is the first in that order.
 #pragma once
 
 #include <condition_variable>
@@ -38,11 +39,11 @@ class ReplacementSequence {
   // Takes `file` as the next of the run; every file is added before any
   // converts. Returns its place in the run.
   std::size_t Add(const std::filesystem::path& file);
-  // True when the sequence works on a thread of its own, so that files may
+  // True when the sequence works on threads of its own, so that files may
   // convert in any order. Otherwise each file is begun and converted in turn.
-  bool OnItsOwnThread() const { return thread_.joinable(); }
+  bool OnItsOwnThread() const { return ordering_.joinable(); }
   // Before the file at `index` converts: once a file has failed, that
-  // failure, and the run converts nothing more. Without a thread of its own,
+  // failure, and the run converts nothing more. Without threads of its own,
   // the file is backed up here.
   Status Begin(std::size_t index);
   // The file at `index` is converted: its new content waits in its temporary
@@ -55,23 +56,27 @@ class ReplacementSequence {
  private:
   struct Entry {
     std::filesystem::path file;
+    std::optional<Status> copied{};  // the copy for Backup, written and flushed under its temporary name
     bool converted = false;
     Status outcome = Ok();
     std::size_t changedLines = 0;
+    std::optional<Status> flushed{};  // the converted content, on disk
   };
 
   // Called under the lock, which they let go while they work on the files.
-  bool BackUp(std::unique_lock<std::mutex>& lock, const std::filesystem::path& file);
+  bool BackUp(std::unique_lock<std::mutex>& lock, const Entry& entry);
   bool Replace(std::unique_lock<std::mutex>& lock, const Entry& entry);
+  void CopyAhead();
+  void FlushAhead();
   void ReplaceInOrder();
-  void StopThread();
+  void StopThreads();
   void RemoveTemporaryFiles();
 
   FileSystem& files_;
   std::filesystem::path backupFolder_;
-  bool threadTried_ = false;
+  bool threadsTried_ = false;
 
-  // Shared with the thread, under `mutex_`.
+  // Shared with the threads, under `mutex_`.
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Entry> entries_;
@@ -79,8 +84,11 @@ class ReplacementSequence {
   std::vector<FileReport> reports_;
   std::optional<Failure> failure_;
   std::exception_ptr error_;
-  bool closing_ = false;  // no file will be entered or converted any more
-  std::thread thread_;
+  bool closing_ = false;  // no file will be added or converted any more
+  bool ordered_ = false;  // the thread that puts files in place is done
+  std::thread copying_;
+  std::thread flushing_;
+  std::thread ordering_;
 };
 
 }  // namespace quindral::conversion

@@ -28,19 +28,6 @@ Status WriteTo(FileSystem& files, const fs::path& temporary, const fs::path& tar
   return Ok();
 }
 
-Status Commit(FileSystem& files, const fs::path& temporary, const fs::path& target) {
-  std::error_code error;
-  if (files.KindOf(target, error) == EntryKind::File) {
-    files.CopyPermissions(target, temporary, error);
-    if (error) return Failure("manter as permissões do arquivo", target, error);
-  }
-  files.SyncToDisk(temporary, error);
-  if (error) return Failure("gravar no disco o arquivo", target, error);
-  files.Rename(temporary, target, error);
-  if (error) return Failure("substituir o arquivo", target, error);
-  return Ok();
-}
-
 }  // namespace
 
 Status WriteTemporaryFile(FileSystem& files, const fs::path& target, const ContentWriter& write) {
@@ -52,17 +39,37 @@ Status WriteTemporaryFile(FileSystem& files, const fs::path& target, const Conte
   return status;
 }
 
-Status ReplaceWithTemporaryFile(FileSystem& files, const fs::path& target) {
+Status FlushTemporaryFile(FileSystem& files, const fs::path& target) {
   const fs::path temporary = TemporaryPathFor(target);
-  Status status = Commit(files, temporary, target);
+  std::error_code error;
+  files.SyncToDisk(temporary, error);
+  if (!error) return Ok();
   std::error_code ignored;
-  if (!status) files.Remove(temporary, ignored);
-  return status;
+  files.Remove(temporary, ignored);
+  return Failure("gravar no disco o arquivo", target, error);
+}
+
+Status PlaceTemporaryFile(FileSystem& files, const fs::path& target) {
+  const fs::path temporary = TemporaryPathFor(target);
+  std::error_code error;
+  Status placed = Ok();
+  if (files.KindOf(target, error) == EntryKind::File) {
+    files.CopyPermissions(target, temporary, error);
+    if (error) placed = Failure("manter as permissões do arquivo", target, error);
+  }
+  if (placed) {
+    files.Rename(temporary, target, error);
+    if (error) placed = Failure("substituir o arquivo", target, error);
+  }
+  std::error_code ignored;
+  if (!placed) files.Remove(temporary, ignored);
+  return placed;
 }
 
 Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write) {
   if (Status written = WriteTemporaryFile(files, target, write); !written) return written;
-  return ReplaceWithTemporaryFile(files, target);
+  if (Status flushed = FlushTemporaryFile(files, target); !flushed) return flushed;
+  return PlaceTemporaryFile(files, target);
 }
 
 }  // namespace quindral::conversion

@@ -19,11 +19,13 @@ using ContentWriter = std::function<Status(std::ostream& out)>;
 // and `target` keeps its previous content.
 Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
 
-// The two halves of ReplaceFileContent, for a caller that replaces the file
-// later: the temporary file is written, and then (or, on failure, instead)
-// renamed over `target` by ReplaceWithTemporaryFile or removed.
+// The steps of ReplaceFileContent, for a caller that replaces the file
+// later: the temporary file is written, flushed to disk, and then given the
+// permissions of `target` and renamed over it. Each step removes the
+// temporary file when it fails; the caller removes it when it gives up.
 Status WriteTemporaryFile(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
-Status ReplaceWithTemporaryFile(FileSystem& files, const std::filesystem::path& target);
+Status FlushTemporaryFile(FileSystem& files, const std::filesystem::path& target);
+Status PlaceTemporaryFile(FileSystem& files, const std::filesystem::path& target);
 
 // The temporary file ReplaceFileContent uses for `target`.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);

@@ -151,7 +151,7 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
     EXPECT_EQ(ReadBytes(folder.path() / "a.cmd"), kConverted);
     EXPECT_EQ(ReadBytes(folder.path() / "b.cmd"), kOriginal);
     EXPECT_EQ(ReadBytes(folder.path() / "c.cmd"), kOriginal);
-    for (const char* name : {"b.cmd", "c.cmd", "Backup/b.cmd"}) {
+    for (const char* name : {"b.cmd", "c.cmd", "Backup/b.cmd", "Backup/c.cmd"}) {
       EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / name))) << name;
     }
     EXPECT_FALSE(fs::exists(folder.path() / "Backup/c.cmd"));
