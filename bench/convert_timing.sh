@@ -30,6 +30,7 @@ copy_floor() {
 }
 
 seconds_of() { sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' <<<"$1"; }
+peak_of() { sed -n 's/.*peak_rss_kb=\([0-9]*\).*/\1/p' <<<"$1"; }
 
 best_floor=""
 best_convert=""
@@ -42,7 +43,7 @@ for round in 1 2 3; do
   convert=$("$bin/bench/run_measured" "$bin/src/cli/quindral-cli" convert "$work/convert" 2>&1 >/dev/null)
   f=$(seconds_of "$floor")
   c=$(seconds_of "$convert")
-  echo "round $round: copy-only floor ${f}s, quindral-cli convert ${c}s"
+  echo "round $round: copy-only floor ${f}s, quindral-cli convert ${c}s ($(peak_of "$convert") KB peak resident memory)"
   if [ -z "$best_floor" ] || awk "BEGIN{exit !($f < $best_floor)}"; then best_floor=$f; fi
   if [ -z "$best_convert" ] || awk "BEGIN{exit !($c < $best_convert)}"; then best_convert=$c; fi
 done
@@ -52,4 +53,4 @@ awk -v c="$best_convert" -v f="$best_floor" -v s="$size" \
 rm -rf "$work/floor" "$work/convert" "$work/source"
 "$bin/bench/generate_character" "$work/big" "$big" state-only
 peak=$("$bin/bench/run_measured" "$bin/src/cli/quindral-cli" convert "$work/big" 2>&1 >/dev/null)
-echo "one ${big} MB state file: $(sed -n 's/.*peak_rss_kb=\([0-9]*\).*/\1/p' <<<"$peak") KB peak resident memory, $(seconds_of "$peak")s"
+echo "one ${big} MB state file: $(peak_of "$peak") KB peak resident memory, $(seconds_of "$peak")s"
