@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <semaphore>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -64,6 +65,23 @@ Status ConvertFile(ConversionContext& context, const fs::path& file, const FileK
   });
 }
 
+// Files converting at once, over all the passes: each conversion holds a few
+// megabytes, and this many keep the run's memory within that of a handful.
+constexpr std::ptrdiff_t kConversionsAtOnce = 4;
+using ConversionSlots = std::counting_semaphore<kConversionsAtOnce>;
+
+// One of the slots, held while a file converts.
+class HeldSlot {
+ public:
+  explicit HeldSlot(ConversionSlots& slots) : slots_(slots) { slots_.acquire(); }
+  HeldSlot(const HeldSlot&) = delete;
+  HeldSlot& operator=(const HeldSlot&) = delete;
+  ~HeldSlot() { slots_.release(); }
+
+ private:
+  ConversionSlots& slots_;
+};
+
 // One file converted, and the step and state it leaves for the next file of its pass.
 struct FileConversion {
   Status outcome = Ok();
@@ -72,11 +90,14 @@ struct FileConversion {
   PassState state;
 };
 
-FileConversion ConvertWith(ConversionContext& context, const fs::path& file, const FileKindTraits& traits,
-                           std::unique_ptr<KindStep> step, PassState state) {
+FileConversion ConvertWith(ConversionContext& context, ConversionSlots& slots, const fs::path& file,
+                           const FileKindTraits& traits, std::unique_ptr<KindStep> step, PassState state) {
   FileConversion done{Ok(), 0, std::move(step), std::move(state)};
   ChangeCounter counter;
-  done.outcome = ConvertFile(context, file, traits, *done.step, done.state, counter);
+  {
+    const HeldSlot slot(slots);
+    done.outcome = ConvertFile(context, file, traits, *done.step, done.state, counter);
+  }
   done.changedLines = counter.Finish();
   return done;
 }
@@ -85,10 +106,11 @@ FileConversion ConvertWith(ConversionContext& context, const fs::path& file, con
 // before it convert, from a new step and an empty previous line.
 class ConversionAhead {
  public:
-  ConversionAhead(ConversionContext& context, const fs::path& file, FileKind kind, std::size_t position)
-      : position_(position), thread_([this, &context, file, kind] {
+  ConversionAhead(ConversionContext& context, ConversionSlots& slots, const fs::path& file, FileKind kind,
+                  std::size_t position)
+      : position_(position), thread_([this, &context, &slots, file, kind] {
           try {
-            done_ = ConvertWith(context, file, TraitsOf(kind), MakeKindStep(kind), PassState{});
+            done_ = ConvertWith(context, slots, file, TraitsOf(kind), MakeKindStep(kind), PassState{});
           } catch (...) {
             error_ = std::current_exception();
           }
@@ -127,7 +149,7 @@ bool SameAsFrom(const FileConversion& ahead, const KindStep& step, const PassSta
 // converts, the next converts ahead, as if its pass began there; that
 // conversion stands when the state it began from proves the same, and the
 // file converts again otherwise.
-void ConvertPass(ConversionContext& context, const PassFiles& pass) {
+void ConvertPass(ConversionContext& context, ConversionSlots& slots, const PassFiles& pass) {
   const FileKindTraits& traits = TraitsOf(pass.kind);
   std::unique_ptr<KindStep> step = MakeKindStep(pass.kind);
   PassState state;
@@ -140,14 +162,14 @@ void ConvertPass(ConversionContext& context, const PassFiles& pass) {
     ahead.reset();
     if (k + 1 < pass.files.size() && context.replacements.OnItsOwnThread()) {
       try {
-        ahead = std::make_unique<ConversionAhead>(context, pass.files[k + 1].first, pass.kind, k + 1);
+        ahead = std::make_unique<ConversionAhead>(context, slots, pass.files[k + 1].first, pass.kind, k + 1);
       } catch (const std::system_error&) {
         // No thread to spare: the next file converts after this one.
       }
     }
     FileConversion done = guessed && SameAsFrom(*guessed, *step, state)
                               ? std::move(*guessed)
-                              : ConvertWith(context, file, traits, std::move(step), std::move(state));
+                              : ConvertWith(context, slots, file, traits, std::move(step), std::move(state));
     step = std::move(done.step);
     state = std::move(done.state);
     const bool ok = done.outcome.ok();
@@ -161,17 +183,18 @@ void ConvertPass(ConversionContext& context, const PassFiles& pass) {
 Status ConvertAllPasses(ConversionContext& context) {
   std::vector<PassFiles> passes;
   const Status listed = ListPasses(context, passes);
+  ConversionSlots slots(kConversionsAtOnce);
   if (!context.replacements.OnItsOwnThread()) {
-    for (const PassFiles& pass : passes) ConvertPass(context, pass);
+    for (const PassFiles& pass : passes) ConvertPass(context, slots, pass);
     return listed;
   }
   std::vector<std::thread> threads;
   threads.reserve(passes.size());
   std::vector<std::exception_ptr> errors(passes.size());
   for (std::size_t k = 0; k < passes.size(); ++k) {
-    auto convert = [&context, &pass = passes[k], &error = errors[k]] {
+    auto convert = [&context, &slots, &pass = passes[k], &error = errors[k]] {
       try {
-        ConvertPass(context, pass);
+        ConvertPass(context, slots, pass);
       } catch (...) {
         error = std::current_exception();
       }
