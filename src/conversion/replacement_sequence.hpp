@@ -49,7 +49,7 @@ class ReplacementSequence {
   // The file at `index` is converted: its new content waits in its temporary
   // file, or `outcome` says why it does not.
   void Converted(std::size_t index, Status outcome, std::size_t changedLines);
-  // Waits for every file entered. The first failure, or Ok with `reports`
+  // Waits for every file added. The first failure, or Ok with `reports`
   // holding each file replaced, in order.
   Status Finish(std::vector<FileReport>& reports);
 
