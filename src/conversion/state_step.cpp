@@ -21,17 +21,26 @@ constexpr std::string_view kStateHeaderStart = "[Statedef";
 // Searched for on every line, so their search patterns are worked out once.
 constexpr text::Needle kValueWithoutBlank("value=", CaseMode::NoCase);
 constexpr text::Needle kValue(kValueLabel, CaseMode::NoCase);
-constexpr text::Needle kXWithoutBlank("x=", CaseMode::NoCase);
 constexpr text::Needle kComma(",", CaseMode::Exact);
 constexpr text::Needle kChangeState("ChangeState", CaseMode::NoCase);
 constexpr text::CharacterSet kChangeStateBytes(kChangeState.Text());
 // Both value labels hold these; a text without one of them is left as it is.
 constexpr text::CharacterSet kValueBytes("value");
 
+// Where the first "x=" (in either case) begins, or npos. Every state-file
+// line passes here and most hold an "=" without an "x" before it, so the
+// search goes from one "=" to the next.
+std::size_t FindXWithoutBlank(std::string_view text) {
+  for (std::size_t equals = text.find('='); equals != std::string_view::npos; equals = text.find('=', equals + 1)) {
+    if (equals > 0 && (text[equals - 1] == 'x' || text[equals - 1] == 'X')) return equals - 1;
+  }
+  return std::string_view::npos;
+}
+
 // "X=5,3" becomes "x =5;3": the first "x=" gets its blank, and a line that
 // starts with "x =" gets ";" for its first ",". A line without an "x" is left alone.
 void RewriteXList(std::string& text) {
-  text::ReplaceText(text, kXWithoutBlank, "x =", Count::First);
+  if (const std::size_t x = FindXWithoutBlank(text); x != std::string::npos) text.replace(x, 2, "x =");
   if (text::SameTextNoCase(text::LeftChars(text::TrimSpaces(text), 3), "x =")) {
     text::ReplaceText(text, kComma, ";", Count::First);
   }

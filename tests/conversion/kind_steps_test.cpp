@@ -137,6 +137,9 @@ TEST(StateStepTest, XListsGetTheirSemicolon) {
       {"x = inside a line changes no comma", "trigger1 = Vel X=0 || Vel Y = 1,2", "trigger1 = Vel x =0 || Vel Y = 1,2\r\n"},
       {"a longer name is no x list", "xvel = 1, 2", "xvel = 1,2\r\n"},
       {"only the first comma", "x = 1, 2, 3", "x = 1; 2,3\r\n"},
+      {"the first x= comes after other =", "a = 1 || x=2", "a = 1 || x =2\r\n"},
+      {"an = first on the line", "=X=1", "=x =1\r\n"},
+      {"an x = with its blank is passed over", "vel x = 1, X=2", "vel x = 1,x =2\r\n"},
   });
 }
 
