@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -205,6 +206,31 @@ TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
     const std::vector<std::string> expected = ConvertedInOnePass(c.kind, contents);
     for (std::size_t k = 0; k < c.files.size(); ++k) {
       EXPECT_EQ(ReadBytes(folder.path() / c.files[k].first), expected[k]) << c.files[k].first;
+    }
+  }
+}
+
+// Passes of a few short files drawn from the lines that carry something from
+// one file to the next (a pending ChangeState, a repeated line, a dropped
+// state running to the end) must come out as one sequential pass makes them.
+TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
+  const std::vector<std::string> lines = {"type = ChangeState", "value = 1.5", "Value=2.5", "", "  ", "x = 1, 2",
+                                          "X = 1, 2", "[Statedef 150]", "[Statedef 7]", "; note", "ctrl = 1"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE(round);
+    TemporaryFolder folder;
+    std::vector<std::string> contents(2 + random() % 3);
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+      for (std::size_t n = random() % 5; n > 0; --n) contents[k] += lines[random() % lines.size()] + "\r\n";
+      if (random() % 4 == 0 && !contents[k].empty()) contents[k].resize(contents[k].size() - 2);  // no last line end
+      WriteBytes(folder.path() / ("f" + std::to_string(k) + ".cns"), contents[k]);
+    }
+    auto outcome = RunConversion(folder.path());
+    ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    const std::vector<std::string> expected = ConvertedInOnePass(FileKind::State, contents);
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+      ASSERT_EQ(ReadBytes(folder.path() / ("f" + std::to_string(k) + ".cns")), expected[k]) << "file " << k;
     }
   }
 }
