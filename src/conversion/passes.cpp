@@ -102,15 +102,20 @@ FileConversion ConvertWith(ConversionContext& context, ConversionSlots& slots, c
   return done;
 }
 
+// The previous line a file converting ahead starts from: trimmed lines never
+// begin with a blank, so its first line is never taken as a repeat.
+constexpr std::string_view kNoLineBefore = " ";
+
 // A later file of a pass, converted on a thread of its own while the files
-// before it convert, from a new step and an empty previous line.
+// before it convert, from a new step and kNoLineBefore.
 class ConversionAhead {
  public:
   ConversionAhead(ConversionContext& context, ConversionSlots& slots, const fs::path& file, FileKind kind,
                   std::size_t position)
       : position_(position), thread_([this, &context, &slots, file, kind] {
           try {
-            done_ = ConvertWith(context, slots, file, TraitsOf(kind), MakeKindStep(kind), PassState{});
+            done_ = ConvertWith(context, slots, file, TraitsOf(kind), MakeKindStep(kind),
+                                PassState{.previousLine = std::string(kNoLineBefore), .firstLine = {}});
           } catch (...) {
             error_ = std::current_exception();
           }
@@ -135,20 +140,18 @@ class ConversionAhead {
   std::thread thread_;  // last, so that it starts once the rest is in place
 };
 
-// Whether a file converted from a new step and an empty previous line came
-// out as from `step` and `state`: the step carries nothing on, and the file's
-// first line is taken as a repeat of the line before in both cases or in neither.
+// Whether a file converted ahead came out as from `step` and `state`: the
+// step carries nothing on, and the file's first line is no repeat of the line
+// before (the file converted ahead never took it as one).
 bool SameAsFrom(const FileConversion& ahead, const KindStep& step, const PassState& state) {
-  if (!step.AtRest()) return false;
-  if (state.previousLine.empty()) return true;
   const std::optional<std::string>& first = ahead.state.firstLine;
-  return first && text::SameTextNoCase(*first, "") == text::SameTextNoCase(*first, state.previousLine);
+  return step.AtRest() && first && !text::SameTextNoCase(*first, state.previousLine);
 }
 
 // One pass, its files in order with one step and one state. While a file
-// converts, the next converts ahead, as if its pass began there; that
-// conversion stands when the state it began from proves the same, and the
-// file converts again otherwise.
+// converts, the next converts ahead from a new step; that conversion stands
+// when it proves the same as from the pass's own step and state, and the file
+// converts again otherwise.
 void ConvertPass(ConversionContext& context, ConversionSlots& slots, const PassFiles& pass) {
   const FileKindTraits& traits = TraitsOf(pass.kind);
   std::unique_ptr<KindStep> step = MakeKindStep(pass.kind);
