@@ -1,5 +1,7 @@
 #include "rewriter/whole_number.hpp"
 
+#include <algorithm>
+
 #include "text/numbers.hpp"
 #include "text/text_slice.hpp"
 
@@ -20,9 +22,17 @@ bool BeginsWithNumber(std::string_view value, DecimalComma comma) {
   return text::ReadNumber(asRead).hasDigits;
 }
 
+// Digits without a leading zero, at most nine of them: a value that is already
+// its own whole number, within range, so that most values skip the reading.
+bool IsPlainWholeNumber(std::string_view value) {
+  if (value.empty() || value.size() > 9 || (value[0] == '0' && value.size() > 1)) return false;
+  return std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 std::optional<std::string> WholeNumberFor(std::string_view value, DecimalComma comma) {
+  if (IsPlainWholeNumber(value)) return std::string(value);
   if (text::TrimSpaces(value).empty()) return "0";
   if (!BeginsWithNumber(value, comma)) return std::nullopt;
   return comma == DecimalComma::Read ? text::ToWholeNumberText(value) : text::RoundedValueText(value);
