@@ -8,12 +8,17 @@
 #include "text/text_search.hpp"
 
 namespace quindral::rewriter {
+namespace {
 
-std::span<const ChainRow> KeywordChainRows() { return kKeywordChain; }
+// The last row has no test and is handed the screen: a line that can hold
+// none of the other tests takes it straight away.
+constexpr ChainRow kLastRow = kKeywordChain.back();
+constexpr std::uint64_t kLastRowOnly = std::uint64_t{1} << (kChainTests.size() - 1);
+static_assert(kLastRow.tests[0].empty() && kLastRow.tests[1].empty());
 
-void RunKeywordChain(std::string& line, LineScreen& screen) {
-  // Only the tests whose bytes all occur are searched for, in order.
-  for (std::uint64_t tests = screen.Possible(kChainTestsSlice); tests != 0; tests &= tests - 1) {
+// Searches the tests of `tests` in order and runs the branch of the first found.
+[[gnu::noinline]] void RunFirstRowFound(std::string& line, LineScreen& screen, std::uint64_t tests) {
+  for (; tests != 0; tests &= tests - 1) {
     const ChainTest& test = kChainTests[static_cast<std::size_t>(std::countr_zero(tests))];
     const std::size_t position = test.test.Size() == 0 ? 0 : text::Find(1, line, test.test);  // 1-based
     if (test.test.Size() != 0 && position == 0) continue;
@@ -26,6 +31,21 @@ void RunKeywordChain(std::string& line, LineScreen& screen) {
       row.branch(line);
     }
     return;
+  }
+}
+
+}  // namespace
+
+std::span<const ChainRow> KeywordChainRows() { return kKeywordChain; }
+
+void RunKeywordChain(std::string& line, LineScreen& screen) {
+  // Only the tests whose bytes all occur are searched for, in order; most
+  // lines rule out all but the last row's, which needs no search.
+  const std::uint64_t tests = screen.Possible(kChainTestsSlice);
+  if (tests == kLastRowOnly) {
+    kLastRow.branchGivenScreen(line, screen);
+  } else {
+    RunFirstRowFound(line, screen, tests);
   }
 }
 
