@@ -1,6 +1,27 @@
 #include "rewriter/blank_removals.hpp"
 
+#include <cstdint>
+
+#include "text/word_scan.hpp"
+
 namespace quindral::rewriter {
+namespace {
+
+// The first blank that goes, found eight bytes at a time; the size of the line when none does.
+template <class Goes>
+std::size_t FirstBlankGoing(std::string_view line, Goes goes) {
+  using namespace text::word_scan;
+  for (std::size_t word = 0; word < line.size(); word += 8) {
+    const std::uint64_t text = word + 8 <= line.size() ? LoadWord(line.data() + word) : LoadTail(line, word);
+    for (std::uint64_t blanks = BytesEqualTo(text, ' '); blanks != 0; blanks &= blanks - 1) {
+      const std::size_t at = word + FirstFlaggedByte(blanks);
+      if (line[at] == ' ' && goes(at)) return at;  // a flag can also stand just after a blank
+    }
+  }
+  return line.size();
+}
+
+}  // namespace
 
 void ApplyBlankRemovals(std::string& line, const BlankRemovals& removals) {
   // Whether the blank at `at` goes, judged by its neighbours in the line as given: the line is
@@ -9,8 +30,7 @@ void ApplyBlankRemovals(std::string& line, const BlankRemovals& removals) {
     return (at > 0 && removals.after[static_cast<unsigned char>(line[at - 1])]) ||
            (at + 1 < line.size() && removals.before[static_cast<unsigned char>(line[at + 1])]);
   };
-  std::size_t first = 0;
-  while (first < line.size() && !(line[first] == ' ' && goes(first))) ++first;
+  const std::size_t first = FirstBlankGoing(line, goes);
   if (first == line.size()) return;
   std::size_t write = first;
   for (std::size_t read = first + 1; read < line.size(); ++read) {
