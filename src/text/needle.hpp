@@ -33,7 +33,7 @@ struct BytePattern {
   std::uint64_t fold = 0;
   std::uint64_t wanted = 0;
 
-  // A pattern every byte matches, standing for the second byte of a one-byte needle.
+  // A pattern every byte matches, standing for the last byte of a one-byte needle.
   static constexpr BytePattern Any() { return {~std::uint64_t{0}, ~std::uint64_t{0}}; }
   static constexpr BytePattern For(char c, CaseMode mode) {
     return {FoldBit(c, mode) * kEveryByte, WantedByte(c, mode) * kEveryByte};
@@ -77,7 +77,7 @@ class Needle {
       : text_(text),
         mode_(mode),
         first_(text.empty() ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[0], mode)),
-        second_(text.size() < 2 ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text[1], mode)),
+        last_(text.size() < 2 ? needle_detail::BytePattern::Any() : needle_detail::BytePattern::For(text.back(), mode)),
         head_(needle_detail::WordPattern::For(text, 0, mode)),
         next_(needle_detail::WordPattern::For(text, kHeadBytes, mode)) {}
 
@@ -85,11 +85,14 @@ class Needle {
   constexpr CaseMode Mode() const { return mode_; }
   constexpr std::size_t Size() const { return text_.size(); }
 
+  // How far the needle's last byte lies from its first (0 for a needle of one byte or none).
+  constexpr std::size_t LastByteOffset() const { return text_.size() < 2 ? 0 : text_.size() - 1; }
+
   // The high bit of each byte of `word` at which the needle may begin, judged
-  // by its first byte there and its second in `next`, the word one byte on.
-  constexpr std::uint64_t Candidates(std::uint64_t word, std::uint64_t next) const {
+  // by its first byte there and its last in `atLast`, the word LastByteOffset() bytes on.
+  constexpr std::uint64_t Candidates(std::uint64_t word, std::uint64_t atLast) const {
     // A byte is zero in both differences, and so in their union, only where both bytes match.
-    return needle_detail::ZeroBytes(first_.Differences(word) | second_.Differences(next));
+    return needle_detail::ZeroBytes(first_.Differences(word) | last_.Differences(atLast));
   }
 
   // Whether the needle's first eight bytes (or all, when shorter) match those
@@ -103,7 +106,7 @@ class Needle {
   std::string_view text_;
   CaseMode mode_;
   needle_detail::BytePattern first_;
-  needle_detail::BytePattern second_;
+  needle_detail::BytePattern last_;
   needle_detail::WordPattern head_;
   needle_detail::WordPattern next_;
 };

@@ -93,25 +93,25 @@ std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, st
   if (needle.Size() == 0 || from > text.size() || text.size() - from < needle.Size()) return std::string_view::npos;
   if (needle.Size() > kLongNeedle) return IndexOfLongNeedle(text, needle.Text(), from, needle.Mode());
   const std::size_t last = text.size() - needle.Size();
+  const std::size_t lastByte = needle.LastByteOffset();
   const char* const data = text.data();
   std::size_t at = from;
-  // Eight starts at a time, judged by their first two bytes, while all eight
-  // lie at or before `last` and their second bytes within the text.
-  const std::size_t wholeWordsEnd = std::min(last + 1, text.size() - 1);
-  for (; at + 8 <= wholeWordsEnd; at += 8) {
-    const std::uint64_t candidates = needle.Candidates(LoadWord(data + at), LoadWord(data + at + 1));
+  // Eight starts at a time, judged by the needle's first and last bytes, while
+  // all eight lie at or before `last` (so the word of last bytes lies within the text).
+  for (; at + 8 <= last + 1; at += 8) {
+    const std::uint64_t candidates = needle.Candidates(LoadWord(data + at), LoadWord(data + at + lastByte));
     if (candidates == 0) continue;
     const std::size_t found = FirstMatch(text, at, candidates, needle);
     if (found != std::string_view::npos) return found;
   }
   if (at > last) return std::string_view::npos;
-  // The last starts: fewer than eight, or in a tail of the text that fits in one word.
+  // The last starts, fewer than eight: their last bytes lie in the text's last word.
   std::uint64_t candidates;
-  if (at + 9 <= text.size()) {
-    candidates = needle.Candidates(LoadWord(data + at), LoadWord(data + at + 1));
-  } else {
+  if (text.size() - at <= 8) {
     const std::uint64_t tail = LoadTail(text, at);
-    candidates = needle.Candidates(tail, tail >> 8);
+    candidates = needle.Candidates(tail, tail >> (8 * lastByte));
+  } else {
+    candidates = needle.Candidates(LoadWord(data + at), LoadTail(text, at + lastByte));
   }
   candidates &= FirstBytes(last - at + 1);
   return candidates == 0 ? std::string_view::npos : FirstMatch(text, at, candidates, needle);
