@@ -86,7 +86,9 @@ void ParenthesizeArgumentAfter(std::string& line, std::size_t keywordEnd) {
   const std::size_t tailStart = JoinRanges(line, split.head, "", split.tail);
   if (number.empty()) return;
 
-  const std::size_t found = text::FindNoCase(tailStart + 1, line, number);
+  // The number is mostly the tail's own first characters, the earliest place it can be found.
+  const bool startsTail = std::string_view(line).substr(tailStart).starts_with(number);
+  const std::size_t found = startsTail ? tailStart + 1 : text::FindNoCase(tailStart + 1, line, number);
   if (found == 0) return;
   line.insert(found - 1 + number.size(), 1, ')');
   line.insert(found - 1, 1, '(');
