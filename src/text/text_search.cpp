@@ -105,7 +105,15 @@ std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, st
     if (found != std::string_view::npos) return found;
   }
   if (at > last) return std::string_view::npos;
-  // The last starts, fewer than eight: their last bytes lie in the text's last word.
+  // The last starts, fewer than eight. Where eight starts fit, they are judged
+  // as the eight that end at `last`, those before `at` set aside.
+  if (last + 1 >= 8) {
+    const std::size_t back = last + 1 - 8;
+    const std::uint64_t candidates = needle.Candidates(LoadWord(data + back), LoadWord(data + back + lastByte)) &
+                                     (kHighBits << (8 * (at - back)));
+    return candidates == 0 ? std::string_view::npos : FirstMatch(text, back, candidates, needle);
+  }
+  // Otherwise the last bytes of the starts lie in the text's last word.
   std::uint64_t candidates;
   if (text.size() - at <= 8) {
     const std::uint64_t tail = LoadTail(text, at);
