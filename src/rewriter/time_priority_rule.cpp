@@ -27,8 +27,10 @@ void ApplyTimeAndPriorityRule(std::string& text, LineScreen& screen) {
   const Range left = TrimmedRange(text, {0, afterKeyword});
   const Range right = TrimmedRange(text, {std::min(afterKeyword + 1, text.size()), text.size()});
   const std::size_t valueStart = JoinRanges(text, left, "", right);
+  const std::size_t joinedSize = text.size();
   InsertEqualsOperator(text, valueStart);
-  screen.Add(" = ");
+  // Joining only removes blanks; the screen learns of the operator when it was put in.
+  if (text.size() != joinedSize) screen.Add(" = ");
 }
 
 }  // namespace quindral::rewriter
