@@ -4,12 +4,6 @@
 
 namespace quindral::rewriter {
 
-Range TrimmedRange(std::string_view line, Range range) {
-  while (range.begin < range.end && line[range.begin] == ' ') ++range.begin;
-  while (range.end > range.begin && line[range.end - 1] == ' ') --range.end;
-  return range;
-}
-
 std::size_t JoinRanges(std::string& line, Range left, std::string_view glue, Range right) {
   const std::size_t leftSize = left.end - left.begin;
   const std::size_t rightStart = leftSize + glue.size();

@@ -15,8 +15,12 @@ struct Range {
 };
 
 // `range` of `line` without its leading and trailing blanks; an empty range at
-// `range.end` when it holds blanks only.
-Range TrimmedRange(std::string_view line, Range range);
+// `range.end` when it holds blanks only. Inline, as every split of a line trims.
+inline Range TrimmedRange(std::string_view line, Range range) {
+  while (range.begin < range.end && line[range.begin] == ' ') ++range.begin;
+  while (range.end > range.begin && line[range.end - 1] == ' ') --range.end;
+  return range;
+}
 
 // Rebuilds `line` in place as its `left` characters, then `glue`, then its
 // `right` characters; `left` must end at or before `right` begins, and `glue`
