@@ -133,6 +133,12 @@ TEST(WholeNumberForTest, RoundsNumbersAndKeepsEverythingElse) {
   const std::vector<WholeCase> cases = {
       {"", DecimalComma::Read, "0"},
       {"   ", DecimalComma::Read, "0"},
+      // Plain digits stand for themselves, but for leading zeros and the 32-bit range.
+      {"0", DecimalComma::Read, "0"},
+      {"007", DecimalComma::Read, "7"},
+      {"123456789", DecimalComma::Ignore, "123456789"},
+      {"2147483647", DecimalComma::Read, "2147483647"},
+      {"2147483648", DecimalComma::Read, std::nullopt},
       {"2.5", DecimalComma::Read, "2"},
       {"3,5", DecimalComma::Read, "4"},
       {"3,5", DecimalComma::Ignore, "3"},
