@@ -15,6 +15,7 @@ namespace {
 constexpr ChainRow kLastRow = kKeywordChain.back();
 constexpr std::uint64_t kLastRowOnly = std::uint64_t{1} << (kChainTests.size() - 1);
 static_assert(kLastRow.tests[0].empty() && kLastRow.tests[1].empty());
+static_assert(kChainTests.back().row == kKeywordChain.size() - 1);
 
 // Searches the tests of `tests` in order and runs the branch of the first found.
 [[gnu::noinline]] void RunFirstRowFound(std::string& line, LineScreen& screen, std::uint64_t tests) {
