@@ -21,9 +21,9 @@ std::size_t ReplacementSequence::Add(const fs::path& file) {
   if (!threadsTried_) {
     threadsTried_ = true;
     try {
-      copying_ = std::thread([this] { CopyAhead(); });
-      flushing_ = std::thread([this] { FlushAhead(); });
-      ordering_ = std::thread([this] { ReplaceInOrder(); });
+      copying_ = std::thread([this] { RunKeepingErrors(&ReplacementSequence::CopyAhead); });
+      flushing_ = std::thread([this] { RunKeepingErrors(&ReplacementSequence::FlushAhead); });
+      ordering_ = std::thread([this] { RunKeepingErrors(&ReplacementSequence::ReplaceInOrder, &ordered_); });
     } catch (const std::system_error&) {
       // The system allows no more threads: each file is backed up here before it converts.
       StopThreads();
@@ -107,78 +107,71 @@ bool ReplacementSequence::Replace(std::unique_lock<std::mutex>& lock, const Entr
 }
 
 // The copying thread: each file's copy for Backup, in order, written ahead.
-void ReplacementSequence::CopyAhead() {
-  std::unique_lock lock(mutex_);
-  try {
-    for (std::size_t next = 0;; ++next) {
-      changed_.wait(lock, [&] { return ordered_ || failure_ || next < entries_.size(); });
-      if (ordered_ || failure_) break;
-      Entry& entry = entries_[next];
-      lock.unlock();
-      Status copied = WriteBackupCopy(files_, entry.file, backupFolder_);
-      lock.lock();
-      entry.copied = std::move(copied);
-      changed_.notify_all();
-    }
-  } catch (...) {
-    if (!lock.owns_lock()) lock.lock();
-    if (!error_) error_ = std::current_exception();
+void ReplacementSequence::CopyAhead(std::unique_lock<std::mutex>& lock) {
+  for (std::size_t next = 0;; ++next) {
+    changed_.wait(lock, [&] { return ordered_ || failure_ || next < entries_.size(); });
+    if (ordered_ || failure_) return;
+    Entry& entry = entries_[next];
+    lock.unlock();
+    Status copied = WriteBackupCopy(files_, entry.file, backupFolder_);
+    lock.lock();
+    entry.copied = std::move(copied);
+    changed_.notify_all();
   }
-  changed_.notify_all();
 }
 
 // The flushing thread: each converted file's new content, put on disk as soon
 // as it has converted, whatever the order the files convert in.
-void ReplacementSequence::FlushAhead() {
-  std::unique_lock lock(mutex_);
-  try {
-    for (;;) {
-      Entry* flush = nullptr;
-      changed_.wait(lock, [&] {
-        for (std::size_t k = replaced_; k < entries_.size() && flush == nullptr; ++k) {
-          Entry& entry = entries_[k];
-          if (entry.converted && entry.outcome && !entry.flushed) flush = &entry;
-        }
-        return ordered_ || failure_ || flush != nullptr;
-      });
-      if (ordered_ || failure_) break;
-      lock.unlock();
-      Status flushed = FlushTemporaryFile(files_, flush->file);
-      lock.lock();
-      flush->flushed = std::move(flushed);
-      changed_.notify_all();
-    }
-  } catch (...) {
-    if (!lock.owns_lock()) lock.lock();
-    if (!error_) error_ = std::current_exception();
+void ReplacementSequence::FlushAhead(std::unique_lock<std::mutex>& lock) {
+  for (;;) {
+    Entry* flush = nullptr;
+    changed_.wait(lock, [&] {
+      for (std::size_t k = replaced_; k < entries_.size() && flush == nullptr; ++k) {
+        Entry& entry = entries_[k];
+        if (entry.converted && entry.outcome && !entry.flushed) flush = &entry;
+      }
+      return ordered_ || failure_ || flush != nullptr;
+    });
+    if (ordered_ || failure_) return;
+    lock.unlock();
+    Status flushed = FlushTemporaryFile(files_, flush->file);
+    lock.lock();
+    flush->flushed = std::move(flushed);
+    changed_.notify_all();
   }
-  changed_.notify_all();
 }
 
 // The ordering thread: each file in turn is backed up, then, once it is
 // converted and flushed, replaced. Once the run is closing, a file that has
 // not converted never will, and the thread stops there.
-void ReplacementSequence::ReplaceInOrder() {
+void ReplacementSequence::ReplaceInOrder(std::unique_lock<std::mutex>& lock) {
+  for (std::size_t next = 0; next < entries_.size() || !closing_; ++next) {
+    const auto givenUp = [&] { return next == entries_.size() || (closing_ && !entries_[next].converted); };
+    changed_.wait(lock, [&] {
+      return error_ || (next < entries_.size() && entries_[next].copied) || (closing_ && givenUp());
+    });
+    if (error_ || givenUp() || !BackUp(lock, entries_[next])) return;
+    const Entry& entry = entries_[next];
+    changed_.wait(lock, [&] {
+      return error_ || (entry.converted && (!entry.outcome || entry.flushed)) || (closing_ && !entry.converted);
+    });
+    if (error_ || !entry.converted || !Replace(lock, entry)) return;
+    changed_.notify_all();
+  }
+}
+
+// Runs one thread's loop under the lock. An exception it throws is kept for
+// the run to rethrow; either way `done`, when given, is set and every thread woken.
+void ReplacementSequence::RunKeepingErrors(void (ReplacementSequence::*loop)(std::unique_lock<std::mutex>&),
+                                           bool* done) {
   std::unique_lock lock(mutex_);
   try {
-    for (std::size_t next = 0; next < entries_.size() || !closing_; ++next) {
-      const auto given_up = [&] { return next == entries_.size() || (closing_ && !entries_[next].converted); };
-      changed_.wait(lock, [&] {
-        return error_ || (next < entries_.size() && entries_[next].copied) || (closing_ && given_up());
-      });
-      if (error_ || given_up() || !BackUp(lock, entries_[next])) break;
-      const Entry& entry = entries_[next];
-      changed_.wait(lock, [&] {
-        return error_ || (entry.converted && (!entry.outcome || entry.flushed)) || (closing_ && !entry.converted);
-      });
-      if (error_ || !entry.converted || !Replace(lock, entry)) break;
-      changed_.notify_all();
-    }
+    (this->*loop)(lock);
   } catch (...) {
     if (!lock.owns_lock()) lock.lock();
     if (!error_) error_ = std::current_exception();
   }
-  ordered_ = true;
+  if (done != nullptr) *done = true;
   changed_.notify_all();
 }
 

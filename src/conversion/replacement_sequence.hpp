@@ -66,9 +66,11 @@ class ReplacementSequence {
   // Called under the lock, which they let go while they work on the files.
   bool BackUp(std::unique_lock<std::mutex>& lock, const Entry& entry);
   bool Replace(std::unique_lock<std::mutex>& lock, const Entry& entry);
-  void CopyAhead();
-  void FlushAhead();
-  void ReplaceInOrder();
+  // The threads' loops, run under the lock by RunKeepingErrors.
+  void CopyAhead(std::unique_lock<std::mutex>& lock);
+  void FlushAhead(std::unique_lock<std::mutex>& lock);
+  void ReplaceInOrder(std::unique_lock<std::mutex>& lock);
+  void RunKeepingErrors(void (ReplacementSequence::*loop)(std::unique_lock<std::mutex>&), bool* done = nullptr);
   void StopThreads();
   void RemoveTemporaryFiles();
 
