@@ -14,7 +14,7 @@
 #include <set>
 #include <sstream>
 
-#include "conversion/change_counter.hpp"
+#include "conversion/change_tally.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/line_pass.hpp"
 #include "conversion/unified_diff.hpp"
@@ -84,8 +84,7 @@ struct FileRun {
 };
 
 // One pass over `files`, as a conversion runs it: one step and one state for them all.
-std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std::string_view, 2>& files,
-                                            conversion::BatchLimits batching = {}) {
+std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std::string_view, 2>& files) {
   const conversion::FileKindTraits& traits = conversion::TraitsOf(kind);
   std::unique_ptr<conversion::KindStep> step = conversion::MakeKindStep(kind);
   conversion::PassState state;
@@ -93,11 +92,11 @@ std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std:
   for (std::string_view file : files) {
     std::istringstream in{std::string(file)};
     std::ostringstream out;
-    conversion::ChangeCounter counter;
-    if (ConvertLines(traits, *step, in, out, state, &counter, batching) != conversion::StreamFault::None) {
+    conversion::ChangeTally tally;
+    if (ConvertLines(traits, *step, in, out, state, &tally) != conversion::StreamFault::None) {
       return std::nullopt;
     }
-    runs.push_back({out.str(), counter.Finish()});
+    runs.push_back({out.str(), tally.Finish()});
   }
   return runs;
 }
@@ -189,15 +188,6 @@ Finding CheckPass(FileKind kind, std::string_view input) {
     }
   }
 
-  // Again, with lines read in blocks of a few bytes on the reading thread and
-  // handed to the worker threads a few at a time: however the lines fall into
-  // blocks and batches, the output and the count are the same.
-  const std::optional<std::vector<FileRun>> again = RunPass(kind, files, {.lines = 3, .bytes = 64, .readBytes = 5});
-  if (!again) return "the second pass reported a stream fault";
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if ((*again)[i].output != (*runs)[i].output) return "a second pass, in small batches and read blocks, wrote something else";
-    if ((*again)[i].changedLines != (*runs)[i].changedLines) return "a second pass, in small batches and read blocks, counted otherwise";
-  }
   return {};
 }
 

@@ -29,8 +29,8 @@ void CopySplitAction(const LineParts& parts, std::string_view newHeader, LineStr
       if (text::SameTextExact(text::LeftChars(line, kGroupLabel.size()), kGroupLabel)) ++groups;
     }
     if (groups == 2) {
-      streams.output.WriteLine("");
-      streams.output.WriteLine(newHeader);
+      streams.output.AddLine("");
+      streams.output.AddLine(newHeader);
     }
     streams.output.WriteLine(line);
     if (endsCopy || groups == 2) return;

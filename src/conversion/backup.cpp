@@ -86,15 +86,6 @@ Result<bool> SameContent(FileSystem& files, const fs::path& a, const fs::path& b
   }
 }
 
-Status WriteBackupCopy(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
-  const fs::path copy = backupFolder / file.filename();
-  if (Status written = WriteTemporaryFile(files, copy, [&](std::ostream& out) { return CopyContent(files, file, out); });
-      !written) {
-    return written;
-  }
-  return FlushTemporaryFile(files, copy);
-}
-
 namespace {
 // A copy of `file` already in Backup under `copy` is renamed NAME.N, unless it holds the same bytes.
 Status SetAsideEarlierCopy(FileSystem& files, const fs::path& file, const fs::path& copy) {
@@ -114,19 +105,21 @@ Status SetAsideEarlierCopy(FileSystem& files, const fs::path& file, const fs::pa
 }
 }  // namespace
 
-Status PlaceBackupCopy(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
   const fs::path copy = backupFolder / file.filename();
+  const ContentWriter copyContent = [&](std::ostream& out) { return CopyContent(files, file, out); };
+  if (Status written = WriteTemporaryFile(files, copy, copyContent); !written) return written;
+  if (Status flushed = FlushTemporaryFile(files, copy); !flushed) return flushed;
   if (Status setAside = SetAsideEarlierCopy(files, file, copy); !setAside) {
     std::error_code ignored;
     files.Remove(TemporaryPathFor(copy), ignored);
     return setAside;
   }
-  return PlaceTemporaryFile(files, copy);
-}
-
-Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
-  if (Status written = WriteBackupCopy(files, file, backupFolder); !written) return written;
-  return PlaceBackupCopy(files, file, backupFolder);
+  if (Status placed = PlaceTemporaryFile(files, copy); !placed) return placed;
+  std::error_code error;
+  files.SyncToDisk(backupFolder, error);
+  if (error) return Failure("gravar no disco a pasta", backupFolder, error);
+  return Ok();
 }
 
 }  // namespace quindral::conversion

@@ -15,17 +15,11 @@ inline constexpr const char* kBackupFolderName = "Backup";
 // a plain file or a symbolic link of that name before anything is written.
 Status PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folder);
 
-// Copies `file` into `backupFolder` under its own name, complete and flushed.
-// A different copy already there is first renamed NAME.1 (or the first free
-// NAME.N), so no earlier copy is ever overwritten with other content.
+// Copies `file` into `backupFolder` under its own name, complete and on disk
+// (its name in the folder too). The copy is written under a temporary name
+// first; a different copy already there is then renamed NAME.1 (or the first
+// free NAME.N), so no earlier copy is ever overwritten with other content.
 Status BackUpFile(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
-
-// The two steps of BackUpFile, for a caller that writes copies ahead: the
-// copy is written under its temporary name and flushed to disk, which changes
-// nothing in Backup; then an earlier copy is set aside as above and the new
-// one renamed into place. A failing step removes the temporary copy.
-Status WriteBackupCopy(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
-Status PlaceBackupCopy(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
 
 // Renames a copy in Backup to NAME.N, N the smallest whole number from 1 not
 // yet taken, and returns its new path.

@@ -1,9 +1,33 @@
 #include "conversion/conversion_run.hpp"
 
+#include <memory>
+
 #include "conversion/backup.hpp"
+#include "conversion/change_tally.hpp"
+#include "conversion/line_pass.hpp"
+#include "conversion/passes.hpp"
+#include "conversion/safe_write.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
+
+namespace {
+
+// Streams `file` through the line loop into `out`.
+Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKindTraits& kind, KindStep& step,
+                          PassState& state, std::ostream& out, ChangeTally& tally) {
+  std::error_code error;
+  std::unique_ptr<std::istream> in = files.OpenForReading(file, error);
+  if (!in) return Failure("abrir o arquivo", file, error);
+  switch (ConvertLines(kind, step, *in, out, state, &tally)) {
+    case StreamFault::None: return Ok();
+    case StreamFault::Read: return Failure("ler o arquivo", file, StreamError());
+    case StreamFault::Write: return Failure("gravar o arquivo", file, StreamError());
+  }
+  return Ok();
+}
+
+}  // namespace
 
 Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& files) {
   std::error_code error;
@@ -12,13 +36,24 @@ Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& file
   }
   if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
 
-  ConversionContext context{files, folder, folder / kBackupFolderName};
-  const Status listed = ConvertAllPasses(context);
-  // A failing file comes before the failing listing of a later pass.
-  std::vector<FileReport> reports;
-  if (Status replaced = context.replacements.Finish(reports); !replaced) return replaced.failure();
-  if (!listed) return listed.failure();
-  return ConversionOutcome{std::move(reports)};
+  const fs::path backup = folder / kBackupFolderName;
+  ConversionOutcome outcome;
+  const FileHandler convert = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
+                                  PassState& state) -> Status {
+    if (Status saved = BackUpFile(files, file, backup); !saved) return saved;
+    ChangeTally tally;
+    Status replaced = ReplaceFileContent(files, file, [&](std::ostream& out) {
+      return ConvertFileContent(files, file, kind, step, state, out, tally);
+    });
+    if (!replaced) return replaced;
+    outcome.files.push_back({file, tally.Finish()});
+    return Ok();
+  };
+  if (Status done = RunAllPasses(files, folder, convert); !done) return done.failure();
+  // The renames over the files are on disk too before the run says it is done.
+  files.SyncToDisk(folder, error);
+  if (error) return Failure("gravar no disco a pasta", folder, error);
+  return outcome;
 }
 
 fs::path ShownFolder(const fs::path& folder) {

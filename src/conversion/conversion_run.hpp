@@ -2,23 +2,32 @@
 // in order, and the message that tells the user where the copies are.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "conversion/failure.hpp"
 #include "conversion/file_system.hpp"
-#include "conversion/passes.hpp"
 
 namespace quindral::conversion {
+
+// What the conversion did to one file.
+struct FileReport {
+  std::filesystem::path path;
+  std::size_t changedLines = 0;
+};
 
 struct ConversionOutcome {
   std::vector<FileReport> files;  // in the order they were converted
 };
 
 // Converts every definition, animation, state and command file of `folder`
-// (an existing folder). Stops at the first failing file operation; files
-// converted before it stay converted, the file in hand keeps its content.
+// (an existing folder), one after another: each is copied into Backup, on
+// disk, before it is replaced by its converted content, itself on disk
+// before the run reports success. Stops at the first failing file
+// operation; files converted before it stay converted, the file in hand
+// keeps its content.
 Result<ConversionOutcome> RunConversion(const std::filesystem::path& folder,
                                         FileSystem& files = MachineFileSystem());
 

@@ -5,7 +5,7 @@
 #include "conversion/character_files.hpp"
 #include "conversion/definition_step.hpp"
 #include "conversion/file_kind.hpp"
-#include "conversion/line_io.hpp"
+#include "conversion/line_reader.hpp"
 #include "conversion/safe_write.hpp"
 #include "text/text_slice.hpp"
 
@@ -21,7 +21,7 @@ Result<bool> IsAlreadyConverted(const fs::path& folder, FileSystem& files) {
     std::unique_ptr<std::istream> in = files.OpenForReading(folder / name, error);
     if (!in) return Failure("abrir o arquivo", folder / name, error);
     LineReader reader(*in);
-    std::string line;
+    std::string_view line;
     while (reader.ReadLine(line)) {
       if (text::TrimSpaces(line) == kVersionLine) return true;
     }

@@ -10,7 +10,7 @@ StepOutcome DefinitionStep::BeforeSplit(LineParts& parts, LineStreams& streams, 
   if (!text::SameTextNoCase(text::TrimSpaces(beforeComment), kInfoHeader)) return StepOutcome::Continue;
 
   streams.output.WriteLine(parts.line);
-  streams.output.WriteLine(kVersionLine);
+  streams.output.AddLine(kVersionLine);
   // A header on the file's last line ends the file with the version line.
   if (streams.input.AtEnd() || !streams.input.ReadLine(parts.line)) return StepOutcome::LineDone;
   parts.line = text::TrimSpaces(parts.line);

@@ -3,10 +3,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "conversion/kind_step.hpp"
-#include "conversion/line_output.hpp"
 #include "conversion/state_step.hpp"
 #include "rewriter/rewrite_line.hpp"
 
@@ -14,13 +14,14 @@ namespace quindral::conversion {
 
 enum class FileKind { Definition, Animation, State, Command };
 
+// What the text of an ordinary line goes through after the kind's step.
+using TextRewrite = void (*)(std::string& text);
+
 struct FileKindTraits {
   FileKind kind;
   std::string_view extension;  // compared without regard to case
   bool trimTextAfterSplit;     // the text before ";" loses its outer blanks
-  // What the text of an ordinary line goes through, or nothing. It keeps no
-  // state, so it may run on any thread, after the kind's step.
-  TextRewrite rewriteText;
+  TextRewrite rewriteText;     // or nothing
 };
 
 inline constexpr std::array kFileKinds{

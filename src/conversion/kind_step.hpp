@@ -1,28 +1,22 @@
 // The hook through which each kind of file adds its own step to the shared line loop.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "conversion/line_io.hpp"
-#include "conversion/line_output.hpp"
+#include "conversion/line_reader.hpp"
+#include "conversion/line_writer.hpp"
 
 namespace quindral::conversion {
 
 // What one pass keeps from line to line, across all the files of the pass.
 struct PassState {
-  // The last line taken, for the repeated-line step. While a file converts,
-  // its reader holds it (LineReader::Kept); it is stored here between files.
-  std::string previousLine;
-  // The first line of the file last converted, trimmed, as the repeated-line
-  // step compared it with the previous line; none when the file had no line.
-  std::optional<std::string> firstLine;
+  std::string previousLine;  // the last line taken, for the repeated-line step
 };
 
 // One ordinary line as the loop hands it to a step. The parts are views of
-// the line where the reader holds it, valid until the next line is read; a
-// step that changes the text keeps its new text in `edited`.
+// the line as read, valid until the next line is read; a step that changes
+// the text keeps its new text in `edited`.
 struct LineParts {
   std::string_view line;  // the whole line (before the split)
   std::string_view text;  // what stands before the first ";" (after the split)
@@ -33,7 +27,7 @@ struct LineParts {
 // The input and output of the file in hand, for steps that read or write lines of their own.
 struct LineStreams {
   LineReader& input;
-  LineOutput& output;
+  LineWriter& output;
 };
 
 enum class StepOutcome {
@@ -53,9 +47,6 @@ class KindStep {
   virtual StepOutcome AfterSplit(LineParts& /*parts*/, LineStreams& /*streams*/, PassState& /*state*/) {
     return StepOutcome::Continue;
   }
-  // True when the step carries nothing from the lines before on to the next:
-  // a new step would handle whatever follows the same way.
-  virtual bool AtRest() const { return true; }
 };
 
 }  // namespace quindral::conversion

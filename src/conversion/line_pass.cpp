@@ -32,10 +32,12 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
     if (after == StepOutcome::LineDone) return;
     if (after == StepOutcome::Restart) continue;
     if (kind.rewriteText != nullptr) {
-      streams.output.WriteRewritten(parts.text, parts.tail);
-    } else {
-      streams.output.WriteLine(parts.text, parts.tail);
+      // A step that edited the text left it in `edited` already.
+      if (parts.text.data() != parts.edited.data()) parts.edited.assign(parts.text);
+      kind.rewriteText(parts.edited);
+      parts.text = parts.edited;
     }
+    streams.output.WriteLine(parts.text, parts.tail);
     return;
   }
 }
@@ -43,29 +45,24 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
 }  // namespace
 
 StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istream& in, std::ostream& out,
-                         PassState& state, ChangeCounter* counter, BatchLimits batching) {
-  LineOutput output(out, counter, kind.rewriteText, batching);
-  LineReader reader(in, counter != nullptr ? &output : nullptr, batching.readBytes);
-  LineStreams streams{reader, output};
+                         PassState& state, ChangeTally* tally) {
+  LineReader reader(in, tally);
+  LineWriter writer(out, tally);
+  LineStreams streams{reader, writer};
   LineParts parts;
-  // Within the file the reader holds the last line taken, so that it is not copied for every line.
-  reader.Keep(state.previousLine);
-  state.firstLine.reset();
-  while (!output.Failed() && reader.ReadLine(parts.line)) {
+  while (!writer.Failed() && reader.ReadLine(parts.line)) {
     parts.line = text::TrimSpaces(parts.line);
-    if (!state.firstLine) state.firstLine.emplace(parts.line);
     // A line repeated (in any letter case) is replaced by the line after it, taken as read.
-    if (text::SameTextNoCase(parts.line, reader.Kept()) && !reader.AtEnd()) reader.ReadLine(parts.line);
-    reader.Keep(parts.line);
+    if (text::SameTextNoCase(parts.line, state.previousLine) && !reader.AtEnd()) reader.ReadLine(parts.line);
+    state.previousLine.assign(parts.line);
     HandleTakenLine(kind, step, parts, streams, state);
   }
-  state.previousLine.assign(reader.Kept());
-  const bool written = output.Finish();
+  if (!writer.Failed()) out.flush();
   if (reader.Failed()) {
     errno = reader.Error();  // the reason, as the reading saw it
     return StreamFault::Read;
   }
-  if (!written) return StreamFault::Write;
+  if (writer.Failed()) return StreamFault::Write;
   return StreamFault::None;
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "conversion/backup.hpp"
+#include "conversion/change_tally.hpp"
 #include "conversion/line_pass.hpp"
 #include "conversion/passes.hpp"
 #include "conversion/safe_write.hpp"
@@ -18,16 +19,14 @@ Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileS
     if (Status read = CopyContent(files, file, original); !read) return read;
     std::istringstream in(original.str());
     std::ostringstream out;
-    ChangeCounter counter;
-    if (ConvertLines(kind, step, in, out, state, &counter) != StreamFault::None) {
+    ChangeTally tally;
+    if (ConvertLines(kind, step, in, out, state, &tally) != StreamFault::None) {
       return Failure("converter na memória", file, StreamError());
     }
-    previews.push_back({file, original.str(), out.str(), counter.Finish()});
+    previews.push_back({file, original.str(), out.str(), tally.Finish()});
     return Ok();
   };
-  for (FileKind kind : kPassOrder) {
-    if (Status done = RunPass(files, folder, kind, preview); !done) return done.failure();
-  }
+  if (Status done = RunAllPasses(files, folder, preview); !done) return done.failure();
   return previews;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/passes.hpp"
+#include "conversion/conversion_run.hpp"
 
 namespace quindral::conversion {
 

@@ -19,8 +19,8 @@ using ContentWriter = std::function<Status(std::ostream& out)>;
 // and `target` keeps its previous content.
 Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
 
-// The steps of ReplaceFileContent, for a caller that replaces the file
-// later: the temporary file is written, flushed to disk, and then given the
+// The steps of ReplaceFileContent, for a caller with work of its own between
+// them: the temporary file is written, flushed to disk, and then given the
 // permissions of `target` and renamed over it. Each step removes the
 // temporary file when it fails; the caller removes it when it gives up.
 Status WriteTemporaryFile(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);

@@ -63,11 +63,11 @@ bool IsDroppedStateHeader(std::string_view text) {
 // Reads past the rest of a dropped state. The next state header, trimmed,
 // is handed back to the line loop as a newly taken line; at the end of the
 // file nothing is left to hand back.
-StepOutcome SkipDroppedState(LineParts& parts, LineStreams& streams) {
+StepOutcome SkipDroppedState(LineParts& parts, LineStreams& streams, PassState& state) {
   while (streams.input.ReadLine(parts.line)) {
     parts.line = text::TrimSpaces(parts.line);
     if (text::SameTextNoCase(text::LeftChars(parts.line, kStateHeaderStart.size()), kStateHeaderStart)) {
-      streams.input.Keep(parts.line);  // taken as the last line
+      state.previousLine.assign(parts.line);  // taken as the last line
       return StepOutcome::Restart;
     }
   }
@@ -101,9 +101,9 @@ void StateStep::RewriteChangeStateValue(std::string& text) {
   text += *whole;
 }
 
-StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& /*state*/) {
-  // Most lines lack a byte of "ChangeState", which the reader's byte set tells without a search.
-  const text::CharacterSet bytes = streams.input.BytesHeldBy(parts.text);
+StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
+  // Most lines lack a byte of "ChangeState", which their byte set tells without a search.
+  const text::CharacterSet bytes(parts.text);
   if (bytes.Holds(kChangeStateBytes) && text::Contains(parts.text, kChangeState)) {
     changeStatePending_ = true;
   }
@@ -112,7 +112,7 @@ StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassSt
     RewriteChangeStateValue(parts.edited);
     parts.text = parts.edited;
   }
-  if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams);
+  if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);
   return StepOutcome::Continue;
 }
 

@@ -28,7 +28,6 @@ class StateStep : public KindStep {
   // Set by a line that names ChangeState, cleared by the next "value =" line,
   // however many lines or files of the pass lie between them.
   bool ChangeStatePending() const { return changeStatePending_; }
-  bool AtRest() const override { return !changeStatePending_; }
 
  private:
   void RewriteChangeStateValue(std::string& text);

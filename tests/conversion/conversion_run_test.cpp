@@ -173,8 +173,8 @@ std::vector<std::string> ConvertedInOnePass(FileKind kind, const std::vector<std
   return converted;
 }
 
-// Later files of a pass convert while earlier ones do, as if their pass began
-// with them; what the files before carry over must still reach them.
+// What the files before carry over (a pending ChangeState, the last line
+// taken) reaches the next file of the pass on disk as in memory.
 TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
   struct PassCase {
     const char* what;
@@ -212,7 +212,7 @@ TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
 
 // Passes of a few short files drawn from the lines that carry something from
 // one file to the next (a pending ChangeState, a repeated line, a dropped
-// state running to the end) must come out as one sequential pass makes them.
+// state running to the end) come out on disk as one pass in memory makes them.
 TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
   const std::vector<std::string> lines = {"type = ChangeState", "value = 1.5", "Value=2.5", "", "  ", "x = 1, 2",
                                           "X = 1, 2", "[Statedef 150]", "[Statedef 7]", "; note", "ctrl = 1"};
@@ -235,8 +235,7 @@ TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
   }
 }
 
-// The passes convert at once, but a failure in one leaves the files of every
-// later pass as untouched as when the passes ran one after another.
+// A failure in one pass leaves the files of every later pass untouched.
 TEST_F(ConversionRunTest, FailureInAPassLeavesLaterPassesUntouched) {
   for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) WriteBytes(At(name), kOriginal);
   FaultyFileSystem files(FaultAt::Reading, At("b.cns"), 3);
@@ -250,6 +249,16 @@ TEST_F(ConversionRunTest, FailureInAPassLeavesLaterPassesUntouched) {
     EXPECT_FALSE(fs::exists(TemporaryPathFor(At("Backup") / name))) << name;
   }
   for (const char* name : {"c.cns", "d.cmd"}) EXPECT_FALSE(fs::exists(At("Backup") / name)) << name;
+}
+
+// Every file is converted by then, but a run whose renames may not be on disk does not report success.
+TEST_F(ConversionRunTest, FolderThatCannotBeFlushedIsReported) {
+  WriteBytes(At("hero.cmd"), kOriginal);
+  FaultyFileSystem files(FaultAt::SyncToDisk, Folder());
+  auto outcome = RunConversion(Folder(), files);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure().path, Folder());
+  EXPECT_EQ(ReadBytes(At("Backup/hero.cmd")), kOriginal);
 }
 
 TEST_F(ConversionRunTest, BackupFolderThatCannotBeCreatedIsReported) {

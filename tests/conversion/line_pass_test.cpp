@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/change_counter.hpp"
+#include "conversion/change_tally.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/line_pass.hpp"
 #include "faulty_file_system.hpp"
@@ -16,7 +16,7 @@ namespace {
 using namespace quindral::conversion;
 
 // Converts the files of one command-file pass in memory, in order, sharing the pass state.
-std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& files, BatchLimits batching = {}) {
+std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& files) {
   const FileKindTraits& kind = TraitsOf(FileKind::Command);
   auto step = MakeKindStep(FileKind::Command);
   PassState state;
@@ -24,14 +24,14 @@ std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& fil
   for (const std::string& content : files) {
     std::istringstream in(content);
     std::ostringstream out;
-    EXPECT_EQ(ConvertLines(kind, *step, in, out, state, nullptr, batching), StreamFault::None);
+    EXPECT_EQ(ConvertLines(kind, *step, in, out, state), StreamFault::None);
     outputs.push_back(out.str());
   }
   return outputs;
 }
 
-std::string ConvertCommandFile(const std::string& content, BatchLimits batching = {}) {
-  return ConvertCommandFiles({content}, batching).front();
+std::string ConvertCommandFile(const std::string& content) {
+  return ConvertCommandFiles({content}).front();
 }
 
 struct PassCase {
@@ -64,12 +64,9 @@ TEST(LinePassTest, LineEndsCommentsAndRepeatedLines) {
       {"8-bit bytes pass unchanged", "\x82\xa0 = \xff ; \x93\xfa\r\n", "\x82\xa0 = \xff; \x93\xfa\r\n"},
       {"NUL bytes pass unchanged", std::string("a\0b\r\n", 5), std::string("a\0b\r\n", 5)},
   };
-  // Read in blocks of a byte or two, a line and its line end (a CR LF too) fall apart.
-  for (const std::size_t readBytes : {std::size_t{1}, std::size_t{2}, std::size_t{3}, LineReader::kBlockBytes}) {
-    for (const PassCase& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + ", read in blocks of " + std::to_string(readBytes) + " bytes");
-      EXPECT_EQ(ConvertCommandFile(c.input, {.readBytes = readBytes}), c.expected);
-    }
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ConvertCommandFile(c.input), c.expected);
   }
 }
 
@@ -85,8 +82,7 @@ TEST(LinePassTest, LongLinesConvertLikeShortOnes) {
   EXPECT_EQ(ConvertCommandFile(padding + " =>  1 ; " + padding), padding + " >= 1; " + padding + "\r\n");
 }
 
-// However far the reading ran ahead on its own thread, a read that fails
-// partway is reported as such, with the reason the stream gave.
+// A read that fails partway is reported as such, with the reason the stream gave.
 TEST(LinePassTest, ReadFailureIsReportedWithItsReason) {
   std::string content;
   for (int line = 0; line < 20'000; ++line) content += "trigger1 = var " + std::to_string(line) + " =>  1\r\n";
@@ -94,12 +90,12 @@ TEST(LinePassTest, ReadFailureIsReportedWithItsReason) {
     SCOPED_TRACE(failAt);
     auto step = MakeKindStep(FileKind::Command);
     PassState state;
-    ChangeCounter counter;
+    ChangeTally tally;
     const std::unique_ptr<std::istream> in =
         quindral::testing::StreamFailingAfter(std::make_unique<std::istringstream>(content), failAt);
     std::ostringstream out;
     errno = 0;
-    EXPECT_EQ(ConvertLines(TraitsOf(FileKind::Command), *step, *in, out, state, &counter), StreamFault::Read);
+    EXPECT_EQ(ConvertLines(TraitsOf(FileKind::Command), *step, *in, out, state, &tally), StreamFault::Read);
     EXPECT_EQ(errno, ESTALE);
   }
 }
@@ -109,55 +105,59 @@ struct Converted {
   std::size_t changedLines;
 };
 
-Converted ConvertWithBatches(FileKind kind, const std::string& content, BatchLimits batching) {
+Converted ConvertCounting(FileKind kind, const std::string& content) {
   auto step = MakeKindStep(kind);
   PassState state;
-  ChangeCounter counter;
+  ChangeTally tally;
   std::istringstream in(content);
   std::ostringstream out;
-  EXPECT_EQ(ConvertLines(TraitsOf(kind), *step, in, out, state, &counter, batching), StreamFault::None);
-  return {out.str(), counter.Finish()};
+  EXPECT_EQ(ConvertLines(TraitsOf(kind), *step, in, out, state, &tally), StreamFault::None);
+  return {out.str(), tally.Finish()};
 }
 
-// Lines are read ahead, and rewritten and written in batches, on other threads
-// once a file outgrows one block or batch: however the lines fall into blocks
-// and batches, the output and the count of changed lines are those of a file
-// handled in one piece.
-TEST(LinePassTest, BatchesOfAnySizeGiveTheSameOutput) {
-  const std::filesystem::path sample = quindral::testing::SourceDir() / "examples" / "aurora";
-  const std::pair<FileKind, const char*> files[] = {
-      {FileKind::Definition, "aurora.def"}, {FileKind::Animation, "aurora.air"},
-      {FileKind::State, "aurora.cns"},      {FileKind::State, "moves.cns"},
-      {FileKind::Command, "aurora.cmd"},
+struct CountCase {
+  const char* what;
+  FileKind kind;
+  std::string input;
+  std::size_t changed;
+};
+
+// The count says what the loop did with each line: written with other bytes,
+// dropped, or added. A change of line end alone changes no line.
+TEST(LinePassTest, CountsTheLinesItChanged) {
+  const CountCase cases[] = {
+      {"nothing changed", FileKind::Command, "a = 1\r\nb\r\n", 0},
+      {"LF line ends alone", FileKind::Command, "a = 1\nb\n", 0},
+      {"trimmed", FileKind::Command, "  a = 1\r\nb\r\n", 1},
+      {"rewritten", FileKind::Command, "x => 5\r\nb\r\n", 1},
+      {"a repeated line dropped", FileKind::Command, "A\r\na\r\nB\r\n", 1},
+      {"a repeated last line kept", FileKind::Command, "A\r\na", 0},
+      {"version line added", FileKind::Definition, "[Info]\r\n", 1},
+      {"renumbered header", FileKind::Animation, "[Begin Action 5105]\r\n1,2, 0,0, 3\r\n", 1},
+      {"split action: empty line and new header added", FileKind::Animation,
+       "[Begin Action 5100]\r\nClsn2Default: 1\r\nClsn2[0] = 1,2,3,4\r\n5100,0, 0,0, 3\r\nClsn2: 1\r\n"
+       "Clsn2[0] = 1,2,3,4\r\n5100,1, 0,0, 3\r\n",
+       2},
+      {"a dropped state, every line of it", FileKind::State,
+       "[Statedef 150]\r\ntype = S\r\n\r\n[Statedef 200]\r\ntype = S\r\n", 3},
+      {"a dropped state at the end of the file", FileKind::State, "a\r\n[Statedef 40]\r\nb\r\nc", 3},
+      {"empty file", FileKind::State, "", 0},
   };
-  for (const auto& [kind, name] : files) {
-    SCOPED_TRACE(name);
-    std::string content;
-    for (int copy = 0; copy < 40; ++copy) content += quindral::testing::ReadBytes(sample / name);
-    const Converted whole = ConvertWithBatches(kind, content, {.lines = ~std::size_t{0}, .bytes = ~std::size_t{0}, .readBytes = content.size() + 1});
-    for (const BatchLimits batching : {BatchLimits{1, 1}, BatchLimits{7, 1 << 20, 5}, BatchLimits{1 << 20, 100, 1},
-                                       BatchLimits{1 << 20, 1 << 20, 4096}, BatchLimits{}}) {
-      const Converted batched = ConvertWithBatches(kind, content, batching);
-      EXPECT_TRUE(batched.output == whole.output) << "batches of " << batching.lines << " lines, " << batching.bytes
-                                                  << " bytes, read in blocks of " << batching.readBytes << " bytes";
-      EXPECT_EQ(batched.changedLines, whole.changedLines);
-    }
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ConvertCounting(c.kind, c.input).changedLines, c.changed);
   }
 }
 
-// The last line taken stays what it was while a step reads many lines of its
-// own, however many blocks those lines are read in: the header a split copy
-// starts from still makes its repetition after the copy go.
+// The header a split copy starts from is still the last line taken: its
+// repetition after the copy goes.
 TEST(LinePassTest, ALineRepeatedAfterASplitCopyStillGoes) {
   std::string content = "[Begin Action 5100]\r\nClsn2Default: 1\r\n Clsn2[0] = 1,2,3,4\r\n";
   for (int frame = 0; frame < 200; ++frame) content += "5100," + std::to_string(frame) + ", 0,0, 3\r\n";
   content += "Clsn2: 1\r\n[begin action 5100]\r\n  x  \r\n";
-  for (const std::size_t readBytes : {std::size_t{1}, std::size_t{5}, LineReader::kBlockBytes}) {
-    SCOPED_TRACE(readBytes);
-    const Converted converted = ConvertWithBatches(FileKind::Animation, content, {.readBytes = readBytes});
-    EXPECT_EQ(converted.output.find("[begin action 5100]"), std::string::npos);
-    EXPECT_TRUE(converted.output.ends_with("[Begin Action 5160]\r\nClsn2: 1\r\nx\r\n"));
-  }
+  const Converted converted = ConvertCounting(FileKind::Animation, content);
+  EXPECT_EQ(converted.output.find("[begin action 5100]"), std::string::npos);
+  EXPECT_TRUE(converted.output.ends_with("[Begin Action 5160]\r\nClsn2: 1\r\nx\r\n"));
 }
 
 }  // namespace

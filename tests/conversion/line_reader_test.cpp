@@ -1,34 +1,89 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "conversion/line_io.hpp"
-#include "text/character_set.hpp"
+#include "conversion/line_reader.hpp"
+#include "faulty_file_system.hpp"
 
 namespace {
 using quindral::conversion::LineReader;
-using quindral::text::CharacterSet;
 
-// The byte set of a text within the line last read is that line's, made on
-// the reading thread; of any other text, its own.
-TEST(LineReaderTest, BytesHeldByATextComeFromTheLineLastReadOnlyWhenItLiesWithin) {
-  std::istringstream in("type = ChangeState ; go\r\nvalue = 1\r\n");
-  LineReader reader(in);
+std::vector<std::string> LinesOf(const std::string& content, std::size_t blockBytes) {
+  std::istringstream in(content);
+  LineReader reader(in, nullptr, blockBytes);
+  std::vector<std::string> lines;
   std::string_view line;
-  ASSERT_TRUE(reader.ReadLine(line));
-  const std::string_view text = line.substr(0, line.find(';'));
-  EXPECT_EQ(reader.BytesHeldBy(text), CharacterSet(line));
-  EXPECT_EQ(reader.BytesHeldBy(line), CharacterSet(line));
-  const std::string elsewhere = "x = 5";
-  EXPECT_EQ(reader.BytesHeldBy(elsewhere), CharacterSet(elsewhere));
+  while (reader.ReadLine(line)) lines.emplace_back(line);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_FALSE(reader.Failed());
+  return lines;
+}
 
-  const std::string kept(text);
-  ASSERT_TRUE(reader.ReadLine(line));
-  EXPECT_EQ(reader.BytesHeldBy(line), CharacterSet("value = 1"));
-  EXPECT_EQ(reader.BytesHeldBy(kept), CharacterSet(kept));
-  EXPECT_FALSE(reader.ReadLine(line));
+struct ReadCase {
+  const char* what;
+  std::string content;
+  std::vector<std::string> lines;
+};
+
+// Read in blocks of a byte or two, a line and its line end (a CR LF too) fall apart.
+TEST(LineReaderTest, EveryLineEndAndBlockSize) {
+  const ReadCase cases[] = {
+      {"empty", "", {}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"lone LF", "a\nb\n", {"a", "b"}},
+      {"lone CR", "a\rb\r", {"a", "b"}},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"last line without line end", "a\r\nlast", {"a", "last"}},
+      {"a file that is a single CR", "\r", {""}},
+      {"a CR ending the file", "a\r", {"a"}},
+      {"empty lines", "\r\n\r\n", {"", ""}},
+      {"NUL bytes are ordinary", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+      {"a line longer than a block", std::string(300, 'x') + "\r\ny", {std::string(300, 'x'), "y"}},
+  };
+  for (const std::size_t blockBytes : {std::size_t{1}, std::size_t{2}, std::size_t{3}, LineReader::kBlockBytes}) {
+    for (const ReadCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", blocks of " + std::to_string(blockBytes) + " bytes");
+      EXPECT_EQ(LinesOf(c.content, blockBytes), c.lines);
+    }
+  }
+}
+
+// Steps ask whether a line is the last before they write it: asking must not move it.
+TEST(LineReaderTest, TheLineLastReadStaysValidWhenAskedForTheEnd) {
+  for (const std::size_t blockBytes : {std::size_t{1}, std::size_t{4}, LineReader::kBlockBytes}) {
+    SCOPED_TRACE(blockBytes);
+    std::istringstream in("first\r\nsecond\r\nthird");
+    LineReader reader(in, nullptr, blockBytes);
+    std::string_view line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(line, "second");
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(line, "third");
+  }
+}
+
+TEST(LineReaderTest, AFailingReadIsReportedWithItsReason) {
+  const std::string content = "line one\r\nline two\r\n";
+  for (const std::size_t failAt : {std::size_t{0}, std::size_t{5}, content.size()}) {
+    SCOPED_TRACE(failAt);
+    const std::unique_ptr<std::istream> in =
+        quindral::testing::StreamFailingAfter(std::make_unique<std::istringstream>(content), failAt);
+    LineReader reader(*in);
+    std::string_view line;
+    while (reader.ReadLine(line)) {
+    }
+    EXPECT_TRUE(reader.Failed());
+    EXPECT_EQ(reader.Error(), ESTALE);
+  }
 }
 
 }  // namespace

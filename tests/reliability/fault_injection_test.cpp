@@ -215,8 +215,8 @@ TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFil
   EXPECT_FALSE(fs::exists(TemporaryPathFor(At("b.cmd"))));
 }
 
-// Large files are rewritten on worker threads; where the system allows no
-// thread, the same output is made on the one thread the program has.
+// A character converts on the thread that asks for it: where the system
+// allows no thread at all, a large file converts all the same.
 TEST_F(FaultInjectionTest, WithoutThreadsALargeFileConvertsTheSame) {
   std::string big;
   for (int line = 0; line < 20'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\r\n";

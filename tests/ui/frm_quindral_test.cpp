@@ -345,7 +345,7 @@ class FrmQuindralTest : public QObject {
     QVERIFY(boxes_.shown[2].asked);
     QVERIFY(!boxes_.shown[3].asked);
     QCOMPARE(boxes_.shown[3].request.text, CompletionText(hero));
-    QVERIFY(boxes_.shown[3].request.details.startsWith(QStringLiteral("hero.def: 1 linha alterada\n")));
+    QVERIFY(boxes_.shown[3].request.details.startsWith(QStringLiteral("hero.def: 2 linhas alteradas\n")));  // the new version line; the old one loses its blanks before ";"
     QCOMPARE(ReadFile(hero + QStringLiteral("/hero.def")).count("mugenversion"), 2);  // a second version line
     QVERIFY(window->isEnabled());
   }

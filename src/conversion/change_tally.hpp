@@ -1,0 +1,43 @@
+// Counts the lines a conversion changed, from what the line loop did with
+// each line: read and written with other bytes, read and not written, or added.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quindral::conversion {
+
+class ChangeTally {
+ public:
+  // A line was read. The line read before it, if no write took it, was dropped.
+  void Read(std::string_view line) {
+    if (pending_) ++changed_;
+    pending_ = true;
+    read_ = line;
+  }
+  // A line was written in place of the line last read (a view of which must still
+  // be valid), or added when no line read is waiting for its write.
+  void Written(std::string_view text, std::string_view tail) {
+    if (!pending_ || !SameBytes(text, tail)) ++changed_;
+    pending_ = false;
+  }
+  // A line the conversion inserts of its own.
+  void Added() { ++changed_; }
+  // The count, once the file has been read to its end.
+  std::size_t Finish() {
+    if (pending_) ++changed_;
+    pending_ = false;
+    return changed_;
+  }
+
+ private:
+  bool SameBytes(std::string_view text, std::string_view tail) const {
+    return read_.size() == text.size() + tail.size() && read_.starts_with(text) && read_.ends_with(tail);
+  }
+
+  std::string_view read_;  // the line last read, while it waits for its write
+  bool pending_ = false;
+  std::size_t changed_ = 0;
+};
+
+}  // namespace quindral::conversion
