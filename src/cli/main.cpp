@@ -1,8 +1,17 @@
+#include <exception>
 #include <iostream>
+#include <new>
 
 #include "cli/cli_app.hpp"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return quindral::cli::RunCli(arguments, std::cout, std::cerr);
+  try {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return quindral::cli::RunCli(arguments, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << quindral::cli::kProgramName << ": memória insuficiente\n";
+  } catch (const std::exception& e) {
+    std::cerr << quindral::cli::kProgramName << ": erro inesperado: " << e.what() << '\n';
+  }
+  return quindral::cli::kExitFailure;
 }

@@ -107,6 +107,7 @@ Status SetAsideEarlierCopy(FileSystem& files, const fs::path& file, const fs::pa
 
 Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
   const fs::path copy = backupFolder / file.filename();
+  const RemovedOnException cleanup(files, TemporaryPathFor(copy));
   const ContentWriter copyContent = [&](std::ostream& out) { return CopyContent(files, file, out); };
   if (Status written = WriteTemporaryFile(files, copy, copyContent); !written) return written;
   if (Status flushed = FlushTemporaryFile(files, copy); !flushed) return flushed;

@@ -9,7 +9,9 @@
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
-Result<std::vector<fs::path>> FindCharacterFolders(const fs::path& root) {
+namespace {
+
+Result<std::vector<fs::path>> SearchBelow(const fs::path& root) {
   std::vector<fs::path> found;
   std::vector<fs::path> pending{root};
   while (!pending.empty()) {
@@ -32,6 +34,12 @@ Result<std::vector<fs::path>> FindCharacterFolders(const fs::path& root) {
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+}  // namespace
+
+Result<std::vector<fs::path>> FindCharacterFolders(const fs::path& root) {
+  return FailingOnException("procurar personagens em", root, [&] { return SearchBelow(root); });
 }
 
 }  // namespace quindral::conversion

@@ -27,9 +27,7 @@ Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKin
   return Ok();
 }
 
-}  // namespace
-
-Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& files) {
+Result<ConversionOutcome> ConvertFolder(const fs::path& folder, FileSystem& files) {
   std::error_code error;
   if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
     return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
@@ -56,6 +54,8 @@ Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& file
   return outcome;
 }
 
+}  // namespace
+
 fs::path ShownFolder(const fs::path& folder) {
   std::error_code error;
   fs::path shown = fs::absolute(folder, error).lexically_normal();
@@ -74,6 +74,10 @@ std::string CompletionMessage(const fs::path& folder) {
          "Tem copias de Segurança no diretorio:"
          "\n\r" +
          FolderPath(folder) + kBackupFolderName;
+}
+
+Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& files) {
+  return FailingOnException("converter a pasta", folder, [&] { return ConvertFolder(folder, files); });
 }
 
 }  // namespace quindral::conversion

@@ -1,5 +1,7 @@
 #include "conversion/failure.hpp"
 
+#include <new>
+
 namespace quindral::conversion {
 
 Failure::Failure(std::string operation, std::filesystem::path path, std::string reason)
@@ -7,6 +9,18 @@ Failure::Failure(std::string operation, std::filesystem::path path, std::string 
 
 Failure::Failure(std::string operation, std::filesystem::path path, const std::error_code& error)
     : Failure(std::move(operation), std::move(path), error.message()) {}
+
+std::string ExceptionReason(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return "memória insuficiente";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "erro inesperado";
+  }
+}
 
 std::string Failure::Describe() const {
   std::string text = path.string() + ": não foi possível " + operation;

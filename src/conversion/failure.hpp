@@ -2,6 +2,7 @@
 // done, to which path, and the system's reason. Front ends decide how to show it.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -43,5 +44,20 @@ class [[nodiscard]] Result {
 
 using Status = Result<Done>;
 inline Status Ok() { return Done{}; }
+
+// The reason given for an exception that stopped an operation.
+std::string ExceptionReason(std::exception_ptr error);
+
+// Runs `body`, which returns a Result<T>; an exception it throws (memory
+// exhausted, a library's error) comes back as the failure of `operation` on `path`.
+template <typename Body>
+auto FailingOnException(const std::string& operation, const std::filesystem::path& path, Body&& body)
+    -> decltype(body()) {
+  try {
+    return body();
+  } catch (...) {
+    return Failure(operation, path, ExceptionReason(std::current_exception()));
+  }
+}
 
 }  // namespace quindral::conversion

@@ -11,7 +11,9 @@
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
-Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileSystem& files) {
+namespace {
+
+Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSystem& files) {
   std::vector<FilePreview> previews;
   const FileHandler preview = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
                                   PassState& state) -> Status {
@@ -28,6 +30,12 @@ Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileS
   };
   if (Status done = RunAllPasses(files, folder, preview); !done) return done.failure();
   return previews;
+}
+
+}  // namespace
+
+Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileSystem& files) {
+  return FailingOnException("converter na memória", folder, [&] { return PreviewFolder(folder, files); });
 }
 
 }  // namespace quindral::conversion

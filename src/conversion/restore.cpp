@@ -31,9 +31,7 @@ Result<bool> RestoreFile(FileSystem& files, const fs::path& folder, const fs::pa
   return true;
 }
 
-}  // namespace
-
-Result<std::vector<fs::path>> RestoreFromBackup(const fs::path& folder, FileSystem& files) {
+Result<std::vector<fs::path>> RestoreFolder(const fs::path& folder, FileSystem& files) {
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
   if (files.KindOf(backup, error) != EntryKind::Folder) {
@@ -50,6 +48,12 @@ Result<std::vector<fs::path>> RestoreFromBackup(const fs::path& folder, FileSyst
     }
   }
   return restored;
+}
+
+}  // namespace
+
+Result<std::vector<fs::path>> RestoreFromBackup(const fs::path& folder, FileSystem& files) {
+  return FailingOnException("restaurar", folder, [&] { return RestoreFolder(folder, files); });
 }
 
 }  // namespace quindral::conversion

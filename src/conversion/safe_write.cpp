@@ -67,6 +67,7 @@ Status PlaceTemporaryFile(FileSystem& files, const fs::path& target) {
 }
 
 Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write) {
+  const RemovedOnException cleanup(files, TemporaryPathFor(target));
   if (Status written = WriteTemporaryFile(files, target, write); !written) return written;
   if (Status flushed = FlushTemporaryFile(files, target); !flushed) return flushed;
   return PlaceTemporaryFile(files, target);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <exception>
 #include <functional>
 #include <ostream>
 
@@ -26,6 +27,26 @@ Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target
 Status WriteTemporaryFile(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
 Status FlushTemporaryFile(FileSystem& files, const std::filesystem::path& target);
 Status PlaceTemporaryFile(FileSystem& files, const std::filesystem::path& target);
+
+// Removes a temporary file when the work on it is cut short by an exception,
+// which the caller reports as a failure: no half-written file is left behind.
+class RemovedOnException {
+ public:
+  RemovedOnException(FileSystem& files, std::filesystem::path temporary)
+      : files_(files), temporary_(std::move(temporary)), exceptions_(std::uncaught_exceptions()) {}
+  RemovedOnException(const RemovedOnException&) = delete;
+  RemovedOnException& operator=(const RemovedOnException&) = delete;
+  ~RemovedOnException() {
+    if (std::uncaught_exceptions() <= exceptions_) return;
+    std::error_code ignored;
+    files_.Remove(temporary_, ignored);
+  }
+
+ private:
+  FileSystem& files_;
+  std::filesystem::path temporary_;
+  int exceptions_;
+};
 
 // The temporary file ReplaceFileContent uses for `target`.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);

@@ -121,11 +121,12 @@ struct FaultCase {
   FaultAt at;
   const char* faultyPath;  // below the character's folder
   std::size_t bytesBeforeFault;
-  const char* reportedPath;
+  const char* reportedPath;  // empty: the folder
 };
 
 // Each fault stops the run: files converted before it stay converted, the file
 // in hand keeps its content and its complete backup, later files are untouched.
+// An exception is reported like any other failure, of the whole folder.
 TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
   const FaultCase cases[] = {
       {"write fails midway", FaultAt::Writing, ".b.cmd.quindral-tmp", 5, "b.cmd"},
@@ -136,6 +137,8 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
       {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
       {"backup copy cannot be renamed into place", FaultAt::Rename, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
       {"backup copy cannot be written", FaultAt::Writing, "Backup/.b.cmd.quindral-tmp", 2, "b.cmd"},
+      {"memory runs out replacing the file", FaultAt::ThrowOnRename, ".b.cmd.quindral-tmp", 0, ""},
+      {"memory runs out placing the copy", FaultAt::ThrowOnRename, "Backup/.b.cmd.quindral-tmp", 0, ""},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,7 +147,8 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
     FaultyFileSystem files(c.at, folder.path() / c.faultyPath, c.bytesBeforeFault);
     auto outcome = RunConversion(folder.path(), files);
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().path, folder.path() / c.reportedPath) << outcome.failure().Describe();
+    const fs::path reported = *c.reportedPath != '\0' ? folder.path() / c.reportedPath : folder.path();
+    EXPECT_EQ(outcome.failure().path, reported) << outcome.failure().Describe();
     EXPECT_FALSE(outcome.failure().reason.empty());
     if (c.at == FaultAt::Reading) {
       EXPECT_EQ(outcome.failure().reason, std::error_code(ESTALE, std::generic_category()).message());

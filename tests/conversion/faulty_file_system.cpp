@@ -1,6 +1,7 @@
 #include "faulty_file_system.hpp"
 
 #include <istream>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -126,6 +127,7 @@ void FaultyFileSystem::Rename(const fs::path& from, const fs::path& to, std::err
     error = kInjected;
     return;
   }
+  if (Hits(FaultAt::ThrowOnRename, from)) throw std::bad_alloc();
   LocalFileSystem::Rename(from, to, error);
 }
 

@@ -15,7 +15,8 @@ namespace quindral::testing {
 // Hands out the first `bytes` bytes of `real`, then fails with errno ESTALE.
 std::unique_ptr<std::istream> StreamFailingAfter(std::unique_ptr<std::istream> real, std::size_t bytes);
 
-enum class FaultAt { None, CreateFolder, OpenForReading, Reading, OpenForWriting, Writing, Rename, SyncToDisk };
+// ThrowOnRename throws std::bad_alloc where Rename would fail: memory running out midway.
+enum class FaultAt { None, CreateFolder, OpenForReading, Reading, OpenForWriting, Writing, Rename, ThrowOnRename, SyncToDisk };
 
 class FaultyFileSystem : public conversion::LocalFileSystem {
  public:
