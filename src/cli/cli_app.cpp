@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <thread>
+
 #include "cli/commands.hpp"
 
 namespace quindral::cli {
@@ -20,6 +23,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   convert->add_flag("--force", convertOptions.force, "Converte também um personagem já convertido");
   convert->add_flag("-r,--recursive", convertOptions.recursive,
                     "Converte cada pasta de personagem (com arquivo .def) dentro de cada FOLDER");
+  convertOptions.jobs = std::max(1U, std::thread::hardware_concurrency());
+  convert->add_option("-j,--jobs", convertOptions.jobs, "Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)")
+      ->check(CLI::PositiveNumber);
 
   std::vector<std::string> restoreFolders;
   CLI::App* restore = app.add_subcommand("restore", "Devolve a cada arquivo a cópia mais recente guardada em Backup/");

@@ -1,6 +1,7 @@
 // The work behind each quindral-cli subcommand, writing to the given streams.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct ConvertOptions {
   bool dryRun = false;     // show a diff of what would change, write nothing
   bool force = false;      // convert a character already converted
   bool recursive = false;  // every character folder below each folder
+  std::size_t jobs = 1;    // characters converted at once
 };
 
 // Returns the exit code.

@@ -1,10 +1,14 @@
 #include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
 
 #include "cli/cli_app.hpp"
 #include "cli/commands.hpp"
 #include "conversion/character_search.hpp"
 #include "conversion/conversion_run.hpp"
 #include "conversion/converted_guard.hpp"
+#include "conversion/parallel_batch.hpp"
 #include "conversion/preview.hpp"
 #include "conversion/report.hpp"
 #include "conversion/unified_diff.hpp"
@@ -96,15 +100,35 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
     characters.insert(characters.end(), found.value().begin(), found.value().end());
   }
 
+  // Characters convert on several threads at once; what each prints comes out in their order.
+  struct CharacterRun {
+    Outcome outcome;
+    std::string out;
+    std::string err;
+    Totals totals;
+  };
+  const std::function<CharacterRun(std::size_t)> handle = [&](std::size_t k) {
+    std::ostringstream characterOut, characterErr;
+    CharacterRun run{};
+    run.outcome = HandleCharacter(characters[k], options, characterOut, characterErr, run.totals);
+    run.out = characterOut.str();
+    run.err = characterErr.str();
+    return run;
+  };
   Totals totals;
   std::size_t converted = 0, skipped = 0, failures = 0;
-  for (const fs::path& folder : characters) {
-    switch (HandleCharacter(folder, options, out, err, totals)) {
+  const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& run) {
+    out << run.out << std::flush;
+    err << run.err << std::flush;
+    totals.files += run.totals.files;
+    totals.changedLines += run.totals.changedLines;
+    switch (run.outcome) {
       case Outcome::Converted: ++converted; break;
       case Outcome::Skipped: ++skipped; break;
       case Outcome::Failed: ++failures; break;
     }
-  }
+  };
+  conv::RunBatch(characters.size(), options.jobs, handle, print);
 
   if (options.dryRun) {
     out << "Prévia: " << totals.files << " arquivos, " << conv::ChangedLinesText(totals.changedLines)
