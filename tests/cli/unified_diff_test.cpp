@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "conversion/unified_diff.hpp"
+#include "cli/unified_diff.hpp"
 
 namespace {
-using quindral::conversion::UnifiedDiff;
+using quindral::cli::UnifiedDiff;
 
 TEST(UnifiedDiffTest, WritesHunksWithContextLikeDiff) {
   EXPECT_EQ(UnifiedDiff("a/x", "b/x", "same\n", "same\n"), "");
