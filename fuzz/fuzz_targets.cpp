@@ -14,9 +14,9 @@
 #include <set>
 #include <sstream>
 
-#include "conversion/change_tally.hpp"
-#include "conversion/file_kind.hpp"
-#include "conversion/line_pass.hpp"
+#include "conversion/lines/change_tally.hpp"
+#include "conversion/lines/file_kind.hpp"
+#include "conversion/lines/line_pass.hpp"
 #include "cli/unified_diff.hpp"
 #include "rewriter/rewrite_line.hpp"
 #include "text/numbers.hpp"

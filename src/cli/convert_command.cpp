@@ -5,12 +5,12 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/commands.hpp"
-#include "conversion/character_search.hpp"
-#include "conversion/conversion_run.hpp"
-#include "conversion/converted_guard.hpp"
-#include "conversion/parallel_batch.hpp"
-#include "conversion/preview.hpp"
-#include "conversion/report.hpp"
+#include "conversion/run/character_search.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/converted_guard.hpp"
+#include "conversion/run/parallel_batch.hpp"
+#include "conversion/run/preview.hpp"
+#include "conversion/run/report.hpp"
 #include "cli/unified_diff.hpp"
 
 namespace quindral::cli {

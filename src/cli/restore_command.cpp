@@ -2,8 +2,8 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/commands.hpp"
-#include "conversion/conversion_run.hpp"
-#include "conversion/restore.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/restore.hpp"
 
 namespace quindral::cli {
 namespace conv = quindral::conversion;

@@ -13,9 +13,9 @@
 #include <QTreeView>
 #include <filesystem>
 
-#include "conversion/conversion_run.hpp"
-#include "conversion/converted_guard.hpp"
-#include "conversion/report.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/converted_guard.hpp"
+#include "conversion/run/report.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"

@@ -9,8 +9,8 @@
 #include <QString>
 #include <filesystem>
 
-#include "conversion/failure.hpp"
-#include "conversion/file_system.hpp"
+#include "conversion/files/failure.hpp"
+#include "conversion/files/file_system.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/volumes.hpp"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "cli/cli_app.hpp"
-#include "conversion/conversion_run.hpp"
+#include "conversion/run/conversion_run.hpp"
 #include "folder_fixture.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/conversion_run.hpp"
-#include "conversion/line_pass.hpp"
-#include "conversion/safe_write.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/lines/line_pass.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "faulty_file_system.hpp"
 #include "command_file_sample.hpp"
 #include "folder_fixture.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/conversion_run.hpp"
+#include "conversion/run/conversion_run.hpp"
 #include "folder_fixture.hpp"
 
 namespace {

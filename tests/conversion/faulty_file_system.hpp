@@ -8,12 +8,10 @@
 #include <streambuf>
 #include <string>
 
-#include "conversion/file_system.hpp"
+#include "conversion/files/file_system.hpp"
+#include "failing_streams.hpp"
 
 namespace quindral::testing {
-
-// Hands out the first `bytes` bytes of `real`, then fails with errno ESTALE.
-std::unique_ptr<std::istream> StreamFailingAfter(std::unique_ptr<std::istream> real, std::size_t bytes);
 
 // ThrowOnRename throws std::bad_alloc where Rename would fail: memory running out midway.
 enum class FaultAt { None, CreateFolder, OpenForReading, Reading, OpenForWriting, Writing, Rename, ThrowOnRename, SyncToDisk };

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "conversion/definition_step.hpp"
-#include "conversion/file_kind.hpp"
-#include "conversion/line_pass.hpp"
+#include "conversion/lines/definition_step.hpp"
+#include "conversion/lines/file_kind.hpp"
+#include "conversion/lines/line_pass.hpp"
 
 namespace {
 using namespace quindral::conversion;

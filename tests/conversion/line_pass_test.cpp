@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "conversion/change_tally.hpp"
-#include "conversion/file_kind.hpp"
-#include "conversion/line_pass.hpp"
-#include "faulty_file_system.hpp"
-#include "folder_fixture.hpp"
+#include "conversion/lines/change_tally.hpp"
+#include "conversion/lines/file_kind.hpp"
+#include "conversion/lines/line_pass.hpp"
+#include "failing_streams.hpp"
 
 namespace {
 using namespace quindral::conversion;

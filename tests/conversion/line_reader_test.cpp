@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/line_reader.hpp"
-#include "faulty_file_system.hpp"
+#include "conversion/lines/line_reader.hpp"
+#include "failing_streams.hpp"
 
 namespace {
 using quindral::conversion::LineReader;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/parallel_batch.hpp"
+#include "conversion/run/parallel_batch.hpp"
 
 namespace {
 using quindral::conversion::RunBatch;

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "conversion/backup.hpp"
-#include "conversion/conversion_run.hpp"
+#include "conversion/files/backup.hpp"
+#include "conversion/run/conversion_run.hpp"
 #include "folder_fixture.hpp"
 
 namespace {

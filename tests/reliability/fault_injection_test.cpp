@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "conversion/conversion_run.hpp"
-#include "conversion/safe_write.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "command_file_sample.hpp"
 #include "folder_fixture.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/conversion_run.hpp"
+#include "conversion/run/conversion_run.hpp"
 #include "folder_fixture.hpp"
 #include "text/text_search.hpp"
 

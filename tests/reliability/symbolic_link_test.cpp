@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "conversion/character_search.hpp"
-#include "conversion/conversion_run.hpp"
-#include "conversion/restore.hpp"
-#include "conversion/safe_write.hpp"
+#include "conversion/run/character_search.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/restore.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "command_file_sample.hpp"
 #include "folder_fixture.hpp"
 

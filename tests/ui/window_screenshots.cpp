@@ -10,9 +10,9 @@
 #include <QTreeView>
 #include <cstdio>
 
-#include "conversion/conversion_run.hpp"
-#include "conversion/preview.hpp"
-#include "conversion/report.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/preview.hpp"
+#include "conversion/run/report.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/frm_quindral.hpp"

@@ -1,0 +1,126 @@
+#include "conversion/files/backup.hpp"
+
+#include <array>
+#include <cerrno>
+
+#include "conversion/files/safe_write.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 16;
+
+std::size_t ReadBlock(std::istream& in, char* buffer) {
+  in.read(buffer, kBlockSize);
+  return static_cast<std::size_t>(in.gcount());
+}
+
+}  // namespace
+
+Result<fs::path> MoveCopyAside(FileSystem& files, const fs::path& copy) {
+  for (unsigned long n = 1;; ++n) {
+    fs::path candidate = copy;
+    candidate += ".";
+    candidate += std::to_string(n);
+    std::error_code error;
+    if (files.KindOf(candidate, error) != EntryKind::Missing) continue;
+    if (error) return Failure("consultar", candidate, error);
+    files.Rename(copy, candidate, error);
+    if (error) return Failure("renomear a cópia anterior", copy, error);
+    return candidate;
+  }
+}
+
+Status PrepareBackupFolder(FileSystem& files, const fs::path& folder) {
+  const fs::path backup = folder / kBackupFolderName;
+  std::error_code error;
+  switch (files.KindOf(backup, error)) {
+    case EntryKind::Folder: return Ok();
+    case EntryKind::Missing:
+      if (error) return Failure("consultar", backup, error);
+      files.CreateFolder(backup, error);
+      if (error) return Failure("criar a pasta", backup, error);
+      return Ok();
+    case EntryKind::File: return Failure("usar como pasta de cópias", backup, "é um arquivo, não uma pasta");
+    case EntryKind::Link:
+      return Failure("usar como pasta de cópias", backup, "é um link simbólico; as cópias ficariam fora da pasta");
+    case EntryKind::Other: break;
+  }
+  return Failure("usar como pasta de cópias", backup, "não é uma pasta");
+}
+
+Status CopyContent(FileSystem& files, const fs::path& from, std::ostream& out) {
+  std::error_code error;
+  std::unique_ptr<std::istream> in = files.OpenForReading(from, error);
+  if (!in) return Failure("abrir o arquivo", from, error);
+  std::array<char, kBlockSize> buffer;
+  for (;;) {
+    errno = 0;
+    const std::size_t count = ReadBlock(*in, buffer.data());
+    if (in->bad()) return Failure("ler o arquivo", from, StreamError());
+    if (count == 0) break;
+    out.write(buffer.data(), static_cast<std::streamsize>(count));
+    if (!out) return Failure("gravar a cópia do arquivo", from, StreamError());
+  }
+  return Ok();
+}
+
+Result<bool> SameContent(FileSystem& files, const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  std::unique_ptr<std::istream> inA = files.OpenForReading(a, error);
+  if (!inA) return Failure("abrir o arquivo", a, error);
+  std::unique_ptr<std::istream> inB = files.OpenForReading(b, error);
+  if (!inB) return Failure("abrir o arquivo", b, error);
+  std::array<char, kBlockSize> blockA;
+  std::array<char, kBlockSize> blockB;
+  for (;;) {
+    errno = 0;
+    const std::size_t countA = ReadBlock(*inA, blockA.data());
+    if (inA->bad()) return Failure("ler o arquivo", a, StreamError());
+    const std::size_t countB = ReadBlock(*inB, blockB.data());
+    if (inB->bad()) return Failure("ler o arquivo", b, StreamError());
+    if (countA != countB || !std::equal(blockA.begin(), blockA.begin() + countA, blockB.begin())) return false;
+    if (countA == 0) return true;
+  }
+}
+
+namespace {
+// A copy of `file` already in Backup under `copy` is renamed NAME.N, unless it holds the same bytes.
+Status SetAsideEarlierCopy(FileSystem& files, const fs::path& file, const fs::path& copy) {
+  std::error_code error;
+  const EntryKind existing = files.KindOf(copy, error);
+  if (error) return Failure("consultar", copy, error);
+  bool keepExisting = existing != EntryKind::Missing;
+  if (existing == EntryKind::File) {
+    Result<bool> same = SameContent(files, file, copy);
+    if (!same) return same.failure();
+    keepExisting = !same.value();
+  }
+  if (keepExisting) {
+    if (Result<fs::path> moved = MoveCopyAside(files, copy); !moved) return moved.failure();
+  }
+  return Ok();
+}
+}  // namespace
+
+Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+  const fs::path copy = backupFolder / file.filename();
+  const RemovedOnException cleanup(files, TemporaryPathFor(copy));
+  const ContentWriter copyContent = [&](std::ostream& out) { return CopyContent(files, file, out); };
+  if (Status written = WriteTemporaryFile(files, copy, copyContent); !written) return written;
+  if (Status flushed = FlushTemporaryFile(files, copy); !flushed) return flushed;
+  if (Status setAside = SetAsideEarlierCopy(files, file, copy); !setAside) {
+    std::error_code ignored;
+    files.Remove(TemporaryPathFor(copy), ignored);
+    return setAside;
+  }
+  if (Status placed = PlaceTemporaryFile(files, copy); !placed) return placed;
+  std::error_code error;
+  files.SyncToDisk(backupFolder, error);
+  if (error) return Failure("gravar no disco a pasta", backupFolder, error);
+  return Ok();
+}
+
+}  // namespace quindral::conversion

@@ -1,0 +1,40 @@
+#include "conversion/files/character_files.hpp"
+
+#include <algorithm>
+
+#include "text/text_search.hpp"
+#include "text/text_slice.hpp"
+
+namespace quindral::conversion {
+namespace {
+
+std::string LowerAscii(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool Matches(std::string_view name, std::string_view extension) {
+  return !name.empty() && name.front() != '.' && name.size() > extension.size() &&
+         text::SameTextNoCase(text::RightChars(name, extension.size()), extension);
+}
+
+}  // namespace
+
+Result<std::vector<std::string>> ListCharacterFiles(FileSystem& files, const std::filesystem::path& folder,
+                                                    std::string_view extension) {
+  std::error_code error;
+  std::vector<std::string> names = files.ListFileNames(folder, error);
+  if (error) return Failure("listar a pasta", folder, error);
+  std::erase_if(names, [extension](const std::string& name) { return !Matches(name, extension); });
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string lowerA = LowerAscii(a);
+    const std::string lowerB = LowerAscii(b);
+    return lowerA != lowerB ? lowerA < lowerB : a < b;
+  });
+  return names;
+}
+
+}  // namespace quindral::conversion

@@ -1,0 +1,31 @@
+#include "conversion/files/failure.hpp"
+
+#include <new>
+
+namespace quindral::conversion {
+
+Failure::Failure(std::string operation, std::filesystem::path path, std::string reason)
+    : operation(std::move(operation)), path(std::move(path)), reason(std::move(reason)) {}
+
+Failure::Failure(std::string operation, std::filesystem::path path, const std::error_code& error)
+    : Failure(std::move(operation), std::move(path), error.message()) {}
+
+std::string ExceptionReason(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return "memória insuficiente";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "erro inesperado";
+  }
+}
+
+std::string Failure::Describe() const {
+  std::string text = path.string() + ": não foi possível " + operation;
+  if (!reason.empty()) text += ": " + reason;
+  return text;
+}
+
+}  // namespace quindral::conversion

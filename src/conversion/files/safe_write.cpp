@@ -1,0 +1,76 @@
+#include "conversion/files/safe_write.hpp"
+
+#include <cerrno>
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+std::filesystem::path TemporaryPathFor(const fs::path& target) {
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".quindral-tmp";
+  return target.parent_path() / name;
+}
+
+std::error_code StreamError() { return std::error_code(errno ? errno : EIO, std::generic_category()); }
+
+namespace {
+
+Status WriteTo(FileSystem& files, const fs::path& temporary, const fs::path& target, const ContentWriter& write) {
+  std::error_code error;
+  std::unique_ptr<std::ostream> out = files.OpenForWriting(temporary, error);
+  if (!out) return Failure("criar o arquivo temporário para gravar", target, error);
+  Status produced = write(*out);
+  if (!produced) return produced;
+  errno = 0;
+  out->flush();
+  if (!*out) return Failure("gravar o arquivo", target, StreamError());
+  return Ok();
+}
+
+}  // namespace
+
+Status WriteTemporaryFile(FileSystem& files, const fs::path& target, const ContentWriter& write) {
+  const fs::path temporary = TemporaryPathFor(target);
+  std::error_code ignored;
+  files.Remove(temporary, ignored);  // a leftover, or a planted link, is never written through
+  Status status = WriteTo(files, temporary, target, write);
+  if (!status) files.Remove(temporary, ignored);
+  return status;
+}
+
+Status FlushTemporaryFile(FileSystem& files, const fs::path& target) {
+  const fs::path temporary = TemporaryPathFor(target);
+  std::error_code error;
+  files.SyncToDisk(temporary, error);
+  if (!error) return Ok();
+  std::error_code ignored;
+  files.Remove(temporary, ignored);
+  return Failure("gravar no disco o arquivo", target, error);
+}
+
+Status PlaceTemporaryFile(FileSystem& files, const fs::path& target) {
+  const fs::path temporary = TemporaryPathFor(target);
+  std::error_code error;
+  Status placed = Ok();
+  if (files.KindOf(target, error) == EntryKind::File) {
+    files.CopyPermissions(target, temporary, error);
+    if (error) placed = Failure("manter as permissões do arquivo", target, error);
+  }
+  if (placed) {
+    files.Rename(temporary, target, error);
+    if (error) placed = Failure("substituir o arquivo", target, error);
+  }
+  std::error_code ignored;
+  if (!placed) files.Remove(temporary, ignored);
+  return placed;
+}
+
+Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write) {
+  const RemovedOnException cleanup(files, TemporaryPathFor(target));
+  if (Status written = WriteTemporaryFile(files, target, write); !written) return written;
+  if (Status flushed = FlushTemporaryFile(files, target); !flushed) return flushed;
+  return PlaceTemporaryFile(files, target);
+}
+
+}  // namespace quindral::conversion

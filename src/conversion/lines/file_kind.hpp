@@ -1,0 +1,39 @@
+// The four kinds of character file, in the order a conversion handles them.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "conversion/lines/kind_step.hpp"
+#include "conversion/lines/state_step.hpp"
+#include "rewriter/rewrite_line.hpp"
+
+namespace quindral::conversion {
+
+enum class FileKind { Definition, Animation, State, Command };
+
+// What the text of an ordinary line goes through after the kind's step.
+using TextRewrite = void (*)(std::string& text);
+
+struct FileKindTraits {
+  FileKind kind;
+  std::string_view extension;  // compared without regard to case
+  bool trimTextAfterSplit;     // the text before ";" loses its outer blanks
+  TextRewrite rewriteText;     // or nothing
+};
+
+inline constexpr std::array kFileKinds{
+    FileKindTraits{FileKind::Definition, ".def", false, rewriter::RewriteLine},
+    FileKindTraits{FileKind::Animation, ".air", true, nullptr},
+    FileKindTraits{FileKind::State, ".cns", false, RewriteStateText},
+    FileKindTraits{FileKind::Command, ".cmd", false, rewriter::RewriteLine},
+};
+
+const FileKindTraits& TraitsOf(FileKind kind);
+
+// The step of one kind, fresh for one pass (it may keep state across the pass's files).
+std::unique_ptr<KindStep> MakeKindStep(FileKind kind);
+
+}  // namespace quindral::conversion

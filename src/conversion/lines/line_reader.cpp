@@ -1,0 +1,71 @@
+#include "conversion/lines/line_reader.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace quindral::conversion {
+
+LineReader::LineReader(std::istream& in, ChangeTally* tally, std::size_t blockBytes)
+    : in_(in), tally_(tally), blockBytes_(std::max<std::size_t>(blockBytes, 1)) {}
+
+bool LineReader::ReadLine(std::string_view& line) {
+  std::size_t scanned = 0;  // unread bytes already searched for a line end
+  for (;;) {
+    const char* unread = buffer_.data() + begin_;
+    const char* stop = buffer_.data() + end_;
+    const char* lineEnd = std::find_if(unread + scanned, stop, [](char c) { return c == '\r' || c == '\n'; });
+    // A CR at the end of the bytes read may be the first half of a CR LF.
+    const bool mayBeHalf = lineEnd != stop && *lineEnd == '\r' && lineEnd + 1 == stop && !ended_;
+    if (lineEnd != stop && !mayBeHalf) {
+      line = std::string_view(unread, static_cast<std::size_t>(lineEnd - unread));
+      const bool crLf = *lineEnd == '\r' && lineEnd + 1 != stop && lineEnd[1] == '\n';
+      begin_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + (crLf ? 2 : 1);
+      if (tally_ != nullptr) tally_->Read(line);
+      return true;
+    }
+    scanned = static_cast<std::size_t>(lineEnd - unread);
+    const bool found = lineEnd != stop;  // a CR waiting to see what follows it
+    if (!Fill() && !found) {
+      if (begin_ == end_) return false;
+      line = std::string_view(buffer_.data() + begin_, end_ - begin_);  // the last line, without a line end
+      begin_ = end_;
+      if (tally_ != nullptr) tally_->Read(line);
+      return true;
+    }
+  }
+}
+
+bool LineReader::AtEnd() {
+  if (begin_ < end_) return false;
+  if (ended_) return true;
+  // Peeking leaves the buffer, and so the line last read, where it is.
+  const bool atEnd = in_.peek() == std::istream::traits_type::eof();
+  if (in_.bad()) {
+    failed_ = ended_ = true;
+    error_ = errno ? errno : EIO;
+  }
+  return atEnd;
+}
+
+bool LineReader::Fill() {
+  if (ended_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (buffer_.size() - end_ < blockBytes_) buffer_.resize(std::max(end_ + blockBytes_, 2 * buffer_.size()));
+  errno = 0;
+  in_.read(buffer_.data() + end_, static_cast<std::streamsize>(blockBytes_));
+  const auto count = static_cast<std::size_t>(in_.gcount());
+  end_ += count;
+  if (in_.bad()) {
+    failed_ = true;
+    error_ = errno ? errno : EIO;
+  }
+  if (count == 0 || !in_) ended_ = true;
+  return count > 0;
+}
+
+}  // namespace quindral::conversion

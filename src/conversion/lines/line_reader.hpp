@@ -1,0 +1,44 @@
+// Reads 8-bit text one line at a time. CR LF, a lone CR and a lone LF each end a line.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string_view>
+#include <vector>
+
+#include "conversion/lines/change_tally.hpp"
+
+namespace quindral::conversion {
+
+class LineReader {
+ public:
+  static constexpr std::size_t kBlockBytes = 1 << 16;
+  // `tally`, when given, is told of every line read. Bytes are read `blockBytes` at a time.
+  explicit LineReader(std::istream& in, ChangeTally* tally = nullptr, std::size_t blockBytes = kBlockBytes);
+
+  // Reads the next line without its line end. False when no character is left
+  // or reading failed. The view stays valid until the next ReadLine.
+  bool ReadLine(std::string_view& line);
+  // True when no character is left (or reading failed).
+  bool AtEnd();
+  // True when the stream reported an error; Error() is the errno it gave.
+  bool Failed() const { return failed_; }
+  int Error() const { return error_; }
+
+ private:
+  // Appends the next bytes of the stream after the unread ones, which move to
+  // the front of the buffer first. False when the stream has none left.
+  bool Fill();
+
+  std::istream& in_;
+  ChangeTally* tally_;
+  std::size_t blockBytes_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // the first unread byte
+  std::size_t end_ = 0;    // past the last byte read
+  bool ended_ = false;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+}  // namespace quindral::conversion

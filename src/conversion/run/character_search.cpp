@@ -1,0 +1,45 @@
+#include "conversion/run/character_search.hpp"
+
+#include <algorithm>
+
+#include "conversion/files/backup.hpp"
+#include "conversion/files/character_files.hpp"
+#include "conversion/lines/file_kind.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+namespace {
+
+Result<std::vector<fs::path>> SearchBelow(const fs::path& root) {
+  std::vector<fs::path> found;
+  std::vector<fs::path> pending{root};
+  while (!pending.empty()) {
+    const fs::path folder = pending.back();
+    pending.pop_back();
+    Result<std::vector<std::string>> definitions =
+        ListCharacterFiles(MachineFileSystem(), folder, TraitsOf(FileKind::Definition).extension);
+    if (!definitions) return definitions.failure();
+    if (!definitions.value().empty()) found.push_back(folder);
+
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+      std::error_code typeError;
+      if (it->symlink_status(typeError).type() != fs::file_type::directory) continue;
+      const std::string name = it->path().filename().string();
+      if (name == kBackupFolderName || name.starts_with('.')) continue;
+      pending.push_back(it->path());
+    }
+    if (error) return Failure("listar a pasta", folder, error);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace
+
+Result<std::vector<fs::path>> FindCharacterFolders(const fs::path& root) {
+  return FailingOnException("procurar personagens em", root, [&] { return SearchBelow(root); });
+}
+
+}  // namespace quindral::conversion

@@ -1,0 +1,43 @@
+// One conversion of a character folder: the Backup folder, the four passes
+// in order, and the message that tells the user where the copies are.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "conversion/files/failure.hpp"
+#include "conversion/files/file_system.hpp"
+
+namespace quindral::conversion {
+
+// What the conversion did to one file.
+struct FileReport {
+  std::filesystem::path path;
+  std::size_t changedLines = 0;
+};
+
+struct ConversionOutcome {
+  std::vector<FileReport> files;  // in the order they were converted
+};
+
+// Converts every definition, animation, state and command file of `folder`
+// (an existing folder), one after another: each is copied into Backup, on
+// disk, before it is replaced by its converted content, itself on disk
+// before the run reports success. Stops at the first failing file
+// operation; files converted before it stay converted, the file in hand
+// keeps its content.
+Result<ConversionOutcome> RunConversion(const std::filesystem::path& folder,
+                                        FileSystem& files = MachineFileSystem());
+
+// The folder as a user is shown it: absolute, without a trailing separator except at the root.
+std::filesystem::path ShownFolder(const std::filesystem::path& folder);
+
+// The shown folder followed by one separator.
+std::string FolderPath(const std::filesystem::path& folder);
+
+// The completion message for a conversion of `folder` (as ShownFolder gives it).
+std::string CompletionMessage(const std::filesystem::path& folder);
+
+}  // namespace quindral::conversion

@@ -1,0 +1,31 @@
+#include "conversion/run/passes.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversion/files/character_files.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+Status RunPass(FileSystem& files, const fs::path& folder, FileKind kind, const FileHandler& handle) {
+  const FileKindTraits& traits = TraitsOf(kind);
+  Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, traits.extension);
+  if (!names) return names.failure();
+  std::unique_ptr<KindStep> step = MakeKindStep(kind);
+  PassState state;
+  for (const std::string& name : names.value()) {
+    if (Status handled = handle(folder / name, traits, *step, state); !handled) return handled;
+  }
+  return Ok();
+}
+
+Status RunAllPasses(FileSystem& files, const fs::path& folder, const FileHandler& handle) {
+  for (FileKind kind : kPassOrder) {
+    if (Status done = RunPass(files, folder, kind, handle); !done) return done;
+  }
+  return Ok();
+}
+
+}  // namespace quindral::conversion

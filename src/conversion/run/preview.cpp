@@ -1,0 +1,41 @@
+#include "conversion/run/preview.hpp"
+
+#include <sstream>
+
+#include "conversion/files/backup.hpp"
+#include "conversion/lines/change_tally.hpp"
+#include "conversion/lines/line_pass.hpp"
+#include "conversion/run/passes.hpp"
+#include "conversion/files/safe_write.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+namespace {
+
+Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSystem& files) {
+  std::vector<FilePreview> previews;
+  const FileHandler preview = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
+                                  PassState& state) -> Status {
+    std::ostringstream original;
+    if (Status read = CopyContent(files, file, original); !read) return read;
+    std::istringstream in(original.str());
+    std::ostringstream out;
+    ChangeTally tally;
+    if (ConvertLines(kind, step, in, out, state, &tally) != StreamFault::None) {
+      return Failure("converter na memória", file, StreamError());
+    }
+    previews.push_back({file, original.str(), out.str(), tally.Finish()});
+    return Ok();
+  };
+  if (Status done = RunAllPasses(files, folder, preview); !done) return done.failure();
+  return previews;
+}
+
+}  // namespace
+
+Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileSystem& files) {
+  return FailingOnException("converter na memória", folder, [&] { return PreviewFolder(folder, files); });
+}
+
+}  // namespace quindral::conversion

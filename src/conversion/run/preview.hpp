@@ -1,0 +1,26 @@
+// A conversion computed in memory: what a real run would write, file by file,
+// without touching the folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "conversion/files/failure.hpp"
+#include "conversion/files/file_system.hpp"
+
+namespace quindral::conversion {
+
+struct FilePreview {
+  std::filesystem::path path;
+  std::string original;
+  std::string converted;
+  std::size_t changedLines = 0;
+};
+
+// Runs the same passes as RunConversion, reading each file and keeping its
+// new content in memory. Writes nothing.
+Result<std::vector<FilePreview>> PreviewConversion(const std::filesystem::path& folder,
+                                                   FileSystem& files = MachineFileSystem());
+
+}  // namespace quindral::conversion
