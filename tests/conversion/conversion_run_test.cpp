@@ -122,44 +122,53 @@ struct FaultCase {
   const char* faultyPath;  // below the character's folder
   std::size_t bytesBeforeFault;
   const char* reportedPath;  // empty: the folder
+  std::size_t replacedBefore;  // files replaced before the fault
 };
 
-// Each fault stops the run: files converted before it stay converted, the file
-// in hand keeps its content and its complete backup, later files are untouched.
-// An exception is reported like any other failure, of the whole folder.
+// A fault while the copies and converted files are written or flushed leaves
+// the folder as it was; one while they are renamed into place stops there,
+// with every file replaced so far converted and its original in Backup.
+// Either way every file is whole and no temporary file is left. An exception
+// is reported like any other failure, of the whole folder.
 TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
   const FaultCase cases[] = {
-      {"write fails midway", FaultAt::Writing, ".b.cmd.quindral-tmp", 5, "b.cmd"},
-      {"file cannot be opened", FaultAt::OpenForReading, "b.cmd", 0, "b.cmd"},
-      {"file cannot be read", FaultAt::Reading, "b.cmd", 3, "b.cmd"},
-      {"replacement cannot be renamed", FaultAt::Rename, ".b.cmd.quindral-tmp", 0, "b.cmd"},
-      {"flush to disk fails", FaultAt::SyncToDisk, ".b.cmd.quindral-tmp", 0, "b.cmd"},
-      {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
-      {"backup copy cannot be renamed into place", FaultAt::Rename, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
-      {"backup copy cannot be written", FaultAt::Writing, "Backup/.b.cmd.quindral-tmp", 2, "b.cmd"},
-      {"memory runs out replacing the file", FaultAt::ThrowOnRename, ".b.cmd.quindral-tmp", 0, ""},
-      {"memory runs out placing the copy", FaultAt::ThrowOnRename, "Backup/.b.cmd.quindral-tmp", 0, ""},
+      {"write fails midway", FaultAt::Writing, ".b.cmd.quindral-tmp", 5, "b.cmd", 0},
+      {"file cannot be opened", FaultAt::OpenForReading, "b.cmd", 0, "b.cmd", 0},
+      {"file cannot be read", FaultAt::Reading, "b.cmd", 3, "b.cmd", 0},
+      {"flush to disk fails", FaultAt::SyncToDisk, ".b.cmd.quindral-tmp", 0, "b.cmd", 0},
+      {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd", 0},
+      {"backup copy cannot be written", FaultAt::Writing, "Backup/.b.cmd.quindral-tmp", 2, "b.cmd", 0},
+      {"backup copy cannot be renamed into place", FaultAt::Rename, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd",
+       0},
+      {"flush of the Backup folder fails", FaultAt::SyncToDisk, "Backup", 0, "Backup", 0},
+      {"memory runs out placing the copy", FaultAt::ThrowOnRename, "Backup/.b.cmd.quindral-tmp", 0, "", 0},
+      {"replacement cannot be renamed", FaultAt::Rename, ".b.cmd.quindral-tmp", 0, "b.cmd", 1},
+      {"memory runs out replacing the file", FaultAt::ThrowOnRename, ".b.cmd.quindral-tmp", 0, "", 1},
+      {"flush of the folder fails", FaultAt::SyncToDisk, "", 0, "", 3},
   };
+  const char* const names[] = {"a.cmd", "b.cmd", "c.cmd"};
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
     TemporaryFolder folder;
-    for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) WriteBytes(folder.path() / name, kOriginal);
-    FaultyFileSystem files(c.at, folder.path() / c.faultyPath, c.bytesBeforeFault);
+    for (const char* name : names) WriteBytes(folder.path() / name, kOriginal);
+    const auto below = [&](const char* path) { return *path != '\0' ? folder.path() / path : folder.path(); };
+    FaultyFileSystem files(c.at, below(c.faultyPath), c.bytesBeforeFault);
     auto outcome = RunConversion(folder.path(), files);
     ASSERT_FALSE(outcome.ok());
-    const fs::path reported = *c.reportedPath != '\0' ? folder.path() / c.reportedPath : folder.path();
-    EXPECT_EQ(outcome.failure().path, reported) << outcome.failure().Describe();
+    EXPECT_EQ(outcome.failure().path, below(c.reportedPath)) << outcome.failure().Describe();
     EXPECT_FALSE(outcome.failure().reason.empty());
     if (c.at == FaultAt::Reading) {
       EXPECT_EQ(outcome.failure().reason, std::error_code(ESTALE, std::generic_category()).message());
     }
-    EXPECT_EQ(ReadBytes(folder.path() / "a.cmd"), kConverted);
-    EXPECT_EQ(ReadBytes(folder.path() / "b.cmd"), kOriginal);
-    EXPECT_EQ(ReadBytes(folder.path() / "c.cmd"), kOriginal);
-    for (const char* name : {"b.cmd", "c.cmd", "Backup/b.cmd", "Backup/c.cmd"}) {
-      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / name))) << name;
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+      const bool replaced = k < c.replacedBefore;
+      EXPECT_EQ(ReadBytes(folder.path() / names[k]), replaced ? kConverted : kOriginal) << names[k];
+      if (replaced) {
+        EXPECT_EQ(ReadBytes(folder.path() / "Backup" / names[k]), kOriginal) << names[k];
+      }
+      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / names[k]))) << names[k];
+      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / "Backup" / names[k]))) << names[k];
     }
-    EXPECT_FALSE(fs::exists(folder.path() / "Backup/c.cmd"));
   }
 }
 
@@ -239,30 +248,19 @@ TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
   }
 }
 
-// A failure in one pass leaves the files of every later pass untouched.
-TEST_F(ConversionRunTest, FailureInAPassLeavesLaterPassesUntouched) {
+// A file of a later pass that cannot be read leaves every file of every pass as it was.
+TEST_F(ConversionRunTest, FailureInAPassLeavesEveryPassUntouched) {
   for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) WriteBytes(At(name), kOriginal);
   FaultyFileSystem files(FaultAt::Reading, At("b.cns"), 3);
   auto outcome = RunConversion(Folder(), files);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure().path, At("b.cns"));
-  EXPECT_NE(ReadBytes(At("a.air")), kOriginal);
-  for (const char* name : {"b.cns", "c.cns", "d.cmd"}) {
+  for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) {
     EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
     EXPECT_FALSE(fs::exists(TemporaryPathFor(At(name)))) << name;
     EXPECT_FALSE(fs::exists(TemporaryPathFor(At("Backup") / name))) << name;
+    EXPECT_FALSE(fs::exists(At("Backup") / name)) << name;
   }
-  for (const char* name : {"c.cns", "d.cmd"}) EXPECT_FALSE(fs::exists(At("Backup") / name)) << name;
-}
-
-// Every file is converted by then, but a run whose renames may not be on disk does not report success.
-TEST_F(ConversionRunTest, FolderThatCannotBeFlushedIsReported) {
-  WriteBytes(At("hero.cmd"), kOriginal);
-  FaultyFileSystem files(FaultAt::SyncToDisk, Folder());
-  auto outcome = RunConversion(Folder(), files);
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().path, Folder());
-  EXPECT_EQ(ReadBytes(At("Backup/hero.cmd")), kOriginal);
 }
 
 TEST_F(ConversionRunTest, BackupFolderThatCannotBeCreatedIsReported) {

@@ -89,16 +89,15 @@ TEST_F(FaultInjectionTest, ReadOnlyFolderWithoutBackupStopsBeforeAnyFileIsTouche
   EXPECT_FALSE(fs::exists(At("Backup")));
 }
 
-TEST_F(FaultInjectionTest, ReadOnlyFolderKeepsEveryFileAndItsCompleteCopy) {
+TEST_F(FaultInjectionTest, ReadOnlyFolderLeavesEverythingAsItWas) {
   fs::create_directory(At("Backup"));
   ReadOnlyFolder files(folder_.path());
   auto outcome = RunConversion(folder_.path(), files);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure().path, At("a.cmd"));
   EXPECT_NE(outcome.failure().reason.find(kDenied.message()), std::string::npos) << outcome.failure().Describe();
-  EXPECT_EQ(ReadBytes(At("a.cmd")), kOriginal);
-  EXPECT_EQ(ReadBytes(At("Backup/a.cmd")), kOriginal);
-  EXPECT_FALSE(fs::exists(TemporaryPathFor(At("a.cmd"))));
+  for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
+  EXPECT_TRUE(ReadTree(At("Backup")).empty());
 }
 
 TEST_F(FaultInjectionTest, BackupThatCannotBeWrittenStopsBeforeAnyFileIsTouched) {
@@ -130,11 +129,10 @@ TEST_F(FaultInjectionTest, FileRemovedAfterListingIsReportedAndNothingElseIsLost
   EXPECT_NE(outcome.failure().reason.find(std::make_error_code(std::errc::no_such_file_or_directory).message()),
             std::string::npos)
       << outcome.failure().Describe();
-  EXPECT_EQ(ReadBytes(At("a.def")), kConverted);
-  EXPECT_EQ(ReadBytes(At("Backup/a.def")), kOriginal);
+  EXPECT_EQ(ReadBytes(At("a.def")), kOriginal);
   EXPECT_FALSE(fs::exists(At("b.def")));
   EXPECT_EQ(ReadBytes(At("c.def")), kOriginal);
-  EXPECT_EQ(ReadTree(At("Backup")).size(), 1u);
+  EXPECT_TRUE(ReadTree(At("Backup")).empty());
   for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
 }
 
@@ -207,11 +205,10 @@ TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFil
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_NE(run.err.find(At("b.cmd").string()), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(std::make_error_code(std::errc::file_too_large).message()), std::string::npos) << run.err;
-  EXPECT_EQ(ReadBytes(At("a.cmd")), kConverted);
+  EXPECT_EQ(ReadBytes(At("a.cmd")), kOriginal);
   EXPECT_TRUE(ReadBytes(At("b.cmd")) == big);
-  EXPECT_TRUE(ReadBytes(At("Backup/b.cmd")) == big);
   EXPECT_EQ(ReadBytes(At("c.cmd")), kOriginal);
-  EXPECT_FALSE(fs::exists(At("Backup/c.cmd")));
+  EXPECT_TRUE(ReadTree(At("Backup")).empty());
   EXPECT_FALSE(fs::exists(TemporaryPathFor(At("b.cmd"))));
 }
 

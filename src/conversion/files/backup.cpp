@@ -87,36 +87,43 @@ Result<bool> SameContent(FileSystem& files, const fs::path& a, const fs::path& b
 }
 
 namespace {
-// A copy of `file` already in Backup under `copy` is renamed NAME.N, unless it holds the same bytes.
-Status SetAsideEarlierCopy(FileSystem& files, const fs::path& file, const fs::path& copy) {
+// Whether a copy of `file` already in Backup under `copy` must move aside: it exists and holds other bytes.
+Result<bool> EarlierCopyInTheWay(FileSystem& files, const fs::path& file, const fs::path& copy) {
   std::error_code error;
   const EntryKind existing = files.KindOf(copy, error);
   if (error) return Failure("consultar", copy, error);
-  bool keepExisting = existing != EntryKind::Missing;
-  if (existing == EntryKind::File) {
-    Result<bool> same = SameContent(files, file, copy);
-    if (!same) return same.failure();
-    keepExisting = !same.value();
-  }
-  if (keepExisting) {
-    if (Result<fs::path> moved = MoveCopyAside(files, copy); !moved) return moved.failure();
-  }
-  return Ok();
+  if (existing != EntryKind::File) return existing != EntryKind::Missing;
+  Result<bool> same = SameContent(files, file, copy);
+  if (!same) return same.failure();
+  return !same.value();
 }
 }  // namespace
 
-Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
-  const fs::path copy = backupFolder / file.filename();
-  const RemovedOnException cleanup(files, TemporaryPathFor(copy));
+Result<WrittenCopy> WriteBackupCopy(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+  WrittenCopy written{backupFolder / file.filename()};
   const ContentWriter copyContent = [&](std::ostream& out) { return CopyContent(files, file, out); };
-  if (Status written = WriteTemporaryFile(files, copy, copyContent); !written) return written;
-  if (Status flushed = FlushTemporaryFile(files, copy); !flushed) return flushed;
-  if (Status setAside = SetAsideEarlierCopy(files, file, copy); !setAside) {
-    std::error_code ignored;
-    files.Remove(TemporaryPathFor(copy), ignored);
-    return setAside;
+  if (Status copied = WriteTemporaryFile(files, written.copy, copyContent); !copied) return copied.failure();
+  Result<bool> inTheWay = EarlierCopyInTheWay(files, file, written.copy);
+  if (!inTheWay) return inTheWay.failure();
+  written.setsAsideEarlier = inTheWay.value();
+  return written;
+}
+
+Status PlaceBackupCopy(FileSystem& files, const WrittenCopy& written) {
+  if (written.setsAsideEarlier) {
+    if (Result<fs::path> moved = MoveCopyAside(files, written.copy); !moved) return moved.failure();
   }
-  if (Status placed = PlaceTemporaryFile(files, copy); !placed) return placed;
+  return PlaceTemporaryFile(files, written.copy);
+}
+
+Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
+  TemporaryFiles temporary(files);
+  temporary.Add(backupFolder / file.filename());
+  Result<WrittenCopy> written = WriteBackupCopy(files, file, backupFolder);
+  if (!written) return written.failure();
+  if (Status flushed = temporary.FlushAll(); !flushed) return flushed;
+  if (Status placed = PlaceBackupCopy(files, written.value()); !placed) return placed;
+  temporary.Placed(written.value().copy);
   std::error_code error;
   files.SyncToDisk(backupFolder, error);
   if (error) return Failure("gravar no disco a pasta", backupFolder, error);

@@ -21,6 +21,19 @@ Status PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folde
 // free NAME.N), so no earlier copy is ever overwritten with other content.
 Status BackUpFile(FileSystem& files, const std::filesystem::path& file, const std::filesystem::path& backupFolder);
 
+// The steps of BackUpFile, for a run that writes every copy before it places
+// any. A copy written under its temporary name, not yet flushed:
+struct WrittenCopy {
+  std::filesystem::path copy;     // Backup/NAME, where it goes
+  bool setsAsideEarlier = false;  // a different copy holds that name and moves to NAME.N first
+};
+// Writes the copy of `file` under its temporary name, which changes nothing
+// anyone sees, and tells whether an earlier copy is in the way.
+Result<WrittenCopy> WriteBackupCopy(FileSystem& files, const std::filesystem::path& file,
+                                    const std::filesystem::path& backupFolder);
+// Puts a copy, once flushed, in place: an earlier copy moves aside, the copy takes its name.
+Status PlaceBackupCopy(FileSystem& files, const WrittenCopy& written);
+
 // Renames a copy in Backup to NAME.N, N the smallest whole number from 1 not
 // yet taken, and returns its new path.
 Result<std::filesystem::path> MoveCopyAside(FileSystem& files, const std::filesystem::path& copy);

@@ -60,6 +60,13 @@ std::unique_ptr<std::ostream> LocalFileSystem::OpenForWriting(const fs::path& pa
   return stream;
 }
 
+void LocalFileSystem::StartSyncToDisk(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  ::close(fd);
+}
+
 void LocalFileSystem::SyncToDisk(const fs::path& path, std::error_code& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 || ::fsync(fd) != 0) error = std::error_code(errno, std::generic_category());

@@ -28,6 +28,9 @@ class FileSystem {
   virtual std::unique_ptr<std::istream> OpenForReading(const std::filesystem::path& path, std::error_code& error) = 0;
   // Creates or empties the file. A failing write shows as a stream in the bad state, with errno set.
   virtual std::unique_ptr<std::ostream> OpenForWriting(const std::filesystem::path& path, std::error_code& error) = 0;
+  // Starts pushing the file's content to the disk without waiting, so that
+  // the SyncToDisk of many files after it wait together. A hint: it may do nothing.
+  virtual void StartSyncToDisk(const std::filesystem::path& path) = 0;
   // Pushes the file's content from the system's cache to the disk.
   virtual void SyncToDisk(const std::filesystem::path& path, std::error_code& error) = 0;
   virtual void CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -45,6 +48,7 @@ class LocalFileSystem : public FileSystem {
   void CreateFolder(const std::filesystem::path& path, std::error_code& error) override;
   std::unique_ptr<std::istream> OpenForReading(const std::filesystem::path& path, std::error_code& error) override;
   std::unique_ptr<std::ostream> OpenForWriting(const std::filesystem::path& path, std::error_code& error) override;
+  void StartSyncToDisk(const std::filesystem::path& path) override;
   void SyncToDisk(const std::filesystem::path& path, std::error_code& error) override;
   void CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::error_code& error) override;

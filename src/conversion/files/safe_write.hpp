@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <exception>
 #include <functional>
+#include <vector>
 #include <ostream>
 
 #include "conversion/files/failure.hpp"
@@ -28,24 +28,26 @@ Status WriteTemporaryFile(FileSystem& files, const std::filesystem::path& target
 Status FlushTemporaryFile(FileSystem& files, const std::filesystem::path& target);
 Status PlaceTemporaryFile(FileSystem& files, const std::filesystem::path& target);
 
-// Removes a temporary file when the work on it is cut short by an exception,
-// which the caller reports as a failure: no half-written file is left behind.
-class RemovedOnException {
+// The temporary files of targets not yet replaced. Whatever ends the work
+// (a failure, an exception), those not placed are removed when this goes,
+// so that no half-written file is left behind.
+class TemporaryFiles {
  public:
-  RemovedOnException(FileSystem& files, std::filesystem::path temporary)
-      : files_(files), temporary_(std::move(temporary)), exceptions_(std::uncaught_exceptions()) {}
-  RemovedOnException(const RemovedOnException&) = delete;
-  RemovedOnException& operator=(const RemovedOnException&) = delete;
-  ~RemovedOnException() {
-    if (std::uncaught_exceptions() <= exceptions_) return;
-    std::error_code ignored;
-    files_.Remove(temporary_, ignored);
-  }
+  explicit TemporaryFiles(FileSystem& files) : files_(files) {}
+  TemporaryFiles(const TemporaryFiles&) = delete;
+  TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+  ~TemporaryFiles();
+
+  // `target`'s temporary file is about to be written.
+  void Add(const std::filesystem::path& target) { targets_.push_back(target); }
+  // Flushes every temporary file to disk, in the order added.
+  Status FlushAll();
+  // `target`'s temporary file has been renamed over it.
+  void Placed(const std::filesystem::path& target);
 
  private:
   FileSystem& files_;
-  std::filesystem::path temporary_;
-  int exceptions_;
+  std::vector<std::filesystem::path> targets_;
 };
 
 // The temporary file ReplaceFileContent uses for `target`.

@@ -27,6 +27,34 @@ Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKin
   return Ok();
 }
 
+// A file written under temporary names: its copy for Backup and its converted content.
+struct WrittenFile {
+  WrittenCopy copy;
+  FileReport report;
+};
+
+// Renames every written copy into Backup, then every converted file over its
+// original, each folder flushed after its renames: a file is replaced only
+// once every copy is on disk.
+Status PlaceAll(FileSystem& files, const fs::path& folder, const std::vector<WrittenFile>& written,
+                TemporaryFiles& temporary) {
+  const fs::path backup = folder / kBackupFolderName;
+  for (const WrittenFile& file : written) {
+    if (Status placed = PlaceBackupCopy(files, file.copy); !placed) return placed;
+    temporary.Placed(file.copy.copy);
+  }
+  std::error_code error;
+  files.SyncToDisk(backup, error);
+  if (error) return Failure("gravar no disco a pasta", backup, error);
+  for (const WrittenFile& file : written) {
+    if (Status placed = PlaceTemporaryFile(files, file.report.path); !placed) return placed;
+    temporary.Placed(file.report.path);
+  }
+  files.SyncToDisk(folder, error);
+  if (error) return Failure("gravar no disco a pasta", folder, error);
+  return Ok();
+}
+
 Result<ConversionOutcome> ConvertFolder(const fs::path& folder, FileSystem& files) {
   std::error_code error;
   if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
@@ -34,23 +62,31 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, FileSystem& file
   }
   if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
 
+  // Every copy and every converted file is written under a temporary name
+  // first, which changes nothing anyone sees; then all are flushed together.
   const fs::path backup = folder / kBackupFolderName;
-  ConversionOutcome outcome;
-  const FileHandler convert = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
-                                  PassState& state) -> Status {
-    if (Status saved = BackUpFile(files, file, backup); !saved) return saved;
+  TemporaryFiles temporary(files);
+  std::vector<WrittenFile> written;
+  const FileHandler write = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
+                                PassState& state) -> Status {
+    temporary.Add(backup / file.filename());
+    Result<WrittenCopy> copy = WriteBackupCopy(files, file, backup);
+    if (!copy) return copy.failure();
+    temporary.Add(file);
     ChangeTally tally;
-    Status replaced = ReplaceFileContent(files, file, [&](std::ostream& out) {
+    Status converted = WriteTemporaryFile(files, file, [&](std::ostream& out) {
       return ConvertFileContent(files, file, kind, step, state, out, tally);
     });
-    if (!replaced) return replaced;
-    outcome.files.push_back({file, tally.Finish()});
+    if (!converted) return converted;
+    written.push_back({copy.value(), {file, tally.Finish()}});
     return Ok();
   };
-  if (Status done = RunAllPasses(files, folder, convert); !done) return done.failure();
-  // The renames over the files are on disk too before the run says it is done.
-  files.SyncToDisk(folder, error);
-  if (error) return Failure("gravar no disco a pasta", folder, error);
+  if (Status done = RunAllPasses(files, folder, write); !done) return done.failure();
+  if (Status flushed = temporary.FlushAll(); !flushed) return flushed.failure();
+  if (Status placed = PlaceAll(files, folder, written, temporary); !placed) return placed.failure();
+
+  ConversionOutcome outcome;
+  for (WrittenFile& file : written) outcome.files.push_back(std::move(file.report));
   return outcome;
 }
 

@@ -23,11 +23,12 @@ struct ConversionOutcome {
 };
 
 // Converts every definition, animation, state and command file of `folder`
-// (an existing folder), one after another: each is copied into Backup, on
-// disk, before it is replaced by its converted content, itself on disk
-// before the run reports success. Stops at the first failing file
-// operation; files converted before it stay converted, the file in hand
-// keeps its content.
+// (an existing folder), pass after pass, file after file. Each file's copy
+// for Backup and its converted content are written under temporary names
+// and flushed; then the copies go into Backup and the converted files over
+// the originals, each folder flushed after its renames. A failure before the
+// renames leaves the folder as it was; one during them stops there, with
+// every file replaced so far already in Backup.
 Result<ConversionOutcome> RunConversion(const std::filesystem::path& folder,
                                         FileSystem& files = MachineFileSystem());
 
