@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <latch>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,24 @@ TEST(ParallelBatchTest, AnExceptionIsThrownInItsTurn) {
                  std::runtime_error);
     EXPECT_EQ(delivered, (std::vector<std::size_t>{0, 1, 2}));
   }
+}
+
+// Cancelled while item 1 is in hand: items 0 and 1 finish and come back, none after them begins.
+TEST(ParallelBatchTest, ACancelledBatchDeliversThePiecesInHandAndBeginsNoOther) {
+  std::atomic<bool> cancel = false;
+  std::atomic<std::size_t> begun = 0;
+  std::vector<std::size_t> delivered;
+  const std::size_t count = RunBatch<std::size_t>(
+      10, 1,
+      [&](std::size_t k) {
+        ++begun;
+        if (k == 1) cancel = true;
+        return k;
+      },
+      [&](std::size_t, std::size_t& k) { delivered.push_back(k); }, &cancel);
+  EXPECT_EQ(count, 2U);
+  EXPECT_EQ(delivered, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(begun, 2U);
 }
 
 }  // namespace

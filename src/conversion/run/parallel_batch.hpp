@@ -19,15 +19,19 @@ namespace quindral::conversion {
 // Calls `work(k)` for every k below `count`, on up to `jobs` threads, and
 // `deliver(k, result)` on the calling thread for k = 0, 1, ... as each result
 // and those before it are ready. Where no thread can be started, the work is
-// done on the calling thread. An exception from `work` is thrown again from
-// here when its turn comes, once the threads have stopped.
+// done on the calling thread. Once `*cancel` is set, no further piece is
+// begun: those in hand finish whole and are delivered, and the rest are not.
+// An exception from `work` is thrown again from here when its turn comes,
+// once the threads have stopped. Returns how many results were delivered.
 template <typename Result>
-void RunBatch(std::size_t count, std::size_t jobs, const std::function<Result(std::size_t)>& work,
-              const std::function<void(std::size_t, Result&)>& deliver) {
+std::size_t RunBatch(std::size_t count, std::size_t jobs, const std::function<Result(std::size_t)>& work,
+                     const std::function<void(std::size_t, Result&)>& deliver,
+                     const std::atomic<bool>* cancel = nullptr) {
   struct Slot {
     std::optional<Result> result;
     std::exception_ptr error;
     bool done = false;
+    bool skipped = false;  // taken after the cancel
   };
   std::vector<Slot> slots(count);
   std::mutex mutex;
@@ -37,10 +41,14 @@ void RunBatch(std::size_t count, std::size_t jobs, const std::function<Result(st
   const auto takeWork = [&] {
     for (std::size_t k = next++; k < count && !stopping; k = next++) {
       Slot slot;
-      try {
-        slot.result.emplace(work(k));
-      } catch (...) {
-        slot.error = std::current_exception();
+      if (cancel != nullptr && *cancel) {
+        slot.skipped = true;
+      } else {
+        try {
+          slot.result.emplace(work(k));
+        } catch (...) {
+          slot.error = std::current_exception();
+        }
       }
       slot.done = true;
       const std::lock_guard lock(mutex);
@@ -68,6 +76,10 @@ void RunBatch(std::size_t count, std::size_t jobs, const std::function<Result(st
       finished.wait(lock, [&] { return slots[k].done; });
       slot = std::move(slots[k]);
     }
+    if (slot.skipped) {
+      stopThreads();
+      return k;
+    }
     if (slot.error) {
       stopThreads();
       std::rethrow_exception(slot.error);
@@ -79,6 +91,7 @@ void RunBatch(std::size_t count, std::size_t jobs, const std::function<Result(st
       throw;
     }
   }
+  return count;
 }
 
 }  // namespace quindral::conversion
