@@ -59,10 +59,10 @@ class VanishingFile : public LocalFileSystem {
  public:
   explicit VanishingFile(fs::path file) : file_(std::move(file)) {}
 
-  std::vector<std::string> ListFileNames(const fs::path& folder, std::error_code& error) override {
-    std::vector<std::string> names = LocalFileSystem::ListFileNames(folder, error);
+  std::vector<FolderEntry> ListFolder(const fs::path& folder, std::error_code& error) override {
+    std::vector<FolderEntry> entries = LocalFileSystem::ListFolder(folder, error);
     if (folder == file_.parent_path()) fs::remove(file_);
-    return names;
+    return entries;
   }
 
  private:

@@ -26,9 +26,12 @@ bool Matches(std::string_view name, std::string_view extension) {
 Result<std::vector<std::string>> ListCharacterFiles(FileSystem& files, const std::filesystem::path& folder,
                                                     std::string_view extension) {
   std::error_code error;
-  std::vector<std::string> names = files.ListFileNames(folder, error);
+  const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
   if (error) return Failure("listar a pasta", folder, error);
-  std::erase_if(names, [extension](const std::string& name) { return !Matches(name, extension); });
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : entries) {
+    if (entry.kind == EntryKind::File && Matches(entry.name, extension)) names.push_back(entry.name);
+  }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string lowerA = LowerAscii(a);
     const std::string lowerB = LowerAscii(b);

@@ -1,6 +1,8 @@
 #include "conversion/files/file_system.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,16 +26,14 @@ EntryKind LocalFileSystem::KindOf(const fs::path& path, std::error_code& error) 
   }
 }
 
-std::vector<std::string> LocalFileSystem::ListFileNames(const fs::path& folder, std::error_code& error) {
-  std::vector<std::string> names;
+std::vector<FolderEntry> LocalFileSystem::ListFolder(const fs::path& folder, std::error_code& error) {
+  std::vector<FolderEntry> entries;
   fs::directory_iterator it(folder, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    std::error_code typeError;
-    if (it->symlink_status(typeError).type() == fs::file_type::regular) {
-      names.push_back(it->path().filename().string());
-    }
+    std::error_code kindError;
+    entries.push_back({it->path().filename().string(), KindOf(it->path(), kindError)});
   }
-  return names;
+  return entries;
 }
 
 void LocalFileSystem::CreateFolder(const fs::path& path, std::error_code& error) {
@@ -82,7 +82,40 @@ void LocalFileSystem::Rename(const fs::path& from, const fs::path& to, std::erro
   fs::rename(from, to, error);
 }
 
+void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    error = std::error_code(errno, std::generic_category());
+  }
+}
+
 void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) { fs::remove(path, error); }
+
+namespace {
+// The lock lasts as long as the open file that holds it.
+class DescriptorLock : public FileLock {
+ public:
+  explicit DescriptorLock(int fd) : fd_(fd) {}
+  ~DescriptorLock() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+}  // namespace
+
+std::unique_ptr<FileLock> LocalFileSystem::TryLock(const fs::path& path, std::error_code& error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    error = std::error_code(errno, std::generic_category());
+    return nullptr;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again)
+                                 : std::error_code(errno, std::generic_category());
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<DescriptorLock>(fd);
+}
 
 LocalFileSystem& MachineFileSystem() {
   static LocalFileSystem instance;

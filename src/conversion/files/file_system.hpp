@@ -15,14 +15,25 @@ namespace quindral::conversion {
 
 enum class EntryKind { Missing, File, Folder, Link, Other };
 
+struct FolderEntry {
+  std::string name;
+  EntryKind kind;  // of the entry itself: a symbolic link is a Link
+};
+
+// An advisory lock on a file, held until the object goes.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
   // The kind of the entry itself; a symbolic link is reported as Link, not followed.
   virtual EntryKind KindOf(const std::filesystem::path& path, std::error_code& error) = 0;
-  // Names of the regular files of a folder (symbolic links and folders left out).
-  virtual std::vector<std::string> ListFileNames(const std::filesystem::path& folder, std::error_code& error) = 0;
+  // The entries of a folder, in no particular order.
+  virtual std::vector<FolderEntry> ListFolder(const std::filesystem::path& folder, std::error_code& error) = 0;
   virtual void CreateFolder(const std::filesystem::path& path, std::error_code& error) = 0;
   // A failing read shows as a stream in the bad state, with errno set.
   virtual std::unique_ptr<std::istream> OpenForReading(const std::filesystem::path& path, std::error_code& error) = 0;
@@ -37,14 +48,21 @@ class FileSystem {
                                std::error_code& error) = 0;
   // Replaces `to` (never following a link there) in one step.
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) = 0;
+  // Renames in one step only while nothing holds `to`; otherwise fails with file_exists and changes nothing.
+  virtual void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                               std::error_code& error) = 0;
+  // Removes a file, or a folder that is empty.
   virtual void Remove(const std::filesystem::path& path, std::error_code& error) = 0;
+  // Takes the lock on `path` (created when absent) for this process, without
+  // waiting: null, with resource_unavailable_try_again, while another holds it.
+  virtual std::unique_ptr<FileLock> TryLock(const std::filesystem::path& path, std::error_code& error) = 0;
 };
 
 // The machine's own file system, through std::filesystem and file streams.
 class LocalFileSystem : public FileSystem {
  public:
   EntryKind KindOf(const std::filesystem::path& path, std::error_code& error) override;
-  std::vector<std::string> ListFileNames(const std::filesystem::path& folder, std::error_code& error) override;
+  std::vector<FolderEntry> ListFolder(const std::filesystem::path& folder, std::error_code& error) override;
   void CreateFolder(const std::filesystem::path& path, std::error_code& error) override;
   std::unique_ptr<std::istream> OpenForReading(const std::filesystem::path& path, std::error_code& error) override;
   std::unique_ptr<std::ostream> OpenForWriting(const std::filesystem::path& path, std::error_code& error) override;
@@ -53,7 +71,10 @@ class LocalFileSystem : public FileSystem {
   void CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::error_code& error) override;
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) override;
+  void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::error_code& error) override;
   void Remove(const std::filesystem::path& path, std::error_code& error) override;
+  std::unique_ptr<FileLock> TryLock(const std::filesystem::path& path, std::error_code& error) override;
 };
 
 LocalFileSystem& MachineFileSystem();
