@@ -19,17 +19,16 @@ std::size_t ReadBlock(std::istream& in, char* buffer) {
 
 }  // namespace
 
-Result<fs::path> MoveCopyAside(FileSystem& files, const fs::path& copy) {
+Result<fs::path> MoveCopyAside(FileSystem& files, const fs::path& from, const fs::path& copy) {
   for (unsigned long n = 1;; ++n) {
     fs::path candidate = copy;
     candidate += ".";
     candidate += std::to_string(n);
+    // A name taken meanwhile, by anyone, is never replaced: the next number is tried.
     std::error_code error;
-    if (files.KindOf(candidate, error) != EntryKind::Missing) continue;
-    if (error) return Failure("consultar", candidate, error);
-    files.Rename(copy, candidate, error);
-    if (error) return Failure("renomear a cópia anterior", copy, error);
-    return candidate;
+    files.RenameNoReplace(from, candidate, error);
+    if (!error) return candidate;
+    if (error != std::errc::file_exists) return Failure("renomear a cópia anterior", from, error);
   }
 }
 
@@ -111,7 +110,7 @@ Result<WrittenCopy> WriteBackupCopy(FileSystem& files, const fs::path& file, con
 
 Status PlaceBackupCopy(FileSystem& files, const WrittenCopy& written) {
   if (written.setsAsideEarlier) {
-    if (Result<fs::path> moved = MoveCopyAside(files, written.copy); !moved) return moved.failure();
+    if (Result<fs::path> moved = MoveCopyAside(files, written.copy, written.copy); !moved) return moved.failure();
   }
   return PlaceTemporaryFile(files, written.copy);
 }

@@ -34,9 +34,10 @@ Result<WrittenCopy> WriteBackupCopy(FileSystem& files, const std::filesystem::pa
 // Puts a copy, once flushed, in place: an earlier copy moves aside, the copy takes its name.
 Status PlaceBackupCopy(FileSystem& files, const WrittenCopy& written);
 
-// Renames a copy in Backup to NAME.N, N the smallest whole number from 1 not
-// yet taken, and returns its new path.
-Result<std::filesystem::path> MoveCopyAside(FileSystem& files, const std::filesystem::path& copy);
+// Renames `from` to COPY.N, N the smallest whole number from 1 not taken, and
+// returns its new path. No file is ever replaced, even one that appears meanwhile.
+Result<std::filesystem::path> MoveCopyAside(FileSystem& files, const std::filesystem::path& from,
+                                            const std::filesystem::path& copy);
 
 // Whether two files hold the same bytes.
 Result<bool> SameContent(FileSystem& files, const std::filesystem::path& a, const std::filesystem::path& b);

@@ -31,6 +31,10 @@ Status WriteTo(FileSystem& files, const fs::path& temporary, const fs::path& tar
 
 }  // namespace
 
+Status WriteNewFile(FileSystem& files, const fs::path& path, const ContentWriter& write) {
+  return WriteTo(files, path, path, write);
+}
+
 Status WriteTemporaryFile(FileSystem& files, const fs::path& target, const ContentWriter& write) {
   const fs::path temporary = TemporaryPathFor(target);
   std::error_code ignored;

@@ -50,6 +50,10 @@ class TemporaryFiles {
   std::vector<std::filesystem::path> targets_;
 };
 
+// Writes a file that no one relies on yet (in a folder of its own being
+// made), straight at its path. Not flushed.
+Status WriteNewFile(FileSystem& files, const std::filesystem::path& path, const ContentWriter& write);
+
 // The temporary file ReplaceFileContent uses for `target`.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 

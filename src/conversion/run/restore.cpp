@@ -20,7 +20,7 @@ Result<bool> RestoreFile(FileSystem& files, const fs::path& folder, const fs::pa
     Result<bool> same = SameContent(files, target, source);
     if (!same) return same.failure();
     if (same.value()) return false;
-    Result<fs::path> moved = MoveCopyAside(files, source);
+    Result<fs::path> moved = MoveCopyAside(files, source, source);
     if (!moved) return moved.failure();
     source = moved.value();
     if (Status saved = BackUpFile(files, target, backup); !saved) return saved.failure();

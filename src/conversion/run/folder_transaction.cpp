@@ -1,0 +1,350 @@
+#include "conversion/run/folder_transaction.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "conversion/files/backup.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path BackupOf(const fs::path& folder) { return folder / kBackupFolderName; }
+
+// Where a conversion keeps the previous Backup/NAME while it puts its own in place.
+fs::path OldCopyPath(const fs::path& backup, const std::string& name) {
+  return backup / ("." + name + ".quindral-old");
+}
+
+Result<EntryKind> KindAt(FileSystem& files, const fs::path& path) {
+  std::error_code error;
+  const EntryKind kind = files.KindOf(path, error);
+  if (error) return Failure("consultar", path, error);
+  return kind;
+}
+
+Status Flushed(FileSystem& files, const fs::path& folder) {
+  std::error_code error;
+  files.SyncToDisk(folder, error);
+  if (error) return Failure("gravar no disco a pasta", folder, error);
+  return Ok();
+}
+
+Status Removed(FileSystem& files, const fs::path& path) {
+  std::error_code error;
+  files.Remove(path, error);
+  if (error) return Failure("remover", path, error);
+  return Ok();
+}
+
+Status Renamed(FileSystem& files, const fs::path& from, const fs::path& to, bool replacing) {
+  std::error_code error;
+  if (replacing) {
+    files.Rename(from, to, error);
+  } else {
+    files.RenameNoReplace(from, to, error);
+  }
+  if (error) return Failure("renomear", from, error);
+  return Ok();
+}
+
+// Removes the temporary files of a change (".NAME.quindral-tmp") from `folder`.
+Status RemoveTemporaries(FileSystem& files, const fs::path& folder) {
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
+  if (error) return Failure("listar a pasta", folder, error);
+  for (const FolderEntry& entry : entries) {
+    if (entry.kind == EntryKind::Folder || !entry.name.starts_with('.') || !entry.name.ends_with(".quindral-tmp")) {
+      continue;
+    }
+    if (Status removed = Removed(files, folder / entry.name); !removed) return removed;
+  }
+  return Ok();
+}
+
+// Removes a generation the change made: its files, then the folder.
+Status RemoveGeneration(FileSystem& files, const fs::path& generation) {
+  Result<EntryKind> kind = KindAt(files, generation);
+  if (!kind) return kind.failure();
+  if (kind.value() != EntryKind::Folder) return Ok();
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(generation, error);
+  if (error) return Failure("listar a pasta", generation, error);
+  for (const FolderEntry& entry : entries) {
+    if (Status removed = Removed(files, generation / entry.name); !removed) return removed;
+  }
+  return Removed(files, generation);
+}
+
+// Before anything was put in place: the temporaries and the generation go.
+Status DiscardWritten(FileSystem& files, const fs::path& folder, const Journal& journal) {
+  const fs::path backup = BackupOf(folder);
+  if (Status removed = RemoveTemporaries(files, folder); !removed) return removed;
+  if (Status removed = RemoveTemporaries(files, backup); !removed) return removed;
+  if (Status removed = RemoveGeneration(files, backup / journal.generation); !removed) return removed;
+  return RemoveJournal(files, backup);
+}
+
+// Backup/NAME takes the file as it was; the copy it held waits aside. Each
+// step is taken only if it has not been, so a recovery can take them again.
+Status PlaceLatestCopy(FileSystem& files, const fs::path& backup, const std::string& name) {
+  const fs::path copy = backup / name;
+  const fs::path written = TemporaryPathFor(copy);
+  const fs::path old = OldCopyPath(backup, name);
+  Result<EntryKind> writtenKind = KindAt(files, written);
+  if (!writtenKind) return writtenKind.failure();
+  if (writtenKind.value() == EntryKind::Missing) return Ok();  // in place already
+  Result<EntryKind> copyKind = KindAt(files, copy);
+  if (!copyKind) return copyKind.failure();
+  if (copyKind.value() != EntryKind::Missing) {
+    if (Status moved = Renamed(files, copy, old, false); !moved) return moved;
+  }
+  return Renamed(files, written, copy, false);
+}
+
+// Renames every copy into Backup, then every new content over its file.
+Status PutInPlace(FileSystem& files, const fs::path& folder, const Journal& journal) {
+  const fs::path backup = BackupOf(folder);
+  if (journal.latestCopies) {
+    for (const std::string& name : journal.files) {
+      if (Status placed = PlaceLatestCopy(files, backup, name); !placed) return placed;
+    }
+    if (Status flushed = Flushed(files, backup); !flushed) return flushed;
+  }
+  for (const std::string& name : journal.files) {
+    Result<EntryKind> kind = KindAt(files, TemporaryPathFor(folder / name));
+    if (!kind) return kind.failure();
+    if (kind.value() == EntryKind::Missing) continue;  // in place already
+    if (Status placed = PlaceTemporaryFile(files, folder / name); !placed) return placed;
+  }
+  return Flushed(files, folder);
+}
+
+// The newest generation before `current` that holds `name`, or nothing.
+Result<std::string> PreviousGenerationHolding(FileSystem& files, const fs::path& backup, const std::string& current,
+                                              const std::string& name) {
+  Result<std::vector<Generation>> generations = ListGenerations(files, backup);
+  if (!generations) return generations.failure();
+  for (auto it = generations.value().rbegin(); it != generations.value().rend(); ++it) {
+    if (it->name != current && std::binary_search(it->files.begin(), it->files.end(), name)) return it->name;
+  }
+  return std::string();
+}
+
+// The copy Backup/NAME held before: dropped when a generation keeps the same
+// bytes, otherwise kept as NAME.N, so that no copy is ever lost.
+Status SettleOldCopy(FileSystem& files, const fs::path& backup, const Journal& journal, const std::string& name) {
+  const fs::path old = OldCopyPath(backup, name);
+  Result<EntryKind> kind = KindAt(files, old);
+  if (!kind) return kind.failure();
+  if (kind.value() == EntryKind::Missing) return Ok();
+  if (kind.value() == EntryKind::File) {
+    Result<std::string> previous = PreviousGenerationHolding(files, backup, journal.generation, name);
+    if (!previous) return previous.failure();
+    if (!previous.value().empty()) {
+      Result<bool> same = SameContent(files, old, backup / previous.value() / name);
+      if (!same) return same.failure();
+      if (same.value()) return Removed(files, old);
+    }
+  }
+  Result<fs::path> kept = MoveCopyAside(files, old, backup / name);
+  if (!kept) return kept.failure();
+  return Ok();
+}
+
+// Once every file is in place: the generation undone is marked, old copies settled, the journal removed.
+Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& journal) {
+  const fs::path backup = BackupOf(folder);
+  if (!journal.undoes.empty()) {
+    Result<EntryKind> kind = KindAt(files, backup / journal.undoes);
+    if (!kind) return kind.failure();
+    if (kind.value() == EntryKind::Folder) {
+      if (Status marked = Renamed(files, backup / journal.undoes, backup / UndoneName(journal.undoes), false);
+          !marked) {
+        return marked;
+      }
+    }
+  }
+  for (const std::string& name : journal.files) {
+    if (Status settled = SettleOldCopy(files, backup, journal, name); !settled) return settled;
+  }
+  if (Status flushed = Flushed(files, backup); !flushed) return flushed;
+  return RemoveJournal(files, backup);
+}
+
+// Puts back every file as the generation keeps it (removing one that did not
+// exist before), and Backup/NAME as it was. Safe to take again after a crash.
+Status UndoChange(FileSystem& files, const fs::path& folder, const Journal& journal) {
+  const fs::path backup = BackupOf(folder);
+  const fs::path generation = backup / journal.generation;
+  for (const std::string& name : journal.files) {
+    const fs::path target = folder / name;
+    Result<EntryKind> saved = KindAt(files, generation / name);
+    if (!saved) return saved.failure();
+    if (saved.value() == EntryKind::File) {
+      Status restored = ReplaceFileContent(files, target, [&](std::ostream& out) {
+        return CopyContent(files, generation / name, out);
+      });
+      if (!restored) return restored;
+      continue;
+    }
+    Result<EntryKind> waiting = KindAt(files, TemporaryPathFor(target));
+    if (!waiting) return waiting.failure();
+    const fs::path made = waiting.value() != EntryKind::Missing ? TemporaryPathFor(target) : target;
+    Result<EntryKind> madeKind = KindAt(files, made);
+    if (!madeKind) return madeKind.failure();
+    if (madeKind.value() != EntryKind::Missing) {
+      if (Status removed = Removed(files, made); !removed) return removed;
+    }
+  }
+  if (Status flushed = Flushed(files, folder); !flushed) return flushed;
+  if (journal.latestCopies) {
+    for (const std::string& name : journal.files) {
+      const fs::path copy = backup / name;
+      const fs::path old = OldCopyPath(backup, name);
+      Result<EntryKind> written = KindAt(files, TemporaryPathFor(copy));
+      Result<EntryKind> oldKind = KindAt(files, old);
+      if (!written) return written.failure();
+      if (!oldKind) return oldKind.failure();
+      if (written.value() != EntryKind::Missing) {
+        if (Status removed = Removed(files, TemporaryPathFor(copy)); !removed) return removed;
+        if (oldKind.value() != EntryKind::Missing) {
+          if (Status back = Renamed(files, old, copy, false); !back) return back;
+        }
+      } else if (oldKind.value() != EntryKind::Missing) {
+        if (Status back = Renamed(files, old, copy, true); !back) return back;
+      } else {
+        Result<EntryKind> placed = KindAt(files, copy);
+        if (!placed) return placed.failure();
+        if (placed.value() != EntryKind::Missing) {
+          if (Status removed = Removed(files, copy); !removed) return removed;
+        }
+      }
+    }
+    if (Status flushed = Flushed(files, backup); !flushed) return flushed;
+  }
+  if (Status removed = RemoveGeneration(files, generation); !removed) return removed;
+  return RemoveJournal(files, backup);
+}
+
+Failure WithNote(Failure failure, const char* note) {
+  failure.reason += note;
+  return failure;
+}
+
+}  // namespace
+
+FolderTransaction::FolderTransaction(FileSystem& files, fs::path folder) : files_(files), folder_(std::move(folder)) {}
+
+FolderTransaction::~FolderTransaction() {
+  try {
+    Discard();
+  } catch (...) {
+    // The journal stays; the next command on the folder discards what is left.
+  }
+}
+
+Status FolderTransaction::Begin(const FolderChange& change, const std::string& generation) {
+  journal_ = Journal{Journal::Phase::Writing, generation, change.latestCopies, change.undoes, {}};
+  const fs::path backup = BackupOf(folder_);
+  if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) return recorded;
+  open_ = true;
+  std::error_code error;
+  files_.CreateFolder(backup / generation, error);
+  if (error) return Failure("criar a pasta", backup / generation, error);
+  return Ok();
+}
+
+Status FolderTransaction::Add(const std::string& name, const ContentWriter& newContent) {
+  const fs::path target = folder_ / name;
+  const fs::path backup = BackupOf(folder_);
+  Result<EntryKind> kind = KindAt(files_, target);
+  if (!kind) return kind.failure();
+  if (kind.value() == EntryKind::File) {
+    const ContentWriter copy = [&](std::ostream& out) { return CopyContent(files_, target, out); };
+    if (Status kept = WriteNewFile(files_, backup / journal_.generation / name, copy); !kept) return kept;
+    if (journal_.latestCopies) {
+      if (Status copied = WriteTemporaryFile(files_, backup / name, copy); !copied) return copied;
+    }
+  }
+  if (Status written = WriteTemporaryFile(files_, target, newContent); !written) return written;
+  journal_.files.push_back(name);
+  return Ok();
+}
+
+Status FolderTransaction::Commit() {
+  const fs::path backup = BackupOf(folder_);
+  const fs::path generation = backup / journal_.generation;
+  // Everything written is pushed to the disk at once, then waited for.
+  std::vector<fs::path> written;
+  for (const std::string& name : journal_.files) {
+    written.push_back(generation / name);
+    if (journal_.latestCopies) written.push_back(TemporaryPathFor(backup / name));
+    written.push_back(TemporaryPathFor(folder_ / name));
+  }
+  std::erase_if(written, [&](const fs::path& path) {
+    std::error_code ignored;
+    return files_.KindOf(path, ignored) != EntryKind::File;
+  });
+  for (const fs::path& path : written) files_.StartSyncToDisk(path);
+  for (const fs::path& path : written) {
+    std::error_code error;
+    files_.SyncToDisk(path, error);
+    if (error) return Failure("gravar no disco o arquivo", path, error);
+  }
+  for (const fs::path& written_folder : {generation, backup, folder_}) {
+    if (Status flushed = Flushed(files_, written_folder); !flushed) return flushed;
+  }
+
+  journal_.phase = Journal::Phase::Placing;
+  if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) return recorded;
+  open_ = false;
+  if (Status placed = PutInPlace(files_, folder_, journal_); !placed) {
+    journal_.phase = Journal::Phase::Undoing;
+    Status undone = WriteJournal(files_, backup, journal_);
+    if (undone) undone = UndoChange(files_, folder_, journal_);
+    if (!undone) {
+      return WithNote(placed.failure(), "; não foi possível desfazer tudo: o próximo comando nesta pasta termina de desfazer");
+    }
+    return WithNote(placed.failure(), "; nada foi alterado");
+  }
+  if (Status finished = FinishChange(files_, folder_, journal_); !finished) {
+    return WithNote(finished.failure(), "; os arquivos já estão convertidos e o próximo comando nesta pasta conclui o resto");
+  }
+  return Ok();
+}
+
+void FolderTransaction::Discard() {
+  if (!open_) return;
+  open_ = false;
+  // A failure here leaves the journal, and the next command discards what is left.
+  (void)DiscardWritten(files_, folder_, journal_);
+}
+
+Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const fs::path& folder) {
+  Result<std::optional<Journal>> read = ReadJournal(files, BackupOf(folder));
+  if (!read) return read.failure();
+  if (!read.value()) return RecoveryOutcome{};
+  const Journal& journal = *read.value();
+  RecoveryOutcome outcome;
+  outcome.kind = journal.generation.ends_with("restauração") ? GenerationKind::Restore : GenerationKind::Conversion;
+  switch (journal.phase) {
+    case Journal::Phase::Writing:
+      if (Status discarded = DiscardWritten(files, folder, journal); !discarded) return discarded.failure();
+      outcome.recovery = Recovery::Undone;
+      break;
+    case Journal::Phase::Placing:
+      if (Status placed = PutInPlace(files, folder, journal); !placed) return placed.failure();
+      if (Status finished = FinishChange(files, folder, journal); !finished) return finished.failure();
+      outcome.recovery = Recovery::Finished;
+      break;
+    case Journal::Phase::Undoing:
+      if (Status undone = UndoChange(files, folder, journal); !undone) return undone.failure();
+      outcome.recovery = Recovery::Undone;
+      break;
+  }
+  return outcome;
+}
+
+}  // namespace quindral::conversion

@@ -1,0 +1,140 @@
+#include "conversion/run/journal.hpp"
+
+#include <sstream>
+
+#include "conversion/files/backup.hpp"
+#include "conversion/files/safe_write.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFirstLine = "quindral-journal 1";
+
+std::string_view PhaseWord(Journal::Phase phase) {
+  switch (phase) {
+    case Journal::Phase::Writing: return "writing";
+    case Journal::Phase::Placing: return "placing";
+    case Journal::Phase::Undoing: return "undoing";
+  }
+  return "writing";
+}
+
+// Names may hold any byte but these, which would end a journal line.
+std::string Escaped(std::string_view name) {
+  std::string escaped;
+  for (const char c : name) {
+    if (c == '\\') escaped += "\\\\";
+    else if (c == '\n') escaped += "\\n";
+    else if (c == '\r') escaped += "\\r";
+    else escaped += c;
+  }
+  return escaped;
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+  std::string name;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != '\\') {
+      name += text[k];
+      continue;
+    }
+    if (++k == text.size()) return std::nullopt;
+    if (text[k] == '\\') name += '\\';
+    else if (text[k] == 'n') name += '\n';
+    else if (text[k] == 'r') name += '\r';
+    else return std::nullopt;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string JournalText(const Journal& journal) {
+  std::string text = std::string(kFirstLine) + "\n";
+  text += "phase " + std::string(PhaseWord(journal.phase)) + "\n";
+  text += "generation " + Escaped(journal.generation) + "\n";
+  text += std::string("latest-copies ") + (journal.latestCopies ? "yes" : "no") + "\n";
+  if (!journal.undoes.empty()) text += "undoes " + Escaped(journal.undoes) + "\n";
+  for (const std::string& file : journal.files) text += "file " + Escaped(file) + "\n";
+  return text;
+}
+
+std::optional<Journal> ReadJournalText(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line;
+  if (!std::getline(lines, line) || line != kFirstLine) return std::nullopt;
+  Journal journal;
+  bool sawPhase = false;
+  while (std::getline(lines, line)) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos) return std::nullopt;
+    const std::string key = line.substr(0, space);
+    const std::optional<std::string> value = Unescaped(std::string_view(line).substr(space + 1));
+    if (!value) return std::nullopt;
+    if (key == "phase") {
+      sawPhase = true;
+      if (*value == "writing") journal.phase = Journal::Phase::Writing;
+      else if (*value == "placing") journal.phase = Journal::Phase::Placing;
+      else if (*value == "undoing") journal.phase = Journal::Phase::Undoing;
+      else return std::nullopt;
+    } else if (key == "generation") {
+      journal.generation = *value;
+    } else if (key == "latest-copies") {
+      journal.latestCopies = *value == "yes";
+    } else if (key == "undoes") {
+      journal.undoes = *value;
+    } else if (key == "file") {
+      journal.files.push_back(*value);
+    } else {
+      return std::nullopt;
+    }
+  }
+  // A generation name never leads out of Backup.
+  const fs::path generation(journal.generation);
+  if (!sawPhase || journal.generation.empty() || generation.has_parent_path() || journal.generation == "." ||
+      journal.generation == "..") {
+    return std::nullopt;
+  }
+  return journal;
+}
+
+Status WriteJournal(FileSystem& files, const fs::path& backup, const Journal& journal) {
+  const fs::path path = backup / kJournalName;
+  const std::string text = JournalText(journal);
+  Status written = ReplaceFileContent(files, path, [&](std::ostream& out) -> Status {
+    out << text;
+    return Ok();
+  });
+  if (!written) return written;
+  std::error_code error;
+  files.SyncToDisk(backup, error);
+  if (error) return Failure("gravar no disco a pasta", backup, error);
+  return Ok();
+}
+
+Result<std::optional<Journal>> ReadJournal(FileSystem& files, const fs::path& backup) {
+  const fs::path path = backup / kJournalName;
+  std::error_code error;
+  const EntryKind kind = files.KindOf(path, error);
+  if (error) return Failure("consultar", path, error);
+  if (kind == EntryKind::Missing) return std::optional<Journal>();
+  std::ostringstream text;
+  if (kind != EntryKind::File) return Failure("ler o diário da conversão", path, "não é um arquivo");
+  if (Status read = CopyContent(files, path, text); !read) return read.failure();
+  std::optional<Journal> journal = ReadJournalText(text.str());
+  if (!journal) return Failure("ler o diário da conversão", path, "o conteúdo não é o de um diário desta versão");
+  return journal;
+}
+
+Status RemoveJournal(FileSystem& files, const fs::path& backup) {
+  std::error_code error;
+  files.Remove(backup / kJournalName, error);
+  if (error) return Failure("remover o diário da conversão", backup / kJournalName, error);
+  files.SyncToDisk(backup, error);
+  if (error) return Failure("gravar no disco a pasta", backup, error);
+  return Ok();
+}
+
+}  // namespace quindral::conversion
