@@ -17,7 +17,7 @@
 #include "conversion/change_counter.hpp"
 #include "conversion/file_kind.hpp"
 #include "conversion/line_pass.hpp"
-#include "conversion/unified_diff.hpp"
+#include "cli/unified_diff.hpp"
 #include "rewriter/rewrite_line.hpp"
 #include "text/numbers.hpp"
 
@@ -389,7 +389,7 @@ Finding CheckNumbers(std::string_view input) {
 
 Finding CheckUnifiedDiff(std::string_view input) {
   const auto [before, after] = SplitAtFileBreak(input);
-  const std::string diff = conversion::UnifiedDiff("a/x", "b/x", before, after);
+  const std::string diff = cli::UnifiedDiff("a/x", "b/x", before, after);
   if (diff.empty() != (before == after)) return "the diff is empty for different texts, or not for equal ones";
   if (diff.empty()) return {};
   const std::optional<std::string> patched = ApplyUnifiedDiff(diff, before);

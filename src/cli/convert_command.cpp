@@ -7,7 +7,7 @@
 #include "conversion/converted_guard.hpp"
 #include "conversion/preview.hpp"
 #include "conversion/report.hpp"
-#include "conversion/unified_diff.hpp"
+#include "cli/unified_diff.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -34,7 +34,7 @@ Outcome Preview(const fs::path& folder, std::ostream& out, std::ostream& err, To
   }
   for (const conv::FilePreview& file : previews.value()) {
     const std::string name = file.path.filename().string();
-    out << conv::UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
+    out << UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
     ++totals.files;
     totals.changedLines += file.changedLines;
   }

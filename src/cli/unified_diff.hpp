@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace quindral::conversion {
+namespace quindral::cli {
 
 // Empty when the texts are equal.
 std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, std::string_view before,
                         std::string_view after, std::size_t context = 3);
 
-}  // namespace quindral::conversion
+}  // namespace quindral::cli

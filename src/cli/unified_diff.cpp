@@ -1,11 +1,11 @@
-#include "conversion/unified_diff.hpp"
+#include "cli/unified_diff.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-namespace quindral::conversion {
+namespace quindral::cli {
 namespace {
 
 using Lines = std::vector<std::string_view>;
@@ -211,4 +211,4 @@ std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, st
   return out;
 }
 
-}  // namespace quindral::conversion
+}  // namespace quindral::cli
