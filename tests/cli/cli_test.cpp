@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <cstdlib>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +126,25 @@ TEST(CliTest, BatchConvertsEveryCharacterAndReportsTheFailingOne) {
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(second.err, "quindral-cli: " + (root.path() / "group" / "beta").string() +
                             ": este personagem já foi convertido; use --force para converter de novo\n");
+}
+
+// The manual page and the bash completion are written by hand: they must keep up with the options.
+TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
+  std::string manual = ReadBytes(SourceDir() / "src/cli/quindral-cli.1");
+  for (std::size_t at = manual.find("\\-"); at != std::string::npos; at = manual.find("\\-", at)) {
+    manual.erase(at, 1);  // roff writes a hyphen as \-
+  }
+  const std::string completion = ReadBytes(SourceDir() / "src/cli/quindral-cli.bash");
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"restore", "--help"}}) {
+    const std::string help = RunQuindralCli(arguments).out;
+    const std::regex option("--[a-z-]+");
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
+      SCOPED_TRACE(arguments.front() + " " + it->str());
+      EXPECT_NE(manual.find(it->str()), std::string::npos);
+      EXPECT_NE(completion.find(it->str()), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
