@@ -50,8 +50,7 @@ struct Tally {
   std::string Text(bool dryRun) const {
     return std::string(dryRun ? "Prévia de " : "Resumo de ") + Counted(characters, "personagem", "personagens") +
            ": " +
-           (dryRun ? Counted(converted, "a converter", "a converter")
-                   : Counted(converted, "convertido", "convertidos")) +
+           (dryRun ? std::to_string(converted) + " a converter" : Counted(converted, "convertido", "convertidos")) +
            ", " + Counted(refused, "recusado", "recusados") + ", " + std::to_string(failed) + " com erro; " +
            Counted(files, "arquivo", "arquivos") + ", " + conv::ChangedLinesText(changedLines) +
            (dryRun ? "; nada foi gravado\n" : "\n");

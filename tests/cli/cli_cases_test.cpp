@@ -51,13 +51,13 @@ struct CliRun {
   std::string err;
 };
 
-CliRun RunInFolders(const std::vector<std::string>& arguments) {
+CliRun RunInFolders(const std::vector<std::string>& arguments, bool colorOnAuto = false) {
   TemporaryFolder root;
   WriteFolders(root.path());
   ScopedCurrentPath inRoot(root.path());
   std::ostringstream out;
   std::ostringstream err;
-  const int exitCode = RunCli(arguments, out, err);
+  const int exitCode = RunCli(arguments, out, err, colorOnAuto);
   return {exitCode, out.str(), err.str()};
 }
 
@@ -207,6 +207,21 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
        "  cr.cmd: 1 linha alterada\n",
        ""},
+      {"a preview of two folders",
+       {"convert", "--dry-run", "m/cr", "m/done"},
+       kExitFailure,
+       "cr/cr.cmd: os fins de linha passam a CR LF\n"
+       "--- a/cr/cr.cmd\n"
+       "+++ b/cr/cr.cmd\n"
+       "@@ -1,2 +1,2 @@\n"
+       "-x  =>  1\n"
+       "+x >= 1\n"
+       " b = 2\n"
+       "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
+       "  cr.cmd: 1 linha alterada\n"
+       "Prévia de 2 personagens: 1 a converter, 1 recusado, 0 com erro; 1 arquivo, 1 linha alterada; nada foi "
+       "gravado\n",
+       kDoneRefused},
       {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
       {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
        "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
@@ -222,6 +237,14 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
     EXPECT_EQ(run.err.find('\r'), std::string::npos);
   }
+}
+
+TEST(CliCasesTest, ColorAutoFollowsWhatTheTerminalWants) {
+  const auto colored = [](const CliRun& run) { return run.out.find("\x1b[") != std::string::npos; };
+  EXPECT_TRUE(colored(RunInFolders({"convert", "--dry-run", "m/cr"}, true)));
+  EXPECT_FALSE(colored(RunInFolders({"convert", "--dry-run", "m/cr"}, false)));
+  EXPECT_FALSE(colored(RunInFolders({"convert", "--dry-run", "--color=never", "m/cr"}, true)));
+  EXPECT_TRUE(colored(RunInFolders({"convert", "--dry-run", "--color=always", "m/cr"}, false)));
 }
 
 TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
