@@ -14,12 +14,15 @@ namespace {
 constexpr const char* kExitCodes =
     "Códigos de saída: 0 tudo convertido (ou nada a fazer); 1 alguma pasta falhou ou foi recusada\n"
     "(as outras são tratadas assim mesmo); 2 erro de uso.";
+constexpr const char* kRestoreExitCodes =
+    "Códigos de saída: 0 tudo restaurado; 1 alguma pasta falhou (as outras são tratadas assim mesmo);\n"
+    "2 erro de uso.";
 
-CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description) {
+CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description, const char* exitCodes) {
   CLI::App* sub = app.add_subcommand(name, description);
   sub->group("Subcomandos");
   sub->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-  sub->footer(kExitCodes);
+  sub->footer(exitCodes);
   return sub;
 }
 
@@ -47,7 +50,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
   ConvertOptions convertOptions;
   std::string color = "auto";
-  CLI::App* convert = AddSubcommand(app, "convert", "Copia os arquivos de cada pasta para Backup/ e os converte");
+  CLI::App* convert = AddSubcommand(app, "convert", "Copia os arquivos de cada pasta para Backup/ e os converte", kExitCodes);
   AddFolders(*convert, convertOptions.folders, "Pasta do personagem (com --recursive, pasta onde procurar)");
   CLI::Option* dryRun =
       convert->add_flag("--dry-run", convertOptions.dryRun, "Mostra o que mudaria (as linhas alteradas) sem gravar nada");
@@ -67,7 +70,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
   std::vector<std::string> restoreFolders;
   CLI::App* restore =
-      AddSubcommand(app, "restore", "Devolve a cada arquivo a cópia mais recente guardada em Backup/");
+      AddSubcommand(app, "restore", "Devolve a cada arquivo a cópia mais recente guardada em Backup/",
+                    kRestoreExitCodes);
   AddFolders(*restore, restoreFolders, "Pasta do personagem");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // the order CLI11 expects
