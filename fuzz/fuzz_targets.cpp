@@ -381,6 +381,9 @@ Finding CheckUnifiedDiff(std::string_view input) {
   const auto [before, after] = SplitAtFileBreak(input);
   const std::string diff = cli::UnifiedDiff("a/x", "b/x", before, after);
   if (diff.empty() != (before == after)) return "the diff is empty for different texts, or not for equal ones";
+  if (cli::UnifiedDiff("a/x", "b/x", before, after, cli::LineEnds::Ignored).find('\r') != std::string::npos) {
+    return "the diff without line ends holds a CR";
+  }
   if (diff.empty()) return {};
   const std::optional<std::string> patched = ApplyUnifiedDiff(diff, before);
   if (!patched) return "the diff does not apply to the text it was made from";

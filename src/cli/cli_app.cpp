@@ -1,36 +1,89 @@
 #include "cli/cli_app.hpp"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
+#include <memory>
 #include <thread>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/commands.hpp"
+#include "cli/help_formatter.hpp"
+#include "cli/usage_error.hpp"
 
 namespace quindral::cli {
+namespace {
 
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+constexpr const char* kExitCodes =
+    "Códigos de saída: 0 tudo convertido (ou nada a fazer); 1 alguma pasta falhou ou foi recusada\n"
+    "(as outras são tratadas assim mesmo); 2 erro de uso.";
+constexpr const char* kRestoreExitCodes =
+    "Códigos de saída: 0 tudo restaurado; 1 alguma pasta falhou (as outras são tratadas assim mesmo);\n"
+    "2 erro de uso.";
+
+CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description, const char* exitCodes) {
+  CLI::App* sub = app.add_subcommand(name, description);
+  sub->group("Subcomandos");
+  sub->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+  sub->footer(exitCodes);
+  return sub;
+}
+
+// Folders are checked when each is handled, so that a missing one fails alone and the others go on.
+void AddFolders(CLI::App& sub, std::vector<std::string>& folders, const char* description) {
+  sub.add_option("PASTA", folders, description)->required()->type_name("");
+}
+
+const CLI::Validator kColorModes(
+    [](const std::string& value) -> std::string {
+      return value == "auto" || value == "always" || value == "never" ? "" : value + " (use auto, always ou never)";
+    },
+    "");
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool colorOnAuto) {
   CLI::App app{"Converte personagens escritos para a versão antiga do motor para a sintaxe nova.", kProgramName};
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.failure_message(UsageErrorMessage);
   app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-  app.set_version_flag("--version", std::string(kProgramName) + " " + QUINDRAL_VERSION, "Mostra a versão e sai");
+  app.set_version_flag("--version", std::string(kProgramName) + " " + QUINDRAL_VERSION, "Mostra o nome e a versão e sai");
+  app.footer(kExitCodes);
   app.require_subcommand(1);
 
   ConvertOptions convertOptions;
-  CLI::App* convert = app.add_subcommand("convert", "Copia os arquivos de cada pasta para Backup/ e os converte");
-  convert->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-  convert->add_option("FOLDER", convertOptions.folders, "Pasta do personagem")->required()->check(CLI::ExistingDirectory);
-  convert->add_flag("--dry-run", convertOptions.dryRun, "Mostra o que mudaria (diff unificado) sem gravar nada");
+  std::string color = "auto";
+  CLI::App* convert = AddSubcommand(app, "convert", "Copia os arquivos de cada pasta para Backup/ e os converte", kExitCodes);
+  AddFolders(*convert, convertOptions.folders, "Pasta do personagem (com --recursive, pasta onde procurar)");
+  CLI::Option* dryRun =
+      convert->add_flag("--dry-run", convertOptions.dryRun, "Mostra o que mudaria (as linhas alteradas) sem gravar nada");
+  convert->add_flag("--patch", convertOptions.patch,
+                    "Com --dry-run: um patch exato para `patch -p1` dentro da pasta do personagem\n"
+                    "(suas linhas novas terminam em CR LF)")
+      ->needs(dryRun);
+  convert->add_option("--color", color, "Cores na prévia: auto (só num terminal), always ou never")
+      ->type_name("QUANDO")
+      ->check(kColorModes);
   convert->add_flag("--force", convertOptions.force, "Converte também um personagem já convertido");
   convert->add_flag("-r,--recursive", convertOptions.recursive,
-                    "Converte cada pasta de personagem (com arquivo .def) dentro de cada FOLDER");
+                    "Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA");
   convertOptions.jobs = std::max(1U, std::thread::hardware_concurrency());
   convert->add_option("-j,--jobs", convertOptions.jobs, "Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)")
-      ->check(CLI::PositiveNumber);
+      ->type_name("N")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            return value.find_first_not_of("0123456789") == std::string::npos && value.find_first_not_of('0') !=
+                   std::string::npos ? std::string() : value + " não é um número inteiro maior que zero";
+          },
+          ""));
+  CLI::Option* quiet = convert->add_flag("-q,--quiet", convertOptions.quiet, "Mostra só os erros");
+  convert->add_flag("--json", convertOptions.json, "Uma linha JSON por personagem na saída, para scripts")
+      ->excludes(quiet);
 
   std::vector<std::string> restoreFolders;
-  CLI::App* restore = app.add_subcommand("restore", "Devolve a cada arquivo a cópia mais recente guardada em Backup/");
-  restore->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-  restore->add_option("FOLDER", restoreFolders, "Pasta do personagem")->required()->check(CLI::ExistingDirectory);
+  CLI::App* restore =
+      AddSubcommand(app, "restore", "Devolve a cada arquivo a cópia mais recente guardada em Backup/",
+                    kRestoreExitCodes);
+  AddFolders(*restore, restoreFolders, "Pasta do personagem");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // the order CLI11 expects
   try {
@@ -38,12 +91,12 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   } catch (const CLI::CallForVersion&) {
     out << app.version() << '\n';
     return kExitSuccess;
-  } catch (const CLI::Success& e) {  // --help, for the program or a subcommand
-    return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << kProgramName << ": " << e.what() << '\n' << "Use --help para ver as opções.\n";
-    return kExitUsage;
+    // Help goes to `out`; a usage error to `err`, worded by UsageErrorMessage.
+    const int code = app.exit(e, out, err);
+    return code == 0 ? kExitSuccess : kExitUsage;
   }
+  convertOptions.color = color == "always" || (color == "auto" && colorOnAuto);
   if (convert->parsed()) return ConvertCommand(convertOptions, out, err);
   if (restore->parsed()) return RestoreCommand(restoreFolders, out, err);
   return kExitUsage;

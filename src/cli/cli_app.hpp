@@ -7,14 +7,16 @@
 
 namespace quindral::cli {
 
-// Exit codes: 0 success, 1 a conversion failed, 2 bad usage.
+// Exit codes: 0 all converted (or nothing to do), 1 some folder failed or was refused, 2 bad usage.
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
 inline constexpr const char* kProgramName = "quindral-cli";
 
-// Runs `quindral-cli` with `arguments` (without the program name).
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// Runs `quindral-cli` with `arguments` (without the program name). `colorOnAuto`
+// is what --color=auto (the default) means: true when stdout is a terminal that wants colour.
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+           bool colorOnAuto = false);
 
 }  // namespace quindral::cli

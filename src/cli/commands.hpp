@@ -9,10 +9,14 @@
 namespace quindral::cli {
 
 struct ConvertOptions {
-  std::vector<std::string> folders;
-  bool dryRun = false;     // show a diff of what would change, write nothing
+  std::vector<std::string> folders;  // as the user wrote them
+  bool dryRun = false;     // show what would change, write nothing
+  bool patch = false;      // with dryRun: a byte-exact patch instead of the readable diff
   bool force = false;      // convert a character already converted
   bool recursive = false;  // every character folder below each folder
+  bool quiet = false;      // errors only
+  bool json = false;       // one JSON object per character on stdout instead of text
+  bool color = false;      // colour the readable diff
   std::size_t jobs = 1;    // characters converted at once
 };
 

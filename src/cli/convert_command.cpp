@@ -1,17 +1,15 @@
 #include <filesystem>
 #include <functional>
-#include <sstream>
-#include <string>
+#include <variant>
+#include <vector>
 
+#include "cli/character_run.hpp"
 #include "cli/cli_app.hpp"
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "conversion/run/character_search.hpp"
-#include "conversion/run/conversion_run.hpp"
-#include "conversion/run/converted_guard.hpp"
 #include "conversion/run/parallel_batch.hpp"
-#include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
-#include "cli/unified_diff.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -19,127 +17,80 @@ namespace conv = quindral::conversion;
 
 namespace {
 
-enum class Outcome { Converted, Skipped, Failed };
-
-struct Totals {
-  std::size_t files = 0;
-  std::size_t changedLines = 0;
+// What one folder named by the user stands for: itself, or with --recursive the
+// character folders below it. A folder that cannot be searched is a failed run of its own.
+struct Named {
+  std::vector<fs::path> characters;
+  std::vector<CharacterRun> failures;
 };
 
-void ReportFailure(std::ostream& err, const conv::Failure& failure) {
-  err << kProgramName << ": " << failure.Describe() << '\n';
+Named CharactersOf(const std::string& folder, const ConvertOptions& options, std::ostream& out) {
+  if (!options.recursive) return {{fs::path(folder)}, {}};
+  if (const std::string problem = FolderProblem(folder); !problem.empty()) {
+    return {{}, {FailedFolder(folder, problem, options)}};
+  }
+  auto found = conv::FindCharacterFolders(folder);
+  if (!found) return {{}, {FailedFolder(folder, found.failure().Describe(), options)}};
+  if (found.value().empty() && !options.quiet && !options.json) {
+    out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
+  }
+  return {std::move(found.value()), {}};
 }
 
-Outcome Preview(const fs::path& folder, std::ostream& out, std::ostream& err, Totals& totals) {
-  auto previews = conv::PreviewConversion(folder);
-  if (!previews) {
-    ReportFailure(err, previews.failure());
-    return Outcome::Failed;
-  }
-  for (const conv::FilePreview& file : previews.value()) {
-    const std::string name = file.path.filename().string();
-    out << UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
-    ++totals.files;
-    totals.changedLines += file.changedLines;
-  }
-  return Outcome::Converted;
-}
+struct Tally {
+  std::size_t characters = 0, converted = 0, refused = 0, failed = 0, files = 0, changedLines = 0;
 
-Outcome Convert(const fs::path& folder, bool batch, std::ostream& out, std::ostream& err, Totals& totals) {
-  auto outcome = conv::RunConversion(folder);
-  if (!outcome) {
-    ReportFailure(err, outcome.failure());
-    return Outcome::Failed;
-  }
-  std::size_t changed = 0;
-  for (const conv::FileReport& file : outcome.value().files) changed += file.changedLines;
-  totals.files += outcome.value().files.size();
-  totals.changedLines += changed;
-  if (batch) {
-    out << "convertido: " << conv::ShownFolder(folder).string() << " (" << outcome.value().files.size()
-        << " arquivos, " << conv::ChangedLinesText(changed) << ")\n";
-  } else {
-    out << conv::CompletionMessage(folder) << '\n' << conv::ChangeReport(outcome.value().files);
-  }
-  return Outcome::Converted;
-}
-
-Outcome HandleCharacter(const fs::path& folder, const ConvertOptions& options, std::ostream& out,
-                        std::ostream& err, Totals& totals) {
-  if (!options.force) {
-    auto converted = conv::IsAlreadyConverted(folder);
-    if (!converted) {
-      ReportFailure(err, converted.failure());
-      return Outcome::Failed;
+  void Add(const CharacterRun& run) {
+    ++characters;
+    switch (run.outcome) {
+      case Outcome::Converted: ++converted; break;
+      case Outcome::Refused: ++refused; break;
+      case Outcome::Failed: ++failed; break;
     }
-    if (converted.value()) {
-      err << kProgramName << ": " << conv::ShownFolder(folder).string()
-          << ": este personagem já foi convertido; use --force para converter de novo\n";
-      return Outcome::Skipped;
-    }
+    files += run.files;
+    changedLines += run.changedLines;
   }
-  return options.dryRun ? Preview(folder, out, err, totals) : Convert(folder, options.recursive, out, err, totals);
+
+  std::string Text(bool dryRun) const {
+    return std::string(dryRun ? "Prévia de " : "Resumo de ") + Counted(characters, "personagem", "personagens") +
+           ": " +
+           (dryRun ? std::to_string(converted) + " a converter" : Counted(converted, "convertido", "convertidos")) +
+           ", " + Counted(refused, "recusado", "recusados") + ", " + std::to_string(failed) + " com erro; " +
+           Counted(files, "arquivo", "arquivos") + ", " + conv::ChangedLinesText(changedLines) +
+           (dryRun ? "; nada foi gravado\n" : "\n");
+  }
+};
+
+void Print(const CharacterRun& run, std::ostream& out, std::ostream& err, Tally& tally) {
+  out << run.out << std::flush;
+  err << run.err << std::flush;
+  tally.Add(run);
 }
 
 }  // namespace
 
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
-  std::vector<fs::path> characters;
-  bool failed = false;
+  // Every character to handle, in order, with the failures met while looking for them in their places.
+  std::vector<std::variant<fs::path, CharacterRun>> characters;
   for (const std::string& folder : options.folders) {
-    if (!options.recursive) {
-      characters.emplace_back(folder);
-      continue;
-    }
-    auto found = conv::FindCharacterFolders(folder);
-    if (!found) {
-      ReportFailure(err, found.failure());
-      failed = true;
-      continue;
-    }
-    characters.insert(characters.end(), found.value().begin(), found.value().end());
+    Named named = CharactersOf(folder, options, out);
+    for (CharacterRun& failure : named.failures) characters.emplace_back(std::move(failure));
+    for (fs::path& character : named.characters) characters.emplace_back(std::move(character));
   }
-
-  // Characters convert on several threads at once; what each prints comes out in their order.
-  struct CharacterRun {
-    Outcome outcome;
-    std::string out;
-    std::string err;
-    Totals totals;
+  // Several characters convert at once; what each prints comes out in their order.
+  Tally tally;
+  const std::function<CharacterRun(std::size_t)> run = [&](std::size_t k) {
+    if (const auto* ready = std::get_if<CharacterRun>(&characters[k])) return *ready;
+    return RunCharacter(std::get<fs::path>(characters[k]), options);
   };
-  const std::function<CharacterRun(std::size_t)> handle = [&](std::size_t k) {
-    std::ostringstream characterOut, characterErr;
-    CharacterRun run{};
-    run.outcome = HandleCharacter(characters[k], options, characterOut, characterErr, run.totals);
-    run.out = characterOut.str();
-    run.err = characterErr.str();
-    return run;
+  const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& done) {
+    Print(done, out, err, tally);
   };
-  Totals totals;
-  std::size_t converted = 0, skipped = 0, failures = 0;
-  const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& run) {
-    out << run.out << std::flush;
-    err << run.err << std::flush;
-    totals.files += run.totals.files;
-    totals.changedLines += run.totals.changedLines;
-    switch (run.outcome) {
-      case Outcome::Converted: ++converted; break;
-      case Outcome::Skipped: ++skipped; break;
-      case Outcome::Failed: ++failures; break;
-    }
-  };
-  conv::RunBatch(characters.size(), options.jobs, handle, print);
-
-  if (options.dryRun) {
-    out << "Prévia: " << totals.files << " arquivos, " << conv::ChangedLinesText(totals.changedLines)
-        << "; nada foi gravado.\n";
-  } else if (options.recursive) {
-    out << "Resumo: " << converted << " convertidos, " << skipped << " já convertidos (pulados), " << failures
-        << " com erro; " << totals.files << " arquivos, " << conv::ChangedLinesText(totals.changedLines) << ".\n";
+  conv::RunBatch(characters.size(), options.jobs, run, print);
+  if (tally.characters > 1 && !options.quiet && !options.json) {
+    (options.patch ? err : out) << tally.Text(options.dryRun);
   }
-  // Outside a batch, a refused character is a failed request.
-  const bool refused = skipped > 0 && !options.recursive;
-  return failed || failures > 0 || refused ? kExitFailure : kExitSuccess;
+  return tally.refused > 0 || tally.failed > 0 ? kExitFailure : kExitSuccess;
 }
 
 }  // namespace quindral::cli

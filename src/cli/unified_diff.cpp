@@ -10,13 +10,20 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-Lines SplitLines(std::string_view text) {
+Lines SplitLines(std::string_view text, LineEnds ends) {
   Lines lines;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-    lines.push_back(text.substr(0, length));
-    text.remove_prefix(length);
+    if (ends == LineEnds::Kept) {
+      const std::size_t end = text.find('\n');
+      const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+      lines.push_back(text.substr(0, length));
+      text.remove_prefix(length);
+      continue;
+    }
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    lines.push_back(text.substr(0, end));
+    const bool crLf = text.substr(end).starts_with("\r\n");
+    text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
   }
   return lines;
 }
@@ -151,10 +158,14 @@ class Differ {
   std::vector<Edit> edits_;
 };
 
-void AppendLine(std::string& out, char prefix, std::string_view line) {
+void AppendLine(std::string& out, char prefix, std::string_view line, LineEnds ends) {
   out += prefix;
   out.append(line);
-  if (line.empty() || line.back() != '\n') out += "\n\\ No newline at end of file\n";
+  if (ends == LineEnds::Ignored) {
+    out += '\n';
+  } else if (line.empty() || line.back() != '\n') {
+    out += "\n\\ No newline at end of file\n";
+  }
 }
 
 std::string Range(std::size_t first, std::size_t count) {
@@ -165,10 +176,11 @@ std::string Range(std::size_t first, std::size_t count) {
 }  // namespace
 
 std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, std::string_view before,
-                        std::string_view after, std::size_t context) {
+                        std::string_view after, LineEnds ends, std::size_t context) {
   if (before == after) return {};
-  const Lines a = SplitLines(before);
-  const Lines b = SplitLines(after);
+  const Lines a = SplitLines(before, ends);
+  const Lines b = SplitLines(after, ends);
+  if (a == b) return {};
   const std::vector<Edit> edits = Differ(a, b).Run();
 
   std::string out = "--- " + std::string(oldLabel) + "\n+++ " + std::string(newLabel) + "\n";
@@ -201,9 +213,9 @@ std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, st
     out += "@@ -" + Range(edits[start].a, oldCount) + " +" + Range(edits[start].b, newCount) + " @@\n";
     for (std::size_t e = start; e < end; ++e) {
       switch (edits[e].op) {
-        case Op::Equal: AppendLine(out, ' ', a[edits[e].a]); break;
-        case Op::Delete: AppendLine(out, '-', a[edits[e].a]); break;
-        case Op::Insert: AppendLine(out, '+', b[edits[e].b]); break;
+        case Op::Equal: AppendLine(out, ' ', a[edits[e].a], ends); break;
+        case Op::Delete: AppendLine(out, '-', a[edits[e].a], ends); break;
+        case Op::Insert: AppendLine(out, '+', b[edits[e].b], ends); break;
       }
     }
     k = end;

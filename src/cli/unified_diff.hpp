@@ -1,5 +1,5 @@
 // A unified diff of two texts, line by line, in the form `diff -u` writes and
-// `patch` reads. Lines end at LF; a CR before it is part of the line.
+// `patch` reads.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,13 @@
 
 namespace quindral::cli {
 
-// Empty when the texts are equal.
+enum class LineEnds {
+  Kept,     // lines end at LF and a CR before it is part of the line: `patch` rebuilds the bytes exactly
+  Ignored,  // lines end at CR LF, LF or CR and are compared and shown without it, each ending in LF
+};
+
+// Empty when the texts have the same lines.
 std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, std::string_view before,
-                        std::string_view after, std::size_t context = 3);
+                        std::string_view after, LineEnds ends = LineEnds::Kept, std::size_t context = 3);
 
 }  // namespace quindral::cli

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <cstdlib>
-#include <fstream>
+#include <regex>
+
+#include <nlohmann/json.hpp>
 
 #include "cli/cli_app.hpp"
-#include "conversion/run/conversion_run.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -29,53 +30,6 @@ CliRun RunQuindralCli(const std::vector<std::string>& arguments) {
   std::ostringstream err;
   const int exitCode = RunCli(arguments, out, err);
   return {exitCode, out.str(), err.str()};
-}
-
-TEST(CliTest, ConvertsEachFolderAndPrintsTheCompletionMessage) {
-  TemporaryFolder first;
-  TemporaryFolder second;
-  WriteBytes(first.path() / "a.cmd", "x  =>  1\n");
-  const CliRun run = RunQuindralCli({"convert", first.path().string(), second.path().string()});
-  EXPECT_EQ(run.exitCode, kExitSuccess);
-  EXPECT_EQ(run.out, quindral::conversion::CompletionMessage(first.path()) + "\na.cmd: 1 linha alterada\n" +
-                         quindral::conversion::CompletionMessage(second.path()) + "\n");
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadBytes(first.path() / "a.cmd"), "x >= 1\r\n");
-  EXPECT_TRUE(fs::is_directory(second.path() / "Backup"));
-}
-
-TEST(CliTest, AFailingFolderIsReportedAndTheOthersStillConvert) {
-  TemporaryFolder broken;
-  TemporaryFolder fine;
-  WriteBytes(broken.path() / "Backup", "a plain file");
-  WriteBytes(fine.path() / "a.cmd", "x\n");
-  const CliRun run = RunQuindralCli({"convert", broken.path().string(), fine.path().string()});
-  EXPECT_EQ(run.exitCode, kExitFailure);
-  EXPECT_EQ(run.err.rfind("quindral-cli: " + (broken.path() / "Backup").string() + ": ", 0), 0u) << run.err;
-  EXPECT_EQ(ReadBytes(fine.path() / "a.cmd"), "x\r\n");
-}
-
-TEST(CliTest, UsageErrorsExitWithTwo) {
-  TemporaryFolder folder;
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {}, {"convert"}, {"convert", (folder.path() / "absent").string()}, {"frobnicate"}, {"--bogus"}}) {
-    const CliRun run = RunQuindralCli(arguments);
-    EXPECT_EQ(run.exitCode, kExitUsage);
-    EXPECT_EQ(run.err.rfind("quindral-cli: ", 0), 0u) << run.err;
-    EXPECT_EQ(run.out, "");
-  }
-}
-
-TEST(CliTest, HelpAndVersionGoToStandardOutput) {
-  const CliRun help = RunQuindralCli({"--help"});
-  EXPECT_EQ(help.exitCode, kExitSuccess);
-  EXPECT_NE(help.out.find("convert"), std::string::npos);
-  const CliRun convertHelp = RunQuindralCli({"convert", "--help"});
-  EXPECT_EQ(convertHelp.exitCode, kExitSuccess);
-  EXPECT_NE(convertHelp.out.find("FOLDER"), std::string::npos);
-  const CliRun version = RunQuindralCli({"--version"});
-  EXPECT_EQ(version.exitCode, kExitSuccess);
-  EXPECT_EQ(version.out.rfind("quindral-cli 2.0", 0), 0u) << version.out;
 }
 
 // A small character: a definition file, an animation with a swapped action and a state file.
@@ -98,15 +52,17 @@ TEST(CliTest, DryRunWritesNothingAndItsDiffGivesTheRealOutput) {
   WriteCharacter(converted.path());
   const auto before = ReadTree(previewed.path());
 
-  const CliRun preview = RunQuindralCli({"convert", "--dry-run", previewed.path().string()});
+  const CliRun preview = RunQuindralCli({"convert", "--dry-run", "--patch", previewed.path().string()});
   ASSERT_EQ(preview.exitCode, kExitSuccess) << preview.err;
   EXPECT_EQ(ReadTree(previewed.path()), before);
   EXPECT_NE(preview.out.find("+++ b/hero.air"), std::string::npos);
-  EXPECT_NE(preview.out.find("Prévia: 3 arquivos"), std::string::npos) << preview.out;
+  // The patch has stdout to itself; the summary goes to stderr.
+  EXPECT_EQ(preview.err.rfind(previewed.path().string() + ": 3 arquivos a converter, 3 linhas alteradas;", 0), 0u)
+      << preview.err;
   ASSERT_EQ(RunQuindralCli({"convert", converted.path().string()}).exitCode, kExitSuccess);
 
   if (std::system("patch --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "patch is not installed";
-  const std::string diff = preview.out.substr(0, preview.out.rfind("Prévia:"));
+  const std::string& diff = preview.out;
   WriteBytes(previewed.path() / "preview.diff", diff);
   const std::string command = "patch --binary --quiet -p1 -d '" + previewed.path().string() + "' < '" +
                               (previewed.path() / "preview.diff").string() + "'";
@@ -156,18 +112,39 @@ TEST(CliTest, BatchConvertsEveryCharacterAndReportsTheFailingOne) {
 
   const CliRun batch = RunQuindralCli({"convert", "--recursive", root.path().string()});
   EXPECT_EQ(batch.exitCode, kExitFailure);
-  EXPECT_NE(batch.out.find("convertido: " + (root.path() / "alpha").string()), std::string::npos) << batch.out;
-  EXPECT_NE(batch.out.find("convertido: " + (root.path() / "group" / "beta").string()), std::string::npos);
+  EXPECT_NE(batch.out.find((root.path() / "alpha").string() + ": 3 arquivos convertidos"), std::string::npos)
+      << batch.out;
+  EXPECT_NE(batch.out.find((root.path() / "group" / "beta").string() + ": 3 arquivos convertidos"), std::string::npos);
   EXPECT_NE(batch.err.find((root.path() / "broken" / "Backup").string()), std::string::npos) << batch.err;
-  EXPECT_NE(batch.out.find("Resumo: 2 convertidos, 0 já convertidos (pulados), 1 com erro"), std::string::npos);
+  EXPECT_NE(batch.out.find("Resumo de 3 personagens: 2 convertidos, 0 recusados, 1 com erro;"), std::string::npos);
   EXPECT_TRUE(fs::exists(root.path() / "group" / "beta" / "Backup" / "hero.cns"));
   EXPECT_FALSE(fs::exists(root.path() / "alpha" / "Backup" / "Backup"));
 
-  // A second batch skips the converted characters and never enters their Backup folders.
+  // A second batch refuses the converted characters and never enters their Backup folders.
   const CliRun second = RunQuindralCli({"convert", "-r", (root.path() / "group").string()});
-  EXPECT_EQ(second.exitCode, kExitSuccess);
-  EXPECT_NE(second.out.find("Resumo: 0 convertidos, 1 já convertidos (pulados), 0 com erro"), std::string::npos)
-      << second.out;
+  EXPECT_EQ(second.exitCode, kExitFailure);
+  EXPECT_EQ(second.out, "");
+  EXPECT_EQ(second.err, "quindral-cli: " + (root.path() / "group" / "beta").string() +
+                            ": este personagem já foi convertido; use --force para converter de novo\n");
+}
+
+// The manual page and the bash completion are written by hand: they must keep up with the options.
+TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
+  std::string manual = ReadBytes(SourceDir() / "src/cli/quindral-cli.1");
+  for (std::size_t at = manual.find("\\-"); at != std::string::npos; at = manual.find("\\-", at)) {
+    manual.erase(at, 1);  // roff writes a hyphen as \-
+  }
+  const std::string completion = ReadBytes(SourceDir() / "src/cli/quindral-cli.bash");
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"restore", "--help"}}) {
+    const std::string help = RunQuindralCli(arguments).out;
+    const std::regex option("--[a-z-]+");
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
+      SCOPED_TRACE(arguments.front() + " " + it->str());
+      EXPECT_NE(manual.find(it->str()), std::string::npos);
+      EXPECT_NE(completion.find(it->str()), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace quindral::conversion {
 struct FileReport {
   std::filesystem::path path;
   std::size_t changedLines = 0;
+  std::size_t keptLines = 0;  // lines the rules kept as written
 };
 
 struct ConversionOutcome {

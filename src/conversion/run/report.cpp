@@ -6,10 +6,20 @@ std::string ChangedLinesText(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " linha alterada" : " linhas alteradas");
 }
 
+std::string KeptLinesText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " mantida como estava" : " mantidas como estavam");
+}
+
+std::string FileChangeText(const std::string& name, std::size_t changedLines, std::size_t keptLines) {
+  std::string text = name + ": " + ChangedLinesText(changedLines);
+  if (keptLines > 0) text += ", " + KeptLinesText(keptLines);
+  return text;
+}
+
 std::string ChangeReport(const std::vector<FileReport>& files) {
   std::string report;
   for (const FileReport& file : files) {
-    report += file.path.filename().string() + ": " + ChangedLinesText(file.changedLines) + "\n";
+    report += FileChangeText(file.path.filename().string(), file.changedLines, file.keptLines) + "\n";
   }
   return report;
 }

@@ -13,7 +13,13 @@ namespace quindral::conversion {
 // "1 linha alterada", "12 linhas alteradas".
 std::string ChangedLinesText(std::size_t count);
 
-// One line per file: "NAME: N linhas alteradas".
+// "1 mantida como estava", "37 mantidas como estavam".
+std::string KeptLinesText(std::size_t count);
+
+// "NAME: 412 linhas alteradas, 37 mantidas como estavam"; the kept lines only when there are some.
+std::string FileChangeText(const std::string& name, std::size_t changedLines, std::size_t keptLines);
+
+// One line per file, as FileChangeText words it.
 std::string ChangeReport(const std::vector<FileReport>& files);
 
 // The question asked before converting a character a second time.

@@ -1,0 +1,115 @@
+#include "cli/character_run.hpp"
+
+#include <vector>
+
+#include "cli/cli_text.hpp"
+#include "cli/json_line.hpp"
+#include "cli/readable_diff.hpp"
+#include "cli/unified_diff.hpp"
+#include "conversion/files/backup.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/converted_guard.hpp"
+#include "conversion/run/preview.hpp"
+#include "conversion/run/report.hpp"
+
+namespace quindral::cli {
+namespace fs = std::filesystem;
+namespace conv = quindral::conversion;
+
+namespace {
+
+// A character that was not converted: `message` on stderr, and its JSON line when asked for.
+CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::string& message,
+                          const ConvertOptions& options) {
+  CharacterRun run;
+  run.outcome = outcome;
+  run.err = ErrorLine(message);
+  if (options.json) {
+    // The message names the folder first; the JSON object names it in a field of its own.
+    const std::string prefix = Shown(folder) + ": ";
+    const std::string reason = message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+    run.out = JsonLine({Shown(folder), outcome == Outcome::Refused ? "refused" : "failed", {}, "", reason});
+  }
+  return run;
+}
+
+// The summary line of a character and one indented line per file.
+std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, bool dryRun) {
+  std::size_t changed = 0;
+  for (const FileCount& file : files) changed += file.changed;
+  std::string text = Shown(folder) + ": ";
+  if (dryRun) {
+    text += Counted(files.size(), "arquivo a converter", "arquivos a converter") + ", " +
+            conv::ChangedLinesText(changed) + "; nada foi gravado\n";
+  } else {
+    text += Counted(files.size(), "arquivo convertido", "arquivos convertidos") + ", " +
+            conv::ChangedLinesText(changed) + "; cópias em " + (folder / conv::kBackupFolderName).string() + "\n";
+  }
+  for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
+  return text;
+}
+
+// The run of a character converted or previewed: `diff` (empty unless previewed) and the summary, or its JSON line.
+CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, const std::string& diff,
+                  const ConvertOptions& options) {
+  CharacterRun run;
+  run.files = files.size();
+  for (const FileCount& file : files) run.changedLines += file.changed;
+  if (options.json) {
+    const std::string backup = options.dryRun ? "" : (folder / conv::kBackupFolderName).string();
+    run.out = JsonLine({Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, ""});
+  } else if (!options.quiet) {
+    // A patch keeps stdout for itself, to be piped to `patch`.
+    run.out = diff;
+    (options.patch ? run.err : run.out) += Summary(folder, files, options.dryRun);
+  }
+  return run;
+}
+
+std::string FileDiff(const fs::path& folder, const conv::FilePreview& file, const ConvertOptions& options) {
+  const std::string name = file.path.filename().string();
+  if (options.patch) return UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
+  return ReadableDiff(CharacterName(folder) + "/" + name, file.original, file.converted, options.color);
+}
+
+CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {
+  auto previews = conv::PreviewConversion(folder);
+  if (!previews) return NotConverted(folder, Outcome::Failed, previews.failure().Describe(), options);
+  std::vector<FileCount> files;
+  std::string diff;
+  for (const conv::FilePreview& file : previews.value()) {
+    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines});
+    if (!options.quiet && !options.json) diff += FileDiff(folder, file, options);
+  }
+  return Done(folder, files, diff, options);
+}
+
+CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
+  auto outcome = conv::RunConversion(folder);
+  if (!outcome) return NotConverted(folder, Outcome::Failed, outcome.failure().Describe(), options);
+  std::vector<FileCount> files;
+  for (const conv::FileReport& file : outcome.value().files) {
+    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines});
+  }
+  return Done(folder, files, "", options);
+}
+
+}  // namespace
+
+CharacterRun FailedFolder(const fs::path& folder, const std::string& problem, const ConvertOptions& options) {
+  return NotConverted(folder, Outcome::Failed, Shown(folder) + ": " + problem, options);
+}
+
+CharacterRun RunCharacter(const fs::path& folder, const ConvertOptions& options) {
+  if (const std::string problem = FolderProblem(folder); !problem.empty()) {
+    return FailedFolder(folder, problem, options);
+  }
+  if (!options.force) {
+    auto converted = conv::IsAlreadyConverted(folder);
+    if (!converted) return NotConverted(folder, Outcome::Failed, converted.failure().Describe(), options);
+    if (converted.value()) return NotConverted(folder, Outcome::Refused, AlreadyConvertedRefusal(folder), options);
+  }
+  return options.dryRun ? Preview(folder, options) : Convert(folder, options);
+}
+
+}  // namespace quindral::cli

@@ -1,0 +1,30 @@
+// Converting or previewing one character folder, as a value: what it prints
+// and how it ended, so that the caller prints the folders' texts in order.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "cli/commands.hpp"
+
+namespace quindral::cli {
+
+enum class Outcome { Converted, Refused, Failed };
+
+struct CharacterRun {
+  Outcome outcome = Outcome::Converted;
+  std::string out;  // whole lines for stdout
+  std::string err;  // whole lines for stderr
+  std::size_t files = 0;
+  std::size_t changedLines = 0;
+};
+
+// Converts `folder` (or previews it, with options.dryRun) unless it was converted before and force is not given.
+CharacterRun RunCharacter(const std::filesystem::path& folder, const ConvertOptions& options);
+
+// A folder that could not be handled at all, for `problem` ("a pasta não existe").
+CharacterRun FailedFolder(const std::filesystem::path& folder, const std::string& problem,
+                          const ConvertOptions& options);
+
+}  // namespace quindral::cli

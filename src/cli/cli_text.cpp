@@ -1,0 +1,46 @@
+#include "cli/cli_text.hpp"
+
+#include "cli/cli_app.hpp"
+
+namespace quindral::cli {
+namespace fs = std::filesystem;
+
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string Shown(const fs::path& folder) {
+  fs::path shown = folder;
+  if (shown.has_relative_path() && !shown.has_filename()) shown = shown.parent_path();
+  return shown.string();
+}
+
+std::string CharacterName(const fs::path& folder) {
+  fs::path name = folder.lexically_normal();
+  if (!name.has_filename()) name = name.parent_path();
+  if (name.filename() == "." || name.filename() == ".." || name.filename().empty()) {
+    std::error_code error;
+    name = fs::absolute(folder, error).lexically_normal();
+    if (!name.has_filename()) name = name.parent_path();
+  }
+  return name.filename().string();
+}
+
+std::string FolderProblem(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status status = fs::status(folder, error);
+  if (status.type() == fs::file_type::not_found) return "a pasta não existe";
+  if (error) return "não foi possível ver a pasta: " + error.message();
+  if (status.type() != fs::file_type::directory) return "não é uma pasta";
+  return {};
+}
+
+std::string AlreadyConvertedRefusal(const fs::path& folder) {
+  return Shown(folder) + ": este personagem já foi convertido; use --force para converter de novo";
+}
+
+std::string ErrorLine(std::string_view message) {
+  return std::string(kProgramName) + ": " + std::string(message) + "\n";
+}
+
+}  // namespace quindral::cli

@@ -1,0 +1,30 @@
+// The command line's own wording: counts with their singular or plural, folders
+// as the user wrote them, and the messages shared by its commands.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quindral::cli {
+
+// "1 arquivo convertido", "5 arquivos convertidos".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many);
+
+// The folder as the user wrote it, without a trailing separator (except a root's own).
+std::string Shown(const std::filesystem::path& folder);
+
+// The folder's own name, for the labels of a diff; "." and ".." are named after the folder they stand for.
+std::string CharacterName(const std::filesystem::path& folder);
+
+// What is wrong with `folder` as a folder to work in ("a pasta não existe"), or empty when it is one.
+std::string FolderProblem(const std::filesystem::path& folder);
+
+// A character refused because it was converted before.
+std::string AlreadyConvertedRefusal(const std::filesystem::path& folder);
+
+// A line for stderr: the program's name, then `message`.
+std::string ErrorLine(std::string_view message);
+
+}  // namespace quindral::cli

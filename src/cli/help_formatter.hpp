@@ -1,0 +1,20 @@
+// The help screens in Portuguese: CLI11's layout with its headings and labels translated.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace quindral::cli {
+
+class HelpFormatter : public CLI::Formatter {
+ public:
+  HelpFormatter();
+
+  // Every heading, the options' group included, goes through the labels.
+  std::string make_group(std::string group, bool isPositional, std::vector<const CLI::Option*> options) const override;
+  // Aligned by characters, not bytes, so that accented labels keep the columns straight.
+  std::string make_option(const CLI::Option* option, bool isPositional) const override;
+  // The description alone: CLI11 would add English words for a required subcommand.
+  std::string make_description(const CLI::App* app) const override;
+};
+
+}  // namespace quindral::cli

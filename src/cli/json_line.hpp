@@ -1,0 +1,29 @@
+// The JSON Lines form of a run: one object on one line per character, for scripts.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quindral::cli {
+
+// What a conversion or preview did to one file.
+struct FileCount {
+  std::string name;
+  std::size_t changed = 0;
+  std::size_t kept = 0;
+};
+
+struct CharacterLine {
+  std::string folder;               // as the user wrote it
+  std::string_view status;          // "converted", "previewed", "refused" or "failed"
+  std::vector<FileCount> files;
+  std::string backup;               // where the copies are; empty when nothing was converted
+  std::string failure;              // why it was refused or failed; empty otherwise
+};
+
+// The object followed by LF; bytes that are not UTF-8 become U+FFFD.
+std::string JsonLine(const CharacterLine& line);
+
+}  // namespace quindral::cli

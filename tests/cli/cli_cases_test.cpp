@@ -1,0 +1,290 @@
+// quindral-cli as a user meets it: each row runs the program in a fresh copy of
+// a few folders, named as a user in their parent folder would name them, and
+// checks stdout, stderr and the exit code exactly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli_app.hpp"
+#include "folder_fixture.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace quindral::cli;
+using namespace quindral::testing;
+
+// Works in `folder` for as long as it lives.
+class ScopedCurrentPath {
+ public:
+  explicit ScopedCurrentPath(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+  ~ScopedCurrentPath() { fs::current_path(previous_); }
+  ScopedCurrentPath(const ScopedCurrentPath&) = delete;
+  ScopedCurrentPath& operator=(const ScopedCurrentPath&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+// m/hero: a character with CR LF files and a state file with LF line ends; m/done: one converted
+// before; m/cr: a command file with CR line ends; m/broken: a "Backup" that is a plain file;
+// bad/afile.def: a file where a folder is expected.
+void WriteFolders(const fs::path& root) {
+  WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
+  WriteBytes(root / "m/hero/hero.air", "[Begin Action 5051]\r\n5051,0, 0,0, 5\r\n");
+  WriteBytes(root / "m/hero/hero.cns", "[Statedef 0]\ntype = S\nvelset = 0 , 0\n");
+  WriteBytes(root / "m/done/done.def",
+             "[Info]\r\nmugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0\r\nname = \"Done\"\r\n");
+  WriteBytes(root / "m/cr/cr.cmd", "x  =>  1\rb = 2\r");
+  WriteBytes(root / "m/broken/broken.cmd", "x\r\n");
+  WriteBytes(root / "m/broken/Backup", "a plain file");
+  WriteBytes(root / "bad/afile.def", "[Info]\r\n");
+}
+
+struct CliRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunInFolders(const std::vector<std::string>& arguments, bool colorOnAuto = false) {
+  TemporaryFolder root;
+  WriteFolders(root.path());
+  ScopedCurrentPath inRoot(root.path());
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exitCode = RunCli(arguments, out, err, colorOnAuto);
+  return {exitCode, out.str(), err.str()};
+}
+
+const std::string kExitCodes =
+    "Códigos de saída: 0 tudo convertido (ou nada a fazer); 1 alguma pasta falhou ou foi recusada\n"
+    "(as outras são tratadas assim mesmo); 2 erro de uso.\n";
+
+const std::string kHelp =
+    "Converte personagens escritos para a versão antiga do motor para a sintaxe nova.\n"
+    "Uso: quindral-cli [OPÇÕES] SUBCOMANDO\n"
+    "\n"
+    "Opções:\n"
+    "  -h,--help                   Mostra esta ajuda e sai\n"
+    "  --version                   Mostra o nome e a versão e sai\n"
+    "\n"
+    "Subcomandos:\n"
+    "  convert                     Copia os arquivos de cada pasta para Backup/ e os converte\n"
+    "  restore                     Devolve a cada arquivo a cópia mais recente guardada em Backup/\n"
+    "\n" +
+    kExitCodes;
+
+const std::string kConvertHelp =
+    "Copia os arquivos de cada pasta para Backup/ e os converte\n"
+    "Uso: quindral-cli convert [OPÇÕES] PASTA...\n"
+    "\n"
+    "Argumentos:\n"
+    "  PASTA ... obrigatório       Pasta do personagem (com --recursive, pasta onde procurar)\n"
+    "\n"
+    "Opções:\n"
+    "  -h,--help                   Mostra esta ajuda e sai\n"
+    "  --dry-run                   Mostra o que mudaria (as linhas alteradas) sem gravar nada\n"
+    "  --patch requer: --dry-run   Com --dry-run: um patch exato para `patch -p1` dentro da pasta do personagem\n"
+    "                              (suas linhas novas terminam em CR LF)\n"
+    "  --color QUANDO              Cores na prévia: auto (só num terminal), always ou never\n"
+    "  --force                     Converte também um personagem já convertido\n"
+    "  -r,--recursive              Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA\n"
+    "  -j,--jobs N                 Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)\n"
+    "  -q,--quiet exclui: --json   Mostra só os erros\n"
+    "  --json exclui: --quiet      Uma linha JSON por personagem na saída, para scripts\n"
+    "\n" +
+    kExitCodes;
+
+std::string UsageError(const std::string& problem, const std::string& command = "quindral-cli") {
+  return "quindral-cli: " + problem + "\nUse " + command + " --help para ver as opções.\n";
+}
+
+const std::string kHeroConverted =
+    "m/hero: 3 arquivos convertidos, 3 linhas alteradas; cópias em m/hero/Backup\n"
+    "  hero.def: 1 linha alterada\n"
+    "  hero.air: 1 linha alterada\n"
+    "  hero.cns: 1 linha alterada\n";
+const std::string kDoneRefused =
+    "quindral-cli: m/done: este personagem já foi convertido; use --force para converter de novo\n";
+
+struct CliCase {
+  const char* what;
+  std::vector<std::string> arguments;
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
+  const CliCase cases[] = {
+      {"help", {"--help"}, kExitSuccess, kHelp, ""},
+      {"help of a subcommand", {"convert", "--help"}, kExitSuccess, kConvertHelp, ""},
+      {"version", {"--version"}, kExitSuccess, std::string("quindral-cli ") + QUINDRAL_VERSION + "\n", ""},
+      {"no subcommand", {}, kExitUsage, "", UsageError("falta o subcomando (convert ou restore)")},
+      {"a word that is no subcommand", {"foo"}, kExitUsage, "", UsageError("argumento não esperado: foo")},
+      {"help as a word", {"help"}, kExitUsage, "", UsageError("argumento não esperado: help")},
+      {"an unknown option", {"--bogus"}, kExitUsage, "", UsageError("argumento não esperado: --bogus")},
+      {"an unknown short option", {"-V"}, kExitUsage, "", UsageError("argumento não esperado: -V")},
+      {"a misspelt option of a subcommand", {"convert", "--dryrun", "m/hero"}, kExitUsage, "",
+       UsageError("argumento não esperado: --dryrun", "quindral-cli convert")},
+      {"no folder", {"restore"}, kExitUsage, "",
+       UsageError("falta o argumento obrigatório PASTA", "quindral-cli restore")},
+      {"a bad colour mode", {"convert", "--color=sometimes", "m/hero"}, kExitUsage, "",
+       UsageError("valor inválido para --color: sometimes (use auto, always ou never)", "quindral-cli convert")},
+      {"a colour mode missing", {"convert", "m/hero", "--color"}, kExitUsage, "",
+       UsageError("falta o valor de --color", "quindral-cli convert")},
+      {"a value for a flag", {"convert", "--dry-run=maybe", "m/hero"}, kExitUsage, "",
+       UsageError("valor não entendido para --dry-run", "quindral-cli convert")},
+      {"a patch without a dry run", {"convert", "--patch", "m/hero"}, kExitUsage, "",
+       UsageError("--patch só vale junto com --dry-run", "quindral-cli convert")},
+      {"quiet and json", {"convert", "--json", "-q", "m/hero"}, kExitUsage, "",
+       UsageError("--quiet não vale junto com --json", "quindral-cli convert")},
+      {"one folder", {"convert", "m/hero/"}, kExitSuccess, kHeroConverted, ""},
+      {"a missing folder", {"convert", "m/nope"}, kExitFailure, "", "quindral-cli: m/nope: a pasta não existe\n"},
+      {"a file instead of a folder", {"convert", "bad/afile.def"}, kExitFailure, "",
+       "quindral-cli: bad/afile.def: não é uma pasta\n"},
+      {"a missing folder to search", {"convert", "-r", "m/nope"}, kExitFailure, "",
+       "quindral-cli: m/nope: a pasta não existe\n"},
+      {"good and bad folders, the good ones last",
+       {"convert", "m/nope", "bad/afile.def", "m/broken", "m/hero"},
+       kExitFailure,
+       kHeroConverted +
+           "Resumo de 4 personagens: 1 convertido, 0 recusados, 3 com erro; 3 arquivos, 3 linhas alteradas\n",
+       "quindral-cli: m/nope: a pasta não existe\n"
+       "quindral-cli: bad/afile.def: não é uma pasta\n"
+       "quindral-cli: m/broken/Backup: não foi possível usar como pasta de cópias: é um arquivo, não uma pasta\n"},
+      {"a converted folder alone", {"convert", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"a converted folder in a batch", {"convert", "-r", "m"}, kExitFailure,
+       kHeroConverted +
+           "Resumo de 2 personagens: 1 convertido, 1 recusado, 0 com erro; 3 arquivos, 3 linhas alteradas\n",
+       kDoneRefused},
+      {"a converted folder forced", {"convert", "--force", "--quiet", "m/done"}, kExitSuccess, "", ""},
+      {"quiet", {"convert", "-q", "m/hero", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"a search that finds no character", {"convert", "-r", "m/cr"}, kExitSuccess,
+       "m/cr: nenhuma pasta de personagem (com arquivo .def) encontrada\n", ""},
+      {"a preview of a file with LF line ends",
+       {"convert", "--dry-run", "m/hero"},
+       kExitSuccess,
+       "--- a/hero/hero.def\n"
+       "+++ b/hero/hero.def\n"
+       "@@ -1,2 +1,3 @@\n"
+       " [Info]\n"
+       "+mugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0\n"
+       " name = \"Hero\"\n"
+       "--- a/hero/hero.air\n"
+       "+++ b/hero/hero.air\n"
+       "@@ -1,2 +1,2 @@\n"
+       "-[Begin Action 5051]\n"
+       "+[Begin Action 5060]\n"
+       " 5051,0, 0,0, 5\n"
+       "hero/hero.cns: os fins de linha passam a CR LF\n"
+       "--- a/hero/hero.cns\n"
+       "+++ b/hero/hero.cns\n"
+       "@@ -1,3 +1,3 @@\n"
+       " [Statedef 0]\n"
+       " type = S\n"
+       "-velset = 0 , 0\n"
+       "+velset = 0,0\n"
+       "m/hero: 3 arquivos a converter, 3 linhas alteradas; nada foi gravado\n"
+       "  hero.def: 1 linha alterada\n"
+       "  hero.air: 1 linha alterada\n"
+       "  hero.cns: 1 linha alterada\n",
+       ""},
+      {"a coloured preview of a file with CR line ends",
+       {"convert", "--dry-run", "--color=always", "m/cr"},
+       kExitSuccess,
+       "cr/cr.cmd: os fins de linha passam a CR LF\n"
+       "\x1b[1m--- a/cr/cr.cmd\x1b[m\n"
+       "\x1b[1m+++ b/cr/cr.cmd\x1b[m\n"
+       "\x1b[36m@@ -1,2 +1,2 @@\x1b[m\n"
+       "\x1b[31m-x  =>  1\x1b[m\n"
+       "\x1b[32m+x >= 1\x1b[m\n"
+       " b = 2\n"
+       "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
+       "  cr.cmd: 1 linha alterada\n",
+       ""},
+      {"a preview of two folders",
+       {"convert", "--dry-run", "m/cr", "m/done"},
+       kExitFailure,
+       "cr/cr.cmd: os fins de linha passam a CR LF\n"
+       "--- a/cr/cr.cmd\n"
+       "+++ b/cr/cr.cmd\n"
+       "@@ -1,2 +1,2 @@\n"
+       "-x  =>  1\n"
+       "+x >= 1\n"
+       " b = 2\n"
+       "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
+       "  cr.cmd: 1 linha alterada\n"
+       "Prévia de 2 personagens: 1 a converter, 1 recusado, 0 com erro; 1 arquivo, 1 linha alterada; nada foi "
+       "gravado\n",
+       kDoneRefused},
+      {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
+       "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
+       "quindral-cli: m/nope: a pasta não existe\n"},
+  };
+  for (const CliCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliRun run = RunInFolders(c.arguments);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    // Outside --patch, no CR ever reaches the terminal.
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+    EXPECT_EQ(run.err.find('\r'), std::string::npos);
+  }
+}
+
+TEST(CliCasesTest, ColorAutoFollowsWhatTheTerminalWants) {
+  const auto colored = [](const CliRun& run) { return run.out.find("\x1b[") != std::string::npos; };
+  EXPECT_TRUE(colored(RunInFolders({"convert", "--dry-run", "m/cr"}, true)));
+  EXPECT_FALSE(colored(RunInFolders({"convert", "--dry-run", "m/cr"}, false)));
+  EXPECT_FALSE(colored(RunInFolders({"convert", "--dry-run", "--color=never", "m/cr"}, true)));
+  EXPECT_TRUE(colored(RunInFolders({"convert", "--dry-run", "--color=always", "m/cr"}, false)));
+}
+
+TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
+  const CliRun run = RunInFolders({"convert", "--json", "m/hero", "m/done", "m/nope", "m/broken"});
+  EXPECT_EQ(run.exitCode, kExitFailure);
+  EXPECT_EQ(run.err, kDoneRefused +
+                         "quindral-cli: m/nope: a pasta não existe\n"
+                         "quindral-cli: m/broken/Backup: não foi possível usar como pasta de cópias: é um arquivo, não uma pasta\n");
+
+  std::vector<nlohmann::json> lines;
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
+  const nlohmann::json expected[] = {
+      {{"folder", "m/hero"},
+       {"status", "converted"},
+       {"files",
+        {{{"file", "hero.def"}, {"changed", 1}, {"kept", 0}},
+         {{"file", "hero.air"}, {"changed", 1}, {"kept", 0}},
+         {{"file", "hero.cns"}, {"changed", 1}, {"kept", 0}}}},
+       {"backup", "m/hero/Backup"}},
+      {{"folder", "m/done"},
+       {"status", "refused"},
+       {"files", nlohmann::json::array()},
+       {"failure", "este personagem já foi convertido; use --force para converter de novo"}},
+      {{"folder", "m/nope"}, {"status", "failed"}, {"files", nlohmann::json::array()}, {"failure", "a pasta não existe"}},
+      {{"folder", "m/broken"},
+       {"status", "failed"},
+       {"files", nlohmann::json::array()},
+       {"failure", "m/broken/Backup: não foi possível usar como pasta de cópias: é um arquivo, não uma pasta"}},
+  };
+  ASSERT_EQ(lines.size(), std::size(expected)) << run.out;
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+
+  const CliRun preview = RunInFolders({"convert", "--json", "--dry-run", "m/cr"});
+  EXPECT_EQ(preview.exitCode, kExitSuccess);
+  EXPECT_EQ(nlohmann::json::parse(preview.out),
+            nlohmann::json({{"folder", "m/cr"},
+                            {"status", "previewed"},
+                            {"files", {{{"file", "cr.cmd"}, {"changed", 1}, {"kept", 0}}}}}));
+}
+
+}  // namespace
