@@ -28,6 +28,9 @@ struct LineParts {
   std::string_view text;  // what stands before the first ";" (after the split)
   std::string_view tail;  // from the first ";" to the end, or empty
   std::string edited;
+  // Set by a step that kept part of the text as written because it met
+  // something it was not written for (a ChangeState value that is no plain number).
+  bool heldBack = false;
 };
 
 // The input and output of the file in hand, for steps that read or write lines of their own.

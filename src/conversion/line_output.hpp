@@ -33,7 +33,8 @@ struct BatchLimits {
 };
 
 // What a text handed to WriteRewritten goes through; it may run on any thread.
-using TextRewrite = void (*)(std::string& text);
+// It returns true when it kept part of the text as written (see RewriteLine).
+using TextRewrite = bool (*)(std::string& text);
 
 class LineOutput final : public LineObserver {
  public:
