@@ -60,18 +60,32 @@ Outcome Convert(const fs::path& folder, bool batch, std::ostream& out, std::ostr
   return Outcome::Converted;
 }
 
+// Why a character is not converted without --force, in the words shown for it.
+std::string AlreadyConvertedRefusal(const fs::path& folder) {
+  return conv::ShownFolder(folder).string() + ": este personagem já foi convertido; use --force para converter de novo";
+}
+std::string NewerSyntaxRefusal(const fs::path& folder, const std::string& declaredVersion) {
+  return conv::ShownFolder(folder).string() + ": este personagem já usa a sintaxe nova (mugenversion = " +
+         declaredVersion + "); use --force para converter assim mesmo";
+}
+
 Outcome HandleCharacter(const fs::path& folder, const ConvertOptions& options, std::ostream& out,
                         std::ostream& err, Totals& totals) {
   if (!options.force) {
-    auto converted = conv::IsAlreadyConverted(folder);
-    if (!converted) {
-      ReportFailure(err, converted.failure());
+    auto verdict = conv::CheckAlreadyConverted(folder);
+    if (!verdict) {
+      ReportFailure(err, verdict.failure());
       return Outcome::Failed;
     }
-    if (converted.value()) {
-      err << kProgramName << ": " << conv::ShownFolder(folder).string()
-          << ": este personagem já foi convertido; use --force para converter de novo\n";
-      return Outcome::Skipped;
+    switch (verdict.value().state) {
+      case conv::GuardVerdict::State::NotConverted:
+        break;
+      case conv::GuardVerdict::State::Converted:
+        err << kProgramName << ": " << AlreadyConvertedRefusal(folder) << '\n';
+        return Outcome::Skipped;
+      case conv::GuardVerdict::State::NewerSyntax:
+        err << kProgramName << ": " << NewerSyntaxRefusal(folder, verdict.value().declaredVersion) << '\n';
+        return Outcome::Skipped;
     }
   }
   return options.dryRun ? Preview(folder, out, err, totals) : Convert(folder, options.recursive, out, err, totals);
