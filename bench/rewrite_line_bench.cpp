@@ -37,10 +37,7 @@ std::vector<std::string> LoadLineTexts(const fs::path& root) {
   return texts;
 }
 
-using Rewrite = void (*)(std::string&);
-
-void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts,
-                Rewrite rewrite = quindral::rewriter::RewriteLine) {
+void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts) {
   if (texts.empty()) {
     state.SkipWithError("no lines found");
     return;
@@ -51,7 +48,7 @@ void RewriteAll(benchmark::State& state, const std::vector<std::string>& texts,
   for (auto _ : state) {
     for (const std::string& text : texts) {
       work.assign(text);
-      rewrite(work);
+      benchmark::DoNotOptimize(quindral::rewriter::RewriteLine(work));
       benchmark::DoNotOptimize(work.data());
     }
   }
@@ -76,13 +73,6 @@ void BM_RewriteGeneratedLines(benchmark::State& state) {
 }
 BENCHMARK(BM_RewriteGeneratedLines);
 
-// The same lines through the rules every time, without recalling a line rewritten a moment ago.
-void BM_RewriteGeneratedLinesByRules(benchmark::State& state) {
-  static const std::vector<std::string> texts = GeneratedLineTexts();
-  RewriteAll(state, texts, quindral::rewriter::RewriteLineByRules);
-}
-BENCHMARK(BM_RewriteGeneratedLinesByRules);
-
 void BM_RewriteSampleLines(benchmark::State& state) {
   static const std::vector<std::string> texts = LoadLineTexts(fs::path(QUINDRAL_SOURCE_DIR) / "examples");
   RewriteAll(state, texts);
@@ -94,12 +84,6 @@ void BM_RewriteCorpusLines(benchmark::State& state) {
   RewriteAll(state, texts);
 }
 BENCHMARK(BM_RewriteCorpusLines);
-
-void BM_RewriteCorpusLinesByRules(benchmark::State& state) {
-  static const std::vector<std::string> texts = LoadLineTexts(QUINDRAL_CORPUS_DIR);
-  RewriteAll(state, texts, quindral::rewriter::RewriteLineByRules);
-}
-BENCHMARK(BM_RewriteCorpusLinesByRules);
 
 }  // namespace
 

@@ -18,8 +18,11 @@
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/lines/line_pass.hpp"
 #include "cli/unified_diff.hpp"
+#include "rewriter/line_screen.hpp"
 #include "rewriter/rewrite_line.hpp"
+#include "rewriter/rewrite_stages.hpp"
 #include "text/numbers.hpp"
+#include "text/text_slice.hpp"
 
 namespace quindral::fuzz {
 namespace {
@@ -193,12 +196,6 @@ Finding CheckPass(FileKind kind, std::string_view input) {
 
 bool SameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-std::string_view TrimBlanksAndTabs(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // What RoundedValueText must give for a value: the nearest whole number,
 // halves to the even one, when it fits in 32 bits.
 std::optional<std::string> ExpectedRounding(double value) {
@@ -328,12 +325,14 @@ constexpr std::array kPassTargets{
 
 Finding CheckRewriteLine(std::string_view input) {
   std::string once(input);
-  rewriter::RewriteLine(once);
+  const bool heldBack = rewriter::RewriteLine(once);
   std::string again(input);
-  rewriter::RewriteLine(again);  // now, as a line just rewritten, from memory
-  std::string byRules(input);
-  rewriter::RewriteLineByRules(byRules);
-  if (once != again || once != byRules) return "the same line was rewritten two ways";
+  if (rewriter::RewriteLine(again) != heldBack || again != once) return "the same line was rewritten two ways";
+  std::string tried(input);
+  rewriter::LineScreen nothingRuledOut = rewriter::LineScreen::RulingOutNothing();
+  if (rewriter::RunRewriteStages(tried, nothingRuledOut) != heldBack || tried != once) {
+    return "the line screen changed how a line was rewritten";
+  }
   if (once.starts_with(' ')) return "the rewritten line begins with a blank";
   return CheckNoForeignBytes(input, once);
 }
@@ -356,7 +355,7 @@ Finding CheckNumbers(std::string_view input) {
   }
 
   if (text::IsNumericText(input)) {
-    const std::string number(TrimBlanksAndTabs(input));
+    const std::string number(text::TrimBlanksAndTabs(input));
     if (!reading.hasDigits) return "a numeric text read as no number";
     if (number.find_first_of(" \t") != std::string::npos) return "a number with a blank inside is numeric";
     const double expected = std::strtod(number.c_str(), nullptr);  // the C library's correctly rounded reading
@@ -364,6 +363,20 @@ Finding CheckNumbers(std::string_view input) {
       return "\"" + number + "\" read as " + std::to_string(reading.value) + ", not " + std::to_string(expected);
     }
     if (!text::IsNumericText(" \t" + number + "\t ")) return "blanks and tabs around a number made it not numeric";
+  }
+
+  // A plain list is numbers between commas: a number alone is one, and each
+  // non-empty component reads as a number.
+  if (text::IsNumericText(input) && !text::IsPlainNumberList(input)) return "a number is no plain list";
+  if (text::IsPlainNumberList(input)) {
+    for (std::string_view rest = input;;) {
+      const std::string_view component = rest.substr(0, rest.find(','));
+      if (!text::TrimBlanksAndTabs(component).empty() && !text::ReadNumber(component).hasDigits) {
+        return "a component of a plain list reads as no number";
+      }
+      if (component.size() == rest.size()) break;
+      rest.remove_prefix(component.size() + 1);
+    }
   }
 
   const std::optional<std::string> rounded = text::RoundedValueText(input);

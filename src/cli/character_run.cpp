@@ -78,7 +78,7 @@ CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {
   std::vector<FileCount> files;
   std::string diff;
   for (const conv::FilePreview& file : previews.value()) {
-    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines});
+    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.size()});
     if (!options.quiet && !options.json) diff += FileDiff(folder, file, options);
   }
   return Done(folder, files, diff, options);
@@ -89,7 +89,7 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
   if (!outcome) return NotConverted(folder, Outcome::Failed, outcome.failure().Describe(), options);
   std::vector<FileCount> files;
   for (const conv::FileReport& file : outcome.value().files) {
-    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines});
+    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.size()});
   }
   return Done(folder, files, "", options);
 }
@@ -105,9 +105,16 @@ CharacterRun RunCharacter(const fs::path& folder, const ConvertOptions& options)
     return FailedFolder(folder, problem, options);
   }
   if (!options.force) {
-    auto converted = conv::IsAlreadyConverted(folder);
-    if (!converted) return NotConverted(folder, Outcome::Failed, converted.failure().Describe(), options);
-    if (converted.value()) return NotConverted(folder, Outcome::Refused, AlreadyConvertedRefusal(folder), options);
+    auto verdict = conv::CheckAlreadyConverted(folder);
+    if (!verdict) return NotConverted(folder, Outcome::Failed, verdict.failure().Describe(), options);
+    switch (verdict.value().state) {
+      case conv::GuardVerdict::State::NotConverted: break;
+      case conv::GuardVerdict::State::Converted:
+        return NotConverted(folder, Outcome::Refused, AlreadyConvertedRefusal(folder), options);
+      case conv::GuardVerdict::State::NewerSyntax:
+        return NotConverted(folder, Outcome::Refused, NewerSyntaxRefusal(folder, verdict.value().declaredVersion),
+                            options);
+    }
   }
   return options.dryRun ? Preview(folder, options) : Convert(folder, options);
 }

@@ -39,6 +39,11 @@ std::string AlreadyConvertedRefusal(const fs::path& folder) {
   return Shown(folder) + ": este personagem já foi convertido; use --force para converter de novo";
 }
 
+std::string NewerSyntaxRefusal(const fs::path& folder, const std::string& declaredVersion) {
+  return Shown(folder) + ": este personagem já usa a sintaxe nova (mugenversion = " + declaredVersion +
+         "); use --force para converter assim mesmo";
+}
+
 std::string ErrorLine(std::string_view message) {
   return std::string(kProgramName) + ": " + std::string(message) + "\n";
 }

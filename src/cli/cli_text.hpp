@@ -23,6 +23,8 @@ std::string FolderProblem(const std::filesystem::path& folder);
 
 // A character refused because it was converted before.
 std::string AlreadyConvertedRefusal(const std::filesystem::path& folder);
+// A character refused because it declares a release that reads the newer syntax (`declaredVersion`, as written).
+std::string NewerSyntaxRefusal(const std::filesystem::path& folder, const std::string& declaredVersion);
 
 // A line for stderr: the program's name, then `message`.
 std::string ErrorLine(std::string_view message);

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "rewriter/replacement_rule.hpp"
+#include "text/numbers.hpp"
 #include "text/text_search.hpp"
+#include "text/text_slice.hpp"
 
 namespace quindral::rewriter {
 namespace {
@@ -37,35 +39,68 @@ constexpr text::Needle kGroundSlideTime("ground.slidetime =", CaseMode::Exact);
 constexpr ReplacementRule kCommaToSemicolon{",", ";", Count::First, CaseMode::Exact};
 constexpr ReplacementRule kCommaToCommentMarker{",", kCommentMarker, Count::First, CaseMode::Exact};
 
-void ApplyCutRule(std::string& line, const CutRule& rule) {
+// The text after the comma at the 1-based `comma`, to the end of the line.
+std::string_view AfterComma(std::string_view line, std::size_t comma) { return text::MidChars(line, comma + 1); }
+
+// Cuts only in front of a comma that a plain list of numbers follows; returns
+// true when the named comma is there and the line is not cut.
+bool ApplyCutRule(std::string& line, const CutRule& rule) {
   ApplyRule(line, rule.blankBeforeEquals);
   std::size_t comma = text::Find(1, line, kComma);
   for (std::size_t counted = 1; counted < rule.cutAtComma && comma != 0; ++counted) {
     comma = text::Find(comma + 1, line, kComma);
   }
-  if (comma != 0) line.resize(comma - 1);
+  if (comma == 0) return false;
+  if (!text::IsPlainNumberList(AfterComma(line, comma))) return true;
+  line.resize(comma - 1);
+  return false;
+}
+
+// What a comma rule may do with the line's first comma.
+enum class FirstComma {
+  Absent,
+  Changeable,  // a plain list of numbers follows it
+  HeldBack,    // something else follows it, so it stays
+};
+
+FirstComma JudgeFirstComma(std::string_view line) {
+  const std::size_t comma = text::Find(1, line, kComma);
+  if (comma == 0) return FirstComma::Absent;
+  return text::IsPlainNumberList(AfterComma(line, comma)) ? FirstComma::Changeable : FirstComma::HeldBack;
+}
+
+// A first comma that a plain list follows becomes the comment marker.
+bool CommentOutSecondComponent(std::string& line) {
+  const FirstComma comma = JudgeFirstComma(line);
+  if (comma == FirstComma::Changeable) ApplyRule(line, kCommaToCommentMarker);
+  return comma == FirstComma::HeldBack;
 }
 
 }  // namespace
 
-void VelsetRule(std::string& line) { ApplyCutRule(line, kVelsetCut); }
-void PalFxAddRule(std::string& line) { ApplyCutRule(line, kPalFxAddCut); }
-void AnimElemRule(std::string& line) { ApplyCutRule(line, kAnimElemCut); }
+bool VelsetRule(std::string& line) { return ApplyCutRule(line, kVelsetCut); }
+bool PalFxAddRule(std::string& line) { return ApplyCutRule(line, kPalFxAddCut); }
+bool AnimElemRule(std::string& line) { return ApplyCutRule(line, kAnimElemCut); }
 
-void GroundSlideTimeRule(std::string& line) {
+bool GroundSlideTimeRule(std::string& line) {
   ApplyRule(line, kGroundSlideTimeBlank);
-  if (text::Find(1, line, kGroundSlideTime) == 0) return;
-  ApplyRule(line, kCommaToSemicolon);
+  if (text::Find(1, line, kGroundSlideTime) == 0) return false;
+  const FirstComma comma = JudgeFirstComma(line);
+  if (comma == FirstComma::Changeable) ApplyRule(line, kCommaToSemicolon);
+  return comma == FirstComma::HeldBack;
 }
 
-void GroundVelocityRule(std::string& line) {
+bool GroundVelocityRule(std::string& line) {
   ApplyRule(line, kGroundVelocityBlank);
-  ApplyRule(line, kCommaToCommentMarker);
+  const FirstComma comma = JudgeFirstComma(line);
+  if (comma == FirstComma::HeldBack) return true;
+  if (comma == FirstComma::Changeable) ApplyRule(line, kCommaToCommentMarker);
   // Without a ";" of its own the line ends at the marker, dropping the second component.
   if (const std::size_t semicolon = text::Find(1, line, kSemicolon)) line.resize(semicolon);
+  return false;
 }
 
-void GuardVelocityRule(std::string& line) { ApplyRule(line, kCommaToCommentMarker); }
-void ProjEdgeBoundRule(std::string& line) { ApplyRule(line, kCommaToCommentMarker); }
+bool GuardVelocityRule(std::string& line) { return CommentOutSecondComponent(line); }
+bool ProjEdgeBoundRule(std::string& line) { return CommentOutSecondComponent(line); }
 
 }  // namespace quindral::rewriter

@@ -18,12 +18,13 @@ static_assert(kLastRow.tests[0].empty() && kLastRow.tests[1].empty());
 static_assert(kChainTests.back().row == kKeywordChain.size() - 1);
 
 // Searches the tests of `tests` in order and runs the branch of the first found.
-[[gnu::noinline]] void RunFirstRowFound(std::string& line, LineScreen& screen, std::uint64_t tests) {
+[[gnu::noinline]] bool RunFirstRowFound(std::string& line, LineScreen& screen, std::uint64_t tests) {
   for (; tests != 0; tests &= tests - 1) {
     const ChainTest& test = kChainTests[static_cast<std::size_t>(std::countr_zero(tests))];
     const std::size_t position = test.test.Size() == 0 ? 0 : text::Find(1, line, test.test);  // 1-based
     if (test.test.Size() != 0 && position == 0) continue;
     const ChainRow& row = kKeywordChain[test.row];
+    if (row.parameterRule != nullptr) return row.parameterRule(line);
     if (row.branchGivenScreen != nullptr) {
       row.branchGivenScreen(line, screen);
     } else if (row.branchAfterTest != nullptr) {
@@ -31,23 +32,22 @@ static_assert(kChainTests.back().row == kKeywordChain.size() - 1);
     } else {
       row.branch(line);
     }
-    return;
+    return false;
   }
+  return false;
 }
 
 }  // namespace
 
 std::span<const ChainRow> KeywordChainRows() { return kKeywordChain; }
 
-void RunKeywordChain(std::string& line, LineScreen& screen) {
+bool RunKeywordChain(std::string& line, LineScreen& screen) {
   // Only the tests whose bytes all occur are searched for, in order; most
   // lines rule out all but the last row's, which needs no search.
   const std::uint64_t tests = screen.Possible(kChainTestsSlice);
-  if (tests == kLastRowOnly) {
-    kLastRow.branchGivenScreen(line, screen);
-  } else {
-    RunFirstRowFound(line, screen, tests);
-  }
+  if (tests != kLastRowOnly) return RunFirstRowFound(line, screen, tests);
+  kLastRow.branchGivenScreen(line, screen);
+  return false;
 }
 
 }  // namespace quindral::rewriter

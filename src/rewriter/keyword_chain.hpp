@@ -17,7 +17,11 @@ class LineScreen;
 // reaches it.
 struct ChainRow {
   std::array<std::string_view, 2> tests;
-  void (*branch)(std::string& line);
+  void (*branch)(std::string& line) = nullptr;
+  // Called in place of `branch` when set: a parameter rule, which returns true
+  // when it kept part of the line as written because it met something it was
+  // not written for (a value or components that are no plain list of numbers).
+  bool (*parameterRule)(std::string& line) = nullptr;
   // Called in place of `branch` when set: a branch handed where the test
   // found ends (0-based), so that it need not search for it again.
   void (*branchAfterTest)(std::string& line, std::size_t testEnd) = nullptr;
@@ -29,7 +33,8 @@ struct ChainRow {
 std::span<const ChainRow> KeywordChainRows();
 
 // Runs the branch of the first row whose test the line passes; `screen`
-// tells which tests need no search.
-void RunKeywordChain(std::string& line, LineScreen& screen);
+// tells which tests need no search. Returns what a parameter rule returns,
+// false for the other branches.
+bool RunKeywordChain(std::string& line, LineScreen& screen);
 
 }  // namespace quindral::rewriter

@@ -13,7 +13,9 @@ constexpr std::array<std::string_view, kScreenedTexts> kScreenedTextList = [] {
   const auto placeRules = [&texts](ScreenSlice slice, const auto& rules) {
     for (std::size_t k = 0; k < slice.count; ++k) texts[slice.first + k] = rules[k].find.Text();
   };
-  placeRules(kOperatorAndNameSlice, kOperatorAndNameRules);
+  placeRules(kOperatorSlice, kOperatorRules);
+  placeRules(kNotEqualsSlice, kNotEqualsRules);
+  placeRules(kRenamedNameSlice, kRenamedNameRules);
   placeRules(kSeparatorSlice, kSeparatorRules);
   texts[kTimeSlice.first] = kTimeKeyword.Text();
   texts[kPrioritySlice.first] = kPriorityKeyword.Text();
@@ -25,9 +27,22 @@ constexpr std::array<std::string_view, kScreenedTexts> kScreenedTextList = [] {
 
 constexpr text::NeedleScreen<kScreenedTexts> kScreen(kScreenedTextList);
 
+// Every byte a character set records: a set that holds them all holds every
+// text, and no change can add to it.
+constexpr text::CharacterSet kEveryRecordedByte = [] {
+  std::array<char, 0x20 + 26> bytes{};
+  for (std::size_t k = 0; k < 0x20; ++k) bytes[k] = static_cast<char>(0x20 + k);
+  for (std::size_t k = 0; k < 26; ++k) bytes[0x20 + k] = static_cast<char>('a' + k);
+  return text::CharacterSet(std::string_view(bytes.data(), bytes.size()));
+}();
+
 }  // namespace
 
 LineScreen::LineScreen(std::string_view line) : held_(line), possible_(kScreen.Possible(held_)) {}
+
+LineScreen::LineScreen(const text::CharacterSet& held) : held_(held), possible_(kScreen.Possible(held_)) {}
+
+LineScreen LineScreen::RulingOutNothing() { return LineScreen(kEveryRecordedByte); }
 
 void LineScreen::Add(std::string_view inserted) {
   const text::CharacterSet before = held_;

@@ -25,8 +25,10 @@ struct ScreenSlice {
   constexpr ScreenSlice Next(std::size_t nextCount) const { return {first + count, nextCount}; }
 };
 
-inline constexpr ScreenSlice kOperatorAndNameSlice{0, kOperatorAndNameRules.size()};
-inline constexpr ScreenSlice kSeparatorSlice = kOperatorAndNameSlice.Next(kSeparatorRules.size());
+inline constexpr ScreenSlice kOperatorSlice{0, kOperatorRules.size()};
+inline constexpr ScreenSlice kNotEqualsSlice = kOperatorSlice.Next(kNotEqualsRules.size());
+inline constexpr ScreenSlice kRenamedNameSlice = kNotEqualsSlice.Next(kRenamedNameRules.size());
+inline constexpr ScreenSlice kSeparatorSlice = kRenamedNameSlice.Next(kSeparatorRules.size());
 inline constexpr ScreenSlice kTimeSlice = kSeparatorSlice.Next(1);
 inline constexpr ScreenSlice kPrioritySlice = kTimeSlice.Next(1);
 inline constexpr ScreenSlice kNameSlice = kPrioritySlice.Next(1);
@@ -37,6 +39,9 @@ inline constexpr std::size_t kScreenedTexts = kLabelRenamesSlice.first + kLabelR
 class LineScreen {
  public:
   explicit LineScreen(std::string_view line);
+  // A screen that rules no text out, whatever the line holds or comes to hold:
+  // every rule is tried.
+  static LineScreen RulingOutNothing();
 
   // Bit k is set when text k of the slice (never an empty one) may occur in the line.
   std::uint64_t Possible(ScreenSlice slice) const {
@@ -60,6 +65,8 @@ class LineScreen {
   SliceScreen Slice(ScreenSlice slice) { return {*this, slice}; }
 
  private:
+  explicit LineScreen(const text::CharacterSet& held);
+
   text::CharacterSet held_;
   std::uint64_t possible_ = 0;
 };

@@ -10,9 +10,11 @@ namespace quindral::rewriter {
 class LineScreen;
 
 // Single spaces, one spelling per comparison operator, three renamed names,
-// and no blanks around "," and "." outside section headers. `screen` tells
-// which rules can be skipped, and learns of every change.
-void NormaliseLine(std::string& text, LineScreen& screen);
+// and no blanks around "," and "." outside section headers. "=!" and "= !"
+// become "!=" except at the "=" that assigns a parameter ("trigger1 = !Ctrl"
+// stays); returns true when such an assignment was left alone. `screen`
+// tells which rules can be skipped, and learns of every change.
+bool NormaliseLine(std::string& text, LineScreen& screen);
 
 // Trims the text and drops one dangling ",", "-", "=" or "!" at its end.
 // Inline, as every line ends with it and it seldom does more than look.

@@ -7,16 +7,26 @@
 
 namespace quindral::rewriter {
 
-// Operator spellings and renamed names (after runs of spaces have been collapsed).
-inline constexpr std::array kOperatorAndNameRules{
+// Operator spellings (after runs of spaces have been collapsed).
+inline constexpr std::array kOperatorRules{
     ReplacementRule{"=>", ">=", text::Count::All, text::CaseMode::Exact},
     ReplacementRule{"=<", "<=", text::Count::All, text::CaseMode::Exact},
     ReplacementRule{"= >", ">=", text::Count::All, text::CaseMode::Exact},
     ReplacementRule{"= <", "<=", text::Count::All, text::CaseMode::Exact},
     ReplacementRule{"< =", "<=", text::Count::All, text::CaseMode::Exact},
     ReplacementRule{"> =", ">=", text::Count::All, text::CaseMode::Exact},
+};
+
+// "=!" and "= !" spell "!=", except where the "=" assigns a parameter: an
+// occurrence at the line's first "=" after a parameter name stays
+// ("trigger1 = !Ctrl"). Each find text begins with that "=".
+inline constexpr std::array kNotEqualsRules{
     ReplacementRule{"=!", "!=", text::Count::All, text::CaseMode::Exact},
     ReplacementRule{"= !", "!=", text::Count::All, text::CaseMode::Exact},
+};
+
+// Renamed names.
+inline constexpr std::array kRenamedNameRules{
     ReplacementRule{"MakeExplod", "Explod", text::Count::First, text::CaseMode::NoCase},
     ReplacementRule{"NumHelperid", "NumHelper", text::Count::First, text::CaseMode::NoCase},
     ReplacementRule{"NumExplodid", "NumExplod", text::Count::First, text::CaseMode::NoCase},

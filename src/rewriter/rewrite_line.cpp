@@ -4,29 +4,26 @@
 #include "rewriter/line_screen.hpp"
 #include "rewriter/name_rule.hpp"
 #include "rewriter/normalisation.hpp"
-#include "rewriter/recent_lines.hpp"
+#include "rewriter/rewrite_stages.hpp"
 #include "rewriter/time_priority_rule.hpp"
 
 namespace quindral::rewriter {
 
-void RewriteLine(std::string& text) {
-  if (text.empty()) return;  // no stage changes an empty line
-  constinit thread_local RecentLines recent;
-  if (recent.Recall(text)) return;
-  RewriteLineByRules(text);
-  recent.Remember(text);
-}
-
-void RewriteLineByRules(std::string& text) {
-  if (text.empty()) return;
+bool RewriteLine(std::string& text) {
+  if (text.empty()) return false;  // no stage changes an empty line
   // One screen, kept true through the stages, lets every rule whose text
   // cannot occur be skipped without a search.
   LineScreen screen(text);
-  NormaliseLine(text, screen);
+  return RunRewriteStages(text, screen);
+}
+
+bool RunRewriteStages(std::string& text, LineScreen& screen) {
+  const bool assignmentKept = NormaliseLine(text, screen);
   ApplyTimeAndPriorityRule(text, screen);
   ApplyNameRule(text, screen);
-  RunKeywordChain(text, screen);
+  const bool parameterKept = RunKeywordChain(text, screen);
   FinalCleanUp(text);
+  return assignmentKept || parameterKept;
 }
 
 }  // namespace quindral::rewriter

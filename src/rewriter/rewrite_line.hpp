@@ -6,11 +6,10 @@
 
 namespace quindral::rewriter {
 
-// Through the stages of the rules, or, for a line this thread rewrote a
-// moment ago, by copying what it became then.
-void RewriteLine(std::string& text);
-
-// Through the stages of the rules, every time.
-void RewriteLineByRules(std::string& text);
+// Through the five stages of the rules. Returns true when a rule kept (part
+// of) the line as written because it met something it was not written for: a
+// value that is no plain list of numbers, a cut or comma left in place, an
+// assignment "=!" or "= !" left alone.
+bool RewriteLine(std::string& text);
 
 }  // namespace quindral::rewriter

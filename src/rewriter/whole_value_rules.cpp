@@ -8,6 +8,7 @@
 #include "rewriter/replacement_rule.hpp"
 #include "rewriter/spark_table.hpp"
 #include "rewriter/whole_number.hpp"
+#include "text/numbers.hpp"
 #include "text/text_search.hpp"
 
 namespace quindral::rewriter {
@@ -42,45 +43,62 @@ void MakeValueWhole(std::string& line, std::size_t valueStart, DecimalComma comm
   if (whole) line.replace(valueStart, std::string::npos, *whole);
 }
 
-// Splits at the first `keyword` and makes the value whole.
-void MakeValueWholeAfter(std::string& line, const text::Needle& keyword) {
+// Whether the value that begins at `valueStart` is to be kept as written, as
+// it is no plain list of numbers (an expression such as "0+random%4").
+bool IsHeldBack(std::string_view line, std::size_t valueStart) {
+  return !text::IsPlainNumberList(line.substr(valueStart));
+}
+
+// Splits at the first `keyword` and makes a plain value whole.
+bool MakeValueWholeAfter(std::string& line, const text::Needle& keyword) {
   const std::size_t position = text::Find(1, line, keyword);
-  if (position == 0) return;
-  MakeValueWhole(line, SplitValue(line, position, keyword), DecimalComma::Read);
+  if (position == 0) return false;
+  const std::size_t valueStart = SplitValue(line, position, keyword);
+  if (IsHeldBack(line, valueStart)) return true;
+  MakeValueWhole(line, valueStart, DecimalComma::Read);
+  return false;
 }
 
 }  // namespace
 
-void GroundHitTimeRule(std::string& line) {
+bool GroundHitTimeRule(std::string& line) {
   ApplyRule(line, kGroundHitTimeBlank);
   const std::size_t position = text::Find(1, line, kGroundHitTime);
-  if (position == 0) return;
-  MakeValueWhole(line, SplitValue(line, position, kGroundHitTime), DecimalComma::Ignore);
+  if (position == 0) return false;
+  const std::size_t valueStart = SplitValue(line, position, kGroundHitTime);
+  if (IsHeldBack(line, valueStart)) return true;
+  MakeValueWhole(line, valueStart, DecimalComma::Ignore);
+  return false;
 }
 
-void SparkNoRule(std::string& line) {
+bool SparkNoRule(std::string& line) {
   ApplyRule(line, kSparkNoBlank);
   const std::size_t position = text::Find(1, line, kSparkNo);
-  if (position == 0) return;
+  if (position == 0) return false;
   const std::size_t valueStart = SplitValue(line, position, kSparkNo);
+  if (IsHeldBack(line, valueStart)) return true;
   if (const std::optional<std::string_view> common = SparkTableReplacement(std::string_view(line).substr(valueStart))) {
     line.replace(valueStart, std::string::npos, *common);
   }
   MakeValueWhole(line, valueStart, DecimalComma::Read);
+  return false;
 }
 
-void ProjMissTimeRule(std::string& line) {
+bool ProjMissTimeRule(std::string& line) {
   ApplyRule(line, kProjMissTimeBlank);
-  MakeValueWholeAfter(line, kProjMissTime);
+  return MakeValueWholeAfter(line, kProjMissTime);
 }
 
-void TimeGapRule(std::string& line) { MakeValueWholeAfter(line, kTimeGap); }
+bool TimeGapRule(std::string& line) { return MakeValueWholeAfter(line, kTimeGap); }
 
-void PauseTimeRule(std::string& line) {
+bool PauseTimeRule(std::string& line) {
   ApplyRule(line, kPauseTimeBlank);
   const std::size_t position = text::Find(1, line, kPauseTime);
-  if (position == 0) return;
-  PairToWholeNumbers(line, SplitValue(line, position, kPauseTime));
+  if (position == 0) return false;
+  const std::size_t valueStart = SplitValue(line, position, kPauseTime);
+  if (IsHeldBack(line, valueStart)) return true;
+  PairToWholeNumbers(line, valueStart);
+  return false;
 }
 
 }  // namespace quindral::rewriter

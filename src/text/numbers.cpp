@@ -70,6 +70,58 @@ double ParseClean(const std::string& clean) {
   return negative ? -value : value;
 }
 
+// Walks a text with its blanks and tabs left out, for IsPlainNumberList.
+class ListScanner {
+ public:
+  explicit ListScanner(std::string_view text) : text_(text) {}
+
+  bool AtEnd() {
+    Skip();
+    return index_ == text_.size();
+  }
+  // At the end of the text or of one component of the list.
+  bool AtComponentEnd() { return AtEnd() || text_[index_] == ','; }
+  bool Take(char c) {
+    Skip();
+    if (index_ == text_.size() || text_[index_] != c) return false;
+    ++index_;
+    return true;
+  }
+  bool TakeSign() { return Take('+') || Take('-'); }
+  // Whether at least one digit was taken.
+  bool TakeDigits() {
+    bool taken = false;
+    for (Skip(); index_ < text_.size() && IsDigit(text_[index_]); Skip()) {
+      ++index_;
+      taken = true;
+    }
+    return taken;
+  }
+
+ private:
+  void Skip() {
+    while (index_ < text_.size() && (text_[index_] == ' ' || text_[index_] == '\t')) ++index_;
+  }
+
+  std::string_view text_;
+  std::size_t index_ = 0;
+};
+
+// One component of a plain list, which may be empty; false when what stands
+// before the next "," or the end is no number.
+bool TakeListNumber(ListScanner& scan) {
+  if (scan.AtComponentEnd()) return true;
+  scan.TakeSign();
+  bool digits = scan.TakeDigits();
+  if (scan.Take('.')) digits = scan.TakeDigits() || digits;
+  if (!digits) return false;
+  if (scan.Take('e') || scan.Take('E')) {
+    const bool sign = scan.TakeSign();
+    if (!scan.TakeDigits() && sign) return false;  // "1e" is a number, "1e+" is not
+  }
+  return scan.AtComponentEnd();
+}
+
 }  // namespace
 
 NumberReading ReadNumber(std::string_view text) {
@@ -140,6 +192,14 @@ bool IsNumericText(std::string_view text) {
     if (i == exponentStart) return false;
   }
   return i == text.size();
+}
+
+bool IsPlainNumberList(std::string_view text) {
+  ListScanner scan(text);
+  do {
+    if (!TakeListNumber(scan)) return false;
+  } while (scan.Take(','));
+  return scan.AtEnd();
 }
 
 std::optional<std::string> RoundedValueText(std::string_view text) {

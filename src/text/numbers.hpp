@@ -27,6 +27,15 @@ double NumericValue(std::string_view text);
 // one number: optional sign, digits with at most one ".", optional exponent.
 bool IsNumericText(std::string_view text);
 
+// True when the text, its blanks and tabs left out, is numbers separated by
+// ",", any of them empty ("0,8", "-3, -4", "1 0", ","); the empty text is one.
+// A number is an optional sign, digits with at most one "." ("5.", ".5"), and
+// an optional exponent: "e" or "E", an optional sign and digits, or the bare
+// letter ("1e", which ReadNumber reads as 1). "0+random%4", "[1,6]", "S2", "-"
+// and "." are not such lists. The rules that cut, comment out or make whole
+// the components of a value act only on such a list.
+bool IsPlainNumberList(std::string_view text);
+
 // NumericValue rounded to the nearest whole number (halves to even), in
 // decimal. Empty when that number is infinite, not a number, or outside the
 // signed 32-bit range.

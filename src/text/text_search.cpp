@@ -268,7 +268,11 @@ void ReplaceAllGrowing(std::string& text, const Needle& find, std::string_view r
 }  // namespace
 
 bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count) {
-  const std::size_t hit = IndexOf(text, find, 0);
+  return ReplaceText(text, 1, find, replacement, count);
+}
+
+bool ReplaceText(std::string& text, std::size_t start, const Needle& find, std::string_view replacement, Count count) {
+  const std::size_t hit = IndexOf(text, find, start == 0 ? 0 : start - 1);
   if (hit == std::string_view::npos) return false;
   ReplaceFrom(text, find, replacement, count, hit);
   return true;

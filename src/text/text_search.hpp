@@ -39,6 +39,8 @@ inline bool SameTextExact(std::string_view a, std::string_view b) { return a == 
 bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
                  CaseMode mode);
 bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count);
+// The same with the search starting at `start` (1-based): what stands before it is left as it is.
+bool ReplaceText(std::string& text, std::size_t start, const Needle& find, std::string_view replacement, Count count);
 
 // Every run of blanks (U+0020) becomes one blank, as replacing two blanks by
 // one until none are left would do, in one pass.

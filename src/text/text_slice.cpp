@@ -15,6 +15,12 @@ std::string_view TrimSpacesOfEdges(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+std::string_view TrimBlanksAndTabs(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 void TrimSpacesAtEdges(std::string& text) {
   const std::string_view kept = TrimSpacesOfEdges(text);
   if (kept.empty()) {

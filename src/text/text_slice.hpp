@@ -31,6 +31,9 @@ inline std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
+// The text without its leading and trailing blanks and tabs.
+std::string_view TrimBlanksAndTabs(std::string_view text);
+
 // The work of TrimSpacesInPlace for a text that is empty or has a blank at an edge.
 void TrimSpacesAtEdges(std::string& text);
 

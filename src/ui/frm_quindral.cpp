@@ -145,13 +145,21 @@ void FrmQuindral::cmdConvertir_Click() {
 }
 
 bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
-  const auto converted = conversion::IsAlreadyConverted(folder, *files_);
-  if (!converted.ok()) {
-    ShowFailure(converted.failure());
+  const auto verdict = conversion::CheckAlreadyConverted(folder, *files_);
+  if (!verdict.ok()) {
+    ShowFailure(verdict.failure());
     return false;
   }
-  return !converted.value() ||
-         boxes_->Ask(this, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+  switch (verdict.value().state) {
+    case conversion::GuardVerdict::State::NotConverted:
+      return true;
+    case conversion::GuardVerdict::State::Converted:
+      return boxes_->Ask(this, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+    case conversion::GuardVerdict::State::NewerSyntax:
+      return boxes_->Ask(this, YesNoQuestion(texts::Text(texts::kNewerSyntaxQuestion)
+                                                 .arg(FromCore(verdict.value().declaredVersion))));
+  }
+  return false;
 }
 
 void FrmQuindral::ShowFailure(const conversion::Failure& failure) {

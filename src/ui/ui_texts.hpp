@@ -28,6 +28,9 @@ inline constexpr char kVolumeUnreadable[] =
 inline constexpr char kFolderMissing[] =
     "A pasta %1 não existe ou não pode ser lida.\nSerá mostrada a pasta do programa.";
 inline constexpr char kLinkFailed[] = "Não foi possível abrir %1.";
+// Asked before converting a character that declares a newer release; %1 is the declared mugenversion.
+inline constexpr char kNewerSyntaxQuestion[] =
+    "Este personagem já usa a sintaxe nova (mugenversion = %1). Converter assim mesmo?";
 // The answers of a yes-or-no question.
 inline constexpr char kYes[] = "Sim";
 inline constexpr char kNo[] = "Não";

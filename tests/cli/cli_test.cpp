@@ -102,6 +102,33 @@ TEST(CliTest, AConvertedCharacterIsRefusedUnlessForced) {
   EXPECT_NE(ReadTree(folder.path()), once);
 }
 
+// A character written for a release that reads the newer syntax needs no
+// conversion: refused like a converted one, in a batch too.
+TEST(CliTest, ACharacterInTheNewerSyntaxIsRefusedUnlessForced) {
+  TemporaryFolder root;
+  const fs::path newer = root.path() / "newer";
+  WriteBytes(newer / "hero.def", "[Info]\r\nname = \"Hero\"\r\nmugenversion = 11,29,2000 ; released\r\n");
+  WriteBytes(newer / "hero.cns", "x  =>  1\r\n");
+  const auto before = ReadTree(newer);
+
+  const CliRun single = RunQuindralCli({"convert", newer.string()});
+  EXPECT_EQ(single.exitCode, kExitFailure);
+  EXPECT_EQ(single.err, "quindral-cli: " + newer.string() +
+                            ": este personagem já usa a sintaxe nova (mugenversion = 11,29,2000); use --force para "
+                            "converter assim mesmo\n");
+  EXPECT_EQ(ReadTree(newer), before);
+
+  WriteCharacter(root.path() / "old");
+  const CliRun batch = RunQuindralCli({"convert", "-r", root.path().string()});
+  EXPECT_EQ(batch.exitCode, kExitFailure) << batch.err;
+  EXPECT_NE(batch.out.find("Resumo de 2 personagens: 1 convertido, 1 recusado, 0 com erro"), std::string::npos)
+      << batch.out;
+  EXPECT_EQ(ReadTree(newer), before);
+
+  EXPECT_EQ(RunQuindralCli({"convert", "--force", newer.string()}).exitCode, kExitSuccess);
+  EXPECT_EQ(ReadBytes(newer / "hero.cns"), "x >= 1\r\n");
+}
+
 TEST(CliTest, BatchConvertsEveryCharacterAndReportsTheFailingOne) {
   TemporaryFolder root;
   WriteCharacter(root.path() / "alpha");

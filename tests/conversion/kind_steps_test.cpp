@@ -7,6 +7,7 @@
 #include "conversion/lines/definition_step.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/lines/line_pass.hpp"
+#include "conversion/lines/state_step.hpp"
 
 namespace {
 using namespace quindral::conversion;
@@ -113,6 +114,78 @@ TEST(StateStepTest, ValuesThatAreNoNumbersStayAsWritten) {
       {"beyond the whole-number range", change + "value = 3000000000\r\n", change + "value = 3000000000\r\n"},
       {"either clears the pending value", change + guardEnd + "value = 1.5\r\n", change + guardEnd + "value = 1.5\r\n"},
   });
+}
+
+// Real ChangeState values: an expression is kept as step 2a left it (where the
+// literal rule gave "value =130"), and still clears the pending value.
+TEST(StateStepTest, ValuesThatAreNoPlainNumbersStayAsWritten) {
+  const std::string change = "type = ChangeState\r\n";
+  const std::string guardEnd = "value = 130 + (statetype = C) + (statetype = A)*2\r\n";
+  ExpectCases(FileKind::State, {
+      {"guard-end state", change + guardEnd, change + guardEnd},
+      {"blank before = given, value kept", change + "value=130+var(1)\r\n", change + "value =130+var(1)\r\n"},
+      {"the kept value clears the pending one", change + guardEnd + "value = 1.5\r\n",
+       change + guardEnd + "value = 1.5\r\n"},
+      {"a plain list still converts", change + "value = 3, 5\r\n", change + "value =4\r\n"},
+  });
+}
+
+struct ValueStepCase {
+  std::string input;
+  std::string expected;
+  bool valueLine;
+  bool heldBack;
+};
+
+TEST(StateStepTest, ChangeStateValueStepTellsWhatItHeldBack) {
+  const ValueStepCase cases[] = {
+      {"value = 200", "value =200", true, false},
+      {"Value = 1.5", "value =2", true, false},
+      {"value=", "value =0", true, false},
+      {"value = 130 + (statetype = C) + (statetype = A)*2", "value = 130 + (statetype = C) + (statetype = A)*2",
+       true, true},
+      {"value = var(1)", "value = var(1)", true, true},
+      {"value = 3000000000", "value = 3000000000", true, false},  // a plain number beyond the range
+      {"value = ,", "value = ,", true, false},                    // a plain list without a digit
+      {"ctrl = 1", "ctrl = 1", false, false},
+      {"value  = 5", "value  = 5", false, false},
+  };
+  for (const ValueStepCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::string text = c.input;
+    const ChangeStateValueOutcome outcome = RewriteChangeStateValue(text);
+    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(outcome.valueLine, c.valueLine);
+    EXPECT_EQ(outcome.heldBack, c.heldBack);
+  }
+}
+
+struct StateTextCase {
+  std::string input;
+  std::string expected;
+  bool heldBack;
+};
+
+// The x list gets its ";" only when a plain list follows the comma; either
+// the list or RewriteLine may hold the text back.
+TEST(StateStepTest, StateTextRewriteTellsWhatItHeldBack) {
+  const StateTextCase cases[] = {
+      {"x = 10, 20", "x = 10; 20", false},
+      {"X=5,3", "x =5;3", false},
+      {"x = var(1),2", "x = var(1);2", false},
+      {"x = ifelse(Facing = 1, 10, -10)", "x = ifelse(Facing = 1,10,-10)", true},
+      {"x = 5", "x = 5", false},
+      {"trigger1 = Vel X=0 || Vel Y = 1,2", "trigger1 = Vel x =0 || Vel Y = 1,2", false},
+      {"triggerall = !var(59)", "triggerall = !var(59)", true},
+      {"sparkno = 0+random%4", "sparkno = 0+random%4", true},
+      {"sparkno = 0,6", "sparkno = 12", false},
+  };
+  for (const StateTextCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::string text = c.input;
+    EXPECT_EQ(RewriteStateText(text), c.heldBack);
+    EXPECT_EQ(text, c.expected);
+  }
 }
 
 TEST(StateStepTest, ChangeStatePendingLastsUntilAValueLine) {

@@ -148,15 +148,36 @@ TEST(LinePassTest, CountsTheLinesItChanged) {
   }
 }
 
-// The header a split copy starts from is still the last line taken: its
-// repetition after the copy goes.
-TEST(LinePassTest, ALineRepeatedAfterASplitCopyStillGoes) {
-  std::string content = "[Begin Action 5100]\r\nClsn2Default: 1\r\n Clsn2[0] = 1,2,3,4\r\n";
-  for (int frame = 0; frame < 200; ++frame) content += "5100," + std::to_string(frame) + ", 0,0, 3\r\n";
-  content += "Clsn2: 1\r\n[begin action 5100]\r\n  x  \r\n";
-  const Converted converted = ConvertCounting(FileKind::Animation, content);
-  EXPECT_EQ(converted.output.find("[begin action 5100]"), std::string::npos);
-  EXPECT_TRUE(converted.output.ends_with("[Begin Action 5160]\r\nClsn2: 1\r\nx\r\n"));
+// In an animation file two equal lines in a row are a frame shown twice, or a
+// box or label given again: every line is kept, trimmed, and none counts as changed.
+TEST(LinePassTest, AnimationFilesKeepEveryRepeatedLine) {
+  struct AnimationCase {
+    const char* what;
+    std::string input;
+    std::string expected;
+    std::size_t changed;
+  };
+  const AnimationCase cases[] = {
+      {"a frame shown twice", "[Begin Action 0]\r\n-1,-1, 0,0, 2\r\n-1,-1, 0,0, 2\r\n",
+       "[Begin Action 0]\r\n-1,-1, 0,0, 2\r\n-1,-1, 0,0, 2\r\n", 0},
+      {"a box given again, in other letter case", "Clsn2: 1\r\n  Clsn2[0] = 1,2,3,4\r\nclsn2[0] = 1,2,3,4\r\n",
+       "Clsn2: 1\r\nClsn2[0] = 1,2,3,4\r\nclsn2[0] = 1,2,3,4\r\n", 1},
+      {"blank lines in a row", "1,0, 0,0, 3\r\n\r\n\r\n\r\n2,0, 0,0, 3\r\n", "1,0, 0,0, 3\r\n\r\n\r\n\r\n2,0, 0,0, 3\r\n",
+       0},
+      {"a blank first line", "\r\n[Begin Action 1]\r\n", "\r\n[Begin Action 1]\r\n", 0},
+      {"a split action's header repeated after its copy",
+       "[Begin Action 5100]\r\nClsn2Default: 1\r\nClsn2[0] = 1,2,3,4\r\n5100,0, 0,0, 3\r\nClsn2: 1\r\n"
+       "[begin action 5100]\r\n",
+       "[Begin Action 5100]\r\nClsn2Default: 1\r\nClsn2[0] = 1,2,3,4\r\n5100,0, 0,0, 3\r\n\r\n[Begin Action 5160]\r\n"
+       "Clsn2: 1\r\n[begin action 5100]\r\n",
+       2},
+  };
+  for (const AnimationCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Converted converted = ConvertCounting(FileKind::Animation, c.input);
+    EXPECT_EQ(converted.output, c.expected);
+    EXPECT_EQ(converted.changedLines, c.changed);
+  }
 }
 
 }  // namespace

@@ -121,9 +121,9 @@ TEST(KeywordChainTest, TheEarlierRowWins) {
   const std::vector<LineCase> cases = {
       {"palfx.add velset=1,2,3,4", "palfx.add velset =1,2"},
       {"AnimElem palfx.add = 1,2,3,4", "AnimElem palfx.add = 1,2,3"},
-      {"AnimElem = 1,2,3 ground.slidetime", "AnimElem = 1,2"},
-      {"ground.slidetime = 1,2 ground.hittime", "ground.slidetime = 1;2 ground.hittime"},
-      {"ground.hittime = 2.5 var", "ground.hittime = 2"},
+      {"ground.slidetime AnimElem = 1,2,3", "ground.slidetime = AnimElem = 1,2"},
+      {"ground.hittime ground.slidetime = 1,2", "ground.hittime = ground.slidetime = 1;2"},
+      {"var ground.hittime = 2.5", "var ground.hittime = 2"},
       {"var 1 numprojid 2", "var(1) numprojid 2"},
       {"numprojid 1 helper 2", "numprojid(1) helper 2"},
       {"helper 1 numexplod 2", "helper(1) numexplod 2"},
@@ -135,11 +135,11 @@ TEST(KeywordChainTest, TheEarlierRowWins) {
       {"trigger1 = command = x && AnimExist 5", "trigger1 = command = x && AnimExist(5)"},
       {"trigger1 = command = x && sparkno = 0,6", "trigger1 = command = \"x && sparkno = 0,6\""},
       {"ground.velocity sparkno = 0,6", "ground.velocity sparkno = 12"},
-      {"ground.velocity = 1,2 guard.velocity", "ground.velocity = 1       ;"},
-      {"projedgebound = 1,2 projmisstime = 3", "projedgebound = 1       ;2 projmisstime= 3"},
-      {"projmisstime = 2.5 TimeGap = 7", "projmisstime = 2"},
-      {"TimeGap = 2.5 pausetime = 1", "TimeGap = 2"},
-      {"pausetime = 1,2 Position X", "pausetime = 1,2"},
+      {"guard.velocity ground.velocity = 1,2", "guard.velocity ground.velocity = 1       ;"},
+      {"projmisstime = 3 projedgebound = 1,2", "projmisstime= 3 projedgebound = 1       ;2"},
+      {"TimeGap = 7 projmisstime = 2.5", "TimeGap = 7 projmisstime = 2"},
+      {"pausetime = 1 TimeGap = 2.5", "pausetime= 1 TimeGap = 2"},
+      {"Position X pausetime = 1,2", "Position X pausetime = 1,2"},
   };
   ExpectRewrites(cases);
 }
@@ -150,7 +150,9 @@ TEST(KeywordChainTest, RowsAreWellFormed) {
   EXPECT_TRUE(rows.back().tests[0].empty() && rows.back().tests[1].empty()) << "the last row takes every line";
   for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
     SCOPED_TRACE("row " + std::to_string(row + 1));
-    EXPECT_TRUE(rows[row].branch != nullptr || rows[row].branchAfterTest != nullptr) << "every row has a branch";
+    EXPECT_TRUE(rows[row].branch != nullptr || rows[row].parameterRule != nullptr ||
+                rows[row].branchAfterTest != nullptr)
+        << "every row has a branch";
     ASSERT_FALSE(rows[row].tests[0].empty());
     // A row whose test holds an earlier row's test could never be reached.
     for (const std::string_view test : rows[row].tests) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rewrite_cases.hpp"
 #include "rewriter/rewrite_line.hpp"
 
 namespace {
@@ -18,8 +19,8 @@ const std::vector<LineCase> kNormalisationCases = {
     {"trigger1 = var(1) => 5", "trigger1 = var(1) >= 5"},
     {"x = < 5", "x <= 5"},
     {"x < = 5", "x <= 5"},
-    {"x =! 5", "x != 5"},
-    {"trigger1 = !Ctrl", "trigger1 !=Ctrl"},
+    {"x = 1 =! 5", "x = 1 != 5"},
+    {"(x) = !Ctrl", "(x) !=Ctrl"},
     {"type = makeexplod", "type = Explod"},
     {"x = 1 , 2", "x = 1,2"},
     {"x = 1 . 5", "x = 1.5"},
@@ -44,6 +45,30 @@ TEST(NormalisationTest, TableOfLines) {
     quindral::rewriter::RewriteLine(line);
     EXPECT_EQ(line, c.expected);
   }
+}
+
+// "=!" and "= !" at the "=" that assigns a trigger or parameter stay; the
+// literal steps made "trigger1 !=Ctrl" of the first row, which the engine cannot read.
+TEST(NormalisationTest, TheAssignmentIsNoOperator) {
+  const std::vector<quindral::rewriter::testing::LineCase> cases = {
+      {"trigger1 = !Ctrl", "trigger1 = !Ctrl", true},
+      {"Trigger1 =! Alive", "Trigger1 =! Alive", true},
+      {"\ttriggerall=!ishelper", "\ttriggerall=!ishelper", true},
+      {"x =! 5", "x =! 5", true},
+      {"triggerall = !var(59)", "triggerall = !var(59)", true},
+      {"trigger1=!NumHelper(10000)", "trigger1=!NumHelper(10000)", true},
+      {"ground.velocity_2 = !a", "ground.velocity_2 = !a", true},
+      // Later occurrences are operators.
+      {"trigger1 = var(1) =! 5", "trigger1 = var(1) != 5"},
+      {"trigger1 = !a && b = !c", "trigger1 = !a && b !=c", true},
+      {"trigger1 =! a =! b", "trigger1 =! a != b", true},
+      // Before the first "=" stands no parameter name.
+      {"(x) = !Ctrl", "(x) !=Ctrl"},
+      {"a b = !c", "a b !=c"},
+      {"1x =! 2", "1x != 2"},
+      {"= !a", "!=a"},
+  };
+  quindral::rewriter::testing::ExpectRewrites(cases);
 }
 
 }  // namespace

@@ -13,22 +13,17 @@ namespace quindral::rewriter::testing {
 struct LineCase {
   std::string input;
   std::string expected;
+  bool heldBack = false;  // what RewriteLine returns: a rule kept part of the line as written
 };
 
-// Rewrites each input and compares it with its expected line, naming the row
-// on failure: by the rules, and twice by RewriteLine, which the second time
-// copies what the line became the first.
+// Rewrites each input and compares it, and what RewriteLine returns, with the
+// row's expectations, naming the row on failure.
 inline void ExpectRewrites(std::span<const LineCase> cases) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE("input: [" + c.input + "]");
-    std::string byRules = c.input;
-    RewriteLineByRules(byRules);
-    EXPECT_EQ(byRules, c.expected);
-    for (int time = 0; time < 2; ++time) {
-      std::string line = c.input;
-      RewriteLine(line);
-      EXPECT_EQ(line, c.expected);
-    }
+    std::string line = c.input;
+    EXPECT_EQ(RewriteLine(line), c.heldBack);
+    EXPECT_EQ(line, c.expected);
   }
 }
 

@@ -19,6 +19,30 @@ TEST(IsNumericTextTest, OnlyTheSimpleNumberShape) {
   }
 }
 
+struct PlainListCase {
+  const char* text;
+  bool plain;
+};
+
+TEST(IsPlainNumberListTest, NumbersSeparatedByCommasBlanksAndTabsLeftOut) {
+  const PlainListCase cases[] = {
+      {"0,8", true},       {"-3, -4", true},     {"1 0", true},         {"5.5,7", true},
+      {",", true},         {"", true},           {" \t ", true},        {"5", true},
+      {"5.", true},        {".5", true},         {"1.25", true},        {"1e", true},
+      {"1E5", true},       {"1e-3", true},       {"+2,-.5", true},      {",,", true},
+      {"1,,2", true},      {"\t3 ,\t", true},    {"1 e 5", true},       {"-1, 2, 3, 4", true},
+      {"0+random%4", false}, {"[1,6]", false},   {"12+var(9)", false},  {"S2", false},
+      {"-", false},        {".", false},         {"1e+", false},        {"1.2.3", false},
+      {"--1", false},      {"1-", false},        {"e5", false},         {"0x10", false},
+      {"1;2", false},      {"1\n", false},       {"-3),-8", false},     {"5,var(1)", false},
+      {"-,1", false},      {"1,.", false},
+  };
+  for (const PlainListCase& c : cases) {
+    SCOPED_TRACE(std::string("[") + c.text + "]");
+    EXPECT_EQ(IsPlainNumberList(c.text), c.plain);
+  }
+}
+
 struct ValueCase {
   const char* text;
   double value;

@@ -75,6 +75,29 @@ TEST(ReplaceTextTest, TableOfCases) {
   }
 }
 
+// A search that starts further on leaves what stands before the start alone.
+TEST(ReplaceTextTest, FromAStartPosition) {
+  struct StartCase {
+    std::string text;
+    std::size_t start;
+    Count count;
+    std::string expected;
+  };
+  const Needle find("=!", CaseMode::Exact);
+  const StartCase cases[] = {
+      {"a =! b =! c", 1, Count::All, "a != b != c"},
+      {"a =! b =! c", 5, Count::All, "a =! b != c"},
+      {"a =! b =! c =!", 5, Count::First, "a =! b != c =!"},
+      {"a =! b", 4, Count::All, "a =! b"},   // an occurrence that begins before the start stays
+      {"a =! b", 99, Count::All, "a =! b"},  // a start beyond the end finds nothing
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.text + " from " + std::to_string(c.start));
+    std::string text = c.text;
+    EXPECT_EQ(ReplaceText(text, c.start, find, "!=", c.count), c.text != c.expected);
+    EXPECT_EQ(text, c.expected);
+  }
+}
 
 // The block search against a plain byte-by-byte one, over every start and
 // short texts of bytes chosen to sit at the edges of the letter ranges.

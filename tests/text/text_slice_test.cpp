@@ -31,4 +31,11 @@ TEST(SliceTest, TrimRemovesBlanksOnly) {
   }
 }
 
+TEST(SliceTest, TrimBlanksAndTabsRemovesBothAtTheEdgesOnly) {
+  EXPECT_EQ(TrimBlanksAndTabs(" \t x \t y\t "), "x \t y");
+  EXPECT_EQ(TrimBlanksAndTabs("\t \t"), "");
+  EXPECT_EQ(TrimBlanksAndTabs(""), "");
+  EXPECT_EQ(TrimBlanksAndTabs("\nx\n"), "\nx\n");
+}
+
 }  // namespace

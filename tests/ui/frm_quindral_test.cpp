@@ -350,6 +350,39 @@ class FrmQuindralTest : public QObject {
     QVERIFY(window->isEnabled());
   }
 
+  void aCharacterInTheNewerSyntaxIsConvertedOnlyAfterSim() {
+    const QString hero = MakeFolder(QStringLiteral("newer/hero"));
+    WriteCharacter(hero);
+    WriteFile(hero + QStringLiteral("/hero.def"), "[Info]\r\nname = \"Hero\"\r\nmugenversion =  11,29,2000 ; new\r\n");
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    const auto window = OpenWindow(hero);
+    auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
+
+    // Não: asked before anything is done, and nothing is done.
+    boxes_.answer = false;
+    ClickAsUser(convert);
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    const auto& question = boxes_.shown.front();
+    QVERIFY(question.asked);
+    QCOMPARE(question.request.caption, QStringLiteral("Quindral"));
+    QCOMPARE(question.request.text,
+             QString::fromUtf8("Este personagem já usa a sintaxe nova (mugenversion = 11,29,2000). Converter assim mesmo?"));
+    QCOMPARE(question.request.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.request.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Sim"));
+    QCOMPARE(question.request.buttonTexts.value(QMessageBox::No), QString::fromUtf8("Não"));
+    QCOMPARE(question.request.defaultButton, QMessageBox::No);
+    QVERIFY(window->isEnabled());
+    QCOMPARE(ReadTree(hero), before);
+
+    // Sim: converted as usual.
+    boxes_.answer = true;
+    ClickAsUser(convert);
+    QCOMPARE(boxes_.shown.size(), size_t{3});
+    QVERIFY(boxes_.shown[1].asked);
+    QCOMPARE(boxes_.shown[2].request.text, CompletionText(hero));
+    QVERIFY(ReadFile(hero + QStringLiteral("/hero.def")).contains(kVersionLine));
+  }
+
   void aFailingCheckIsShownLikeAFailingRunAndConvertsNothing() {
     const QString hero = MakeFolder(QStringLiteral("unchecked/hero"));
     WriteCharacter(hero);

@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path folder = QFile::encodeName(character).toStdString();
   std::vector<conversion::FileReport> report;
   if (const auto preview = conversion::PreviewConversion(folder)) {
-    for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines});
+    for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
   }
   const auto message =
       BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),

@@ -1,9 +1,12 @@
 // Counts the lines a conversion changed, from what the line loop did with
-// each line: read and written with other bytes, read and not written, or added.
+// each line: read and written with other bytes, read and not written, or
+// added. Lines a rule kept as written are no changed lines: their places in
+// the converted file are kept apart.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace quindral::conversion {
 
@@ -17,18 +20,28 @@ class ChangeTally {
   }
   // A line was written in place of the line last read (a view of which must still
   // be valid), or added when no line read is waiting for its write.
-  void Written(std::string_view text, std::string_view tail) {
-    if (!pending_ || !SameBytes(text, tail)) ++changed_;
+  void Written(std::string_view text, std::string_view tail, bool heldBack) {
+    ++written_;
+    if (heldBack && pending_) {
+      kept_.push_back(written_);
+    } else if (!pending_ || !SameBytes(text, tail)) {
+      ++changed_;
+    }
     pending_ = false;
   }
   // A line the conversion inserts of its own.
-  void Added() { ++changed_; }
+  void Added() {
+    ++written_;
+    ++changed_;
+  }
   // The count, once the file has been read to its end.
   std::size_t Finish() {
     if (pending_) ++changed_;
     pending_ = false;
     return changed_;
   }
+  // The lines of the converted file (from 1) that a rule kept as written.
+  const std::vector<std::size_t>& KeptLines() const { return kept_; }
 
  private:
   bool SameBytes(std::string_view text, std::string_view tail) const {
@@ -38,6 +51,8 @@ class ChangeTally {
   std::string_view read_;  // the line last read, while it waits for its write
   bool pending_ = false;
   std::size_t changed_ = 0;
+  std::size_t written_ = 0;
+  std::vector<std::size_t> kept_;
 };
 
 }  // namespace quindral::conversion

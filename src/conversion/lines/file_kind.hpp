@@ -14,21 +14,25 @@ namespace quindral::conversion {
 
 enum class FileKind { Definition, Animation, State, Command };
 
-// What the text of an ordinary line goes through after the kind's step.
-using TextRewrite = void (*)(std::string& text);
+// What the text of an ordinary line goes through after the kind's step; true
+// when a rule kept part of it as written.
+using TextRewrite = bool (*)(std::string& text);
 
 struct FileKindTraits {
   FileKind kind;
   std::string_view extension;  // compared without regard to case
-  bool trimTextAfterSplit;     // the text before ";" loses its outer blanks
-  TextRewrite rewriteText;     // or nothing
+  // A line equal to the one before is dropped. Not in animation files, where
+  // two equal lines in a row are a frame shown twice, or a box given again.
+  bool dropsRepeatedLines;
+  bool trimTextAfterSplit;  // the text before ";" loses its outer blanks
+  TextRewrite rewriteText;  // or nothing
 };
 
 inline constexpr std::array kFileKinds{
-    FileKindTraits{FileKind::Definition, ".def", false, rewriter::RewriteLine},
-    FileKindTraits{FileKind::Animation, ".air", true, nullptr},
-    FileKindTraits{FileKind::State, ".cns", false, RewriteStateText},
-    FileKindTraits{FileKind::Command, ".cmd", false, rewriter::RewriteLine},
+    FileKindTraits{FileKind::Definition, ".def", true, false, rewriter::RewriteLine},
+    FileKindTraits{FileKind::Animation, ".air", false, true, nullptr},
+    FileKindTraits{FileKind::State, ".cns", true, false, RewriteStateText},
+    FileKindTraits{FileKind::Command, ".cmd", true, false, rewriter::RewriteLine},
 };
 
 const FileKindTraits& TraitsOf(FileKind kind);

@@ -22,6 +22,9 @@ struct LineParts {
   std::string_view text;  // what stands before the first ";" (after the split)
   std::string_view tail;  // from the first ";" to the end, or empty
   std::string edited;
+  // Set, for the line in hand, when a step or the rewrite kept part of the text
+  // as written because it met something it was not written for.
+  bool heldBack = false;
 };
 
 // The input and output of the file in hand, for steps that read or write lines of their own.

@@ -19,6 +19,7 @@ void SplitAtComment(LineParts& parts, bool trimText) {
 // Everything from the comment test on, for one taken line.
 void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& parts, LineStreams& streams,
                      PassState& state) {
+  parts.heldBack = false;
   for (;;) {
     if (!parts.line.empty() && parts.line.front() == ';') {
       streams.output.WriteLine(parts.line);
@@ -34,10 +35,10 @@ void HandleTakenLine(const FileKindTraits& kind, KindStep& step, LineParts& part
     if (kind.rewriteText != nullptr) {
       // A step that edited the text left it in `edited` already.
       if (parts.text.data() != parts.edited.data()) parts.edited.assign(parts.text);
-      kind.rewriteText(parts.edited);
+      if (kind.rewriteText(parts.edited)) parts.heldBack = true;
       parts.text = parts.edited;
     }
-    streams.output.WriteLine(parts.text, parts.tail);
+    streams.output.WriteLine(parts.text, parts.tail, parts.heldBack);
     return;
   }
 }
@@ -53,8 +54,10 @@ StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istrea
   while (!writer.Failed() && reader.ReadLine(parts.line)) {
     parts.line = text::TrimSpaces(parts.line);
     // A line repeated (in any letter case) is replaced by the line after it, taken as read.
-    if (text::SameTextNoCase(parts.line, state.previousLine) && !reader.AtEnd()) reader.ReadLine(parts.line);
-    state.previousLine.assign(parts.line);
+    if (kind.dropsRepeatedLines) {
+      if (text::SameTextNoCase(parts.line, state.previousLine) && !reader.AtEnd()) reader.ReadLine(parts.line);
+      state.previousLine.assign(parts.line);
+    }
     HandleTakenLine(kind, step, parts, streams, state);
   }
   if (!writer.Failed()) out.flush();

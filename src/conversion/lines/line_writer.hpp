@@ -13,10 +13,11 @@ class LineWriter {
   // `tally`, when given, is told of every line written.
   explicit LineWriter(std::ostream& out, ChangeTally* tally = nullptr) : out_(out), tally_(tally) {}
 
-  // Writes `text`, then `tail`: the line last read, as it now stands.
-  void WriteLine(std::string_view text, std::string_view tail = {}) {
+  // Writes `text`, then `tail`: the line last read, as it now stands;
+  // `heldBack` when a rule kept part of it as written.
+  void WriteLine(std::string_view text, std::string_view tail = {}, bool heldBack = false) {
     Put(text, tail);
-    if (tally_ != nullptr) tally_->Written(text, tail);
+    if (tally_ != nullptr) tally_->Written(text, tail, heldBack);
   }
   // Writes a line the conversion inserts of its own.
   void AddLine(std::string_view line) {

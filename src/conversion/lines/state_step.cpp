@@ -38,12 +38,16 @@ std::size_t FindXWithoutBlank(std::string_view text) {
 }
 
 // "X=5,3" becomes "x =5;3": the first "x=" gets its blank, and a line that
-// starts with "x =" gets ";" for its first ",". A line without an "x" is left alone.
-void RewriteXList(std::string& text) {
+// starts with "x =" gets ";" for its first ",", when what follows that comma is
+// a plain list of numbers. Returns true when the comma stays because it is not.
+bool RewriteXList(std::string& text) {
   if (const std::size_t x = FindXWithoutBlank(text); x != std::string::npos) text.replace(x, 2, "x =");
-  if (text::SameTextNoCase(text::LeftChars(text::TrimSpaces(text), 3), "x =")) {
-    text::ReplaceText(text, kComma, ";", Count::First);
-  }
+  if (!text::SameTextNoCase(text::LeftChars(text::TrimSpaces(text), 3), "x =")) return false;
+  const std::size_t comma = text::Find(1, text, kComma);
+  if (comma == 0) return false;
+  if (!text::IsPlainNumberList(text::MidChars(text, comma + 1))) return true;
+  text[comma - 1] = ';';
+  return false;
 }
 
 // Every dropped header begins with "[Statedef ": most lines are ruled out by
@@ -80,25 +84,26 @@ static_assert(std::none_of(kDroppedStateHeaders.begin(), kDroppedStateHeaders.en
 
 }  // namespace
 
-void RewriteStateText(std::string& text) {
-  RewriteXList(text);
-  rewriter::RewriteLine(text);
+bool RewriteStateText(std::string& text) {
+  const bool listHeldBack = RewriteXList(text);
+  const bool lineHeldBack = rewriter::RewriteLine(text);
+  return listHeldBack || lineHeldBack;
 }
 
-// "value = 1.5" becomes "value =2". A value that is not a number (an
-// expression, a variable) or lies beyond the whole-number range stays as written.
-void StateStep::RewriteChangeStateValue(std::string& text) {
+ChangeStateValueOutcome RewriteChangeStateValue(std::string& text) {
   text::ReplaceText(text, kValueWithoutBlank, kValueLabel, Count::First);
   const std::size_t label = text::Find(1, text, kValue);
-  if (label == 0) return;
-  changeStatePending_ = false;
+  if (label == 0) return {};
 
   const std::string_view value = text::MidChars(text, label + kValueLabel.size());
-  if (!text::TrimSpaces(value).empty() && !text::ReadNumber(value).hasDigits) return;
+  if (!text::IsPlainNumberList(value)) return {.valueLine = true, .heldBack = true};
+  if (!text::TrimSpaces(value).empty() && !text::ReadNumber(value).hasDigits) return {.valueLine = true};
   std::optional<std::string> whole = text::ToWholeNumberText(value);
-  if (!whole) return;
-  text.assign(kValueLabel);
-  text += *whole;
+  if (whole) {
+    text.assign(kValueLabel);
+    text += *whole;
+  }
+  return {.valueLine = true};
 }
 
 StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
@@ -109,7 +114,9 @@ StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassSt
   }
   if (changeStatePending_ && bytes.Holds(kValueBytes)) {
     parts.edited.assign(parts.text);
-    RewriteChangeStateValue(parts.edited);
+    const ChangeStateValueOutcome outcome = RewriteChangeStateValue(parts.edited);
+    if (outcome.valueLine) changeStatePending_ = false;
+    if (outcome.heldBack) parts.heldBack = true;
     parts.text = parts.edited;
   }
   if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);

@@ -18,8 +18,23 @@ inline constexpr std::array<std::string_view, 7> kDroppedStateHeaders{
 };
 
 // Every state-file text that is written: its "x =" list, then RewriteLine.
-// Kept out of the step, as it needs no state.
-void RewriteStateText(std::string& text);
+// Kept out of the step, as it needs no state. Returns true when the x list
+// kept its comma because what follows it is no plain list of numbers, or
+// when RewriteLine held part of the text back.
+bool RewriteStateText(std::string& text);
+
+// What the ChangeState value step made of a text.
+struct ChangeStateValueOutcome {
+  bool valueLine = false;  // the text held "value =" (after "value=" got its blank)
+  bool heldBack = false;   // its value is no plain list of numbers and stays as written
+};
+
+// "value = 1.5" becomes "value =2": the first "value=" gets its blank, and the
+// text from the first "value =" on becomes "value =" and the whole number of
+// what follows. A value that is no plain list of numbers ("130 + var(1)"), or
+// none can be read from, or that lies beyond the whole-number range, stays as
+// written; an empty value gives 0.
+ChangeStateValueOutcome RewriteChangeStateValue(std::string& text);
 
 class StateStep : public KindStep {
  public:
@@ -30,8 +45,6 @@ class StateStep : public KindStep {
   bool ChangeStatePending() const { return changeStatePending_; }
 
  private:
-  void RewriteChangeStateValue(std::string& text);
-
   bool changeStatePending_ = false;
 };
 

@@ -78,7 +78,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, FileSystem& file
       return ConvertFileContent(files, file, kind, step, state, out, tally);
     });
     if (!converted) return converted;
-    written.push_back({copy.value(), {file, tally.Finish()}});
+    written.push_back({copy.value(), {file, tally.Finish(), tally.KeptLines()}});
     return Ok();
   };
   if (Status done = RunAllPasses(files, folder, write); !done) return done.failure();

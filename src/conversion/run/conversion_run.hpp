@@ -16,7 +16,7 @@ namespace quindral::conversion {
 struct FileReport {
   std::filesystem::path path;
   std::size_t changedLines = 0;
-  std::size_t keptLines = 0;  // lines the rules kept as written
+  std::vector<std::size_t> keptLines;  // the lines (from 1) of the converted file that rules kept as written
 };
 
 struct ConversionOutcome {

@@ -1,36 +1,71 @@
 #include "conversion/run/converted_guard.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 
+#include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "conversion/lines/definition_step.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/lines/line_reader.hpp"
-#include "conversion/files/safe_write.hpp"
+#include "conversion/run/backup_history.hpp"
+#include "conversion/run/declared_release.hpp"
 #include "text/text_slice.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
-Result<bool> IsAlreadyConverted(const fs::path& folder, FileSystem& files) {
+namespace {
+
+// A conversion that completed and was not undone has left its generation in Backup.
+Result<bool> HistoryHoldsAConversion(FileSystem& files, const fs::path& folder) {
+  const fs::path backup = folder / kBackupFolderName;
+  std::error_code error;
+  if (files.KindOf(backup, error) != EntryKind::Folder) return false;
+  Result<std::vector<Generation>> generations = ListGenerations(files, backup);
+  if (!generations) return generations.failure();
+  return std::any_of(generations.value().begin(), generations.value().end(), [](const Generation& generation) {
+    return generation.kind == GenerationKind::Conversion && !generation.undone;
+  });
+}
+
+Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
+  Result<bool> converted = HistoryHoldsAConversion(files, folder);
+  if (!converted) return converted.failure();
+  if (converted.value()) return GuardVerdict{GuardVerdict::State::Converted, {}};
+
   Result<std::vector<std::string>> names =
       ListCharacterFiles(files, folder, TraitsOf(FileKind::Definition).extension);
   if (!names) return names.failure();
+  std::optional<std::string> declared;
   for (const std::string& name : names.value()) {
     std::error_code error;
     std::unique_ptr<std::istream> in = files.OpenForReading(folder / name, error);
     if (!in) return Failure("abrir o arquivo", folder / name, error);
     LineReader reader(*in);
+    ReleaseDeclarations declarations;
     std::string_view line;
     while (reader.ReadLine(line)) {
-      if (text::TrimSpaces(line) == kVersionLine) return true;
+      // The version line is the sign of a conversion made before the history was kept.
+      if (text::TrimSpaces(line) == kVersionLine) return GuardVerdict{GuardVerdict::State::Converted, {}};
+      declarations.Line(line);
     }
     if (reader.Failed()) {
       errno = reader.Error();
       return Failure("ler o arquivo", folder / name, StreamError());
     }
+    if (!declared) declared = declarations.NewerSyntaxValue();
   }
-  return false;
+  if (declared) return GuardVerdict{GuardVerdict::State::NewerSyntax, *declared};
+  return GuardVerdict{};
+}
+
+}  // namespace
+
+Result<GuardVerdict> CheckAlreadyConverted(const fs::path& folder, FileSystem& files) {
+  return FailingOnException("verificar a pasta", folder, [&] { return ReadVerdict(folder, files); });
 }
 
 }  // namespace quindral::conversion

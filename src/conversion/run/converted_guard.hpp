@@ -1,16 +1,31 @@
-// Recognising a character that has already been converted, so it is not
-// converted twice (a second run would swap actions back and add a second
-// version line).
+// Recognising a character that needs no conversion, so it is not converted by
+// accident: one converted already (a second run would swap actions back and
+// add a second version line), or one written for a release that already
+// reads the newer syntax.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
 
 namespace quindral::conversion {
 
-// True when a definition file of `folder` already holds the version line a conversion writes.
-Result<bool> IsAlreadyConverted(const std::filesystem::path& folder, FileSystem& files = MachineFileSystem());
+struct GuardVerdict {
+  enum class State {
+    NotConverted,  // it may need converting
+    Converted,     // a conversion completed and was not undone, or a definition file holds its version line
+    NewerSyntax,   // a definition file declares a release that reads the newer syntax
+  };
+  State state = State::NotConverted;
+  // With NewerSyntax: the mugenversion value as written ("11,29,2000").
+  std::string declaredVersion;
+};
+
+// Reads the definition files of `folder`. Converted wins over NewerSyntax, as
+// the version line a conversion writes declares the target release itself.
+Result<GuardVerdict> CheckAlreadyConverted(const std::filesystem::path& folder,
+                                           FileSystem& files = MachineFileSystem());
 
 }  // namespace quindral::conversion

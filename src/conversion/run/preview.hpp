@@ -16,7 +16,7 @@ struct FilePreview {
   std::string original;
   std::string converted;
   std::size_t changedLines = 0;
-  std::size_t keptLines = 0;  // lines the rules kept as written
+  std::vector<std::size_t> keptLines;  // the lines (from 1) of `converted` that rules kept as written
 };
 
 // Runs the same passes as RunConversion, reading each file and keeping its

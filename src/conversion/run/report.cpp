@@ -19,7 +19,13 @@ std::string FileChangeText(const std::string& name, std::size_t changedLines, st
 std::string ChangeReport(const std::vector<FileReport>& files) {
   std::string report;
   for (const FileReport& file : files) {
-    report += FileChangeText(file.path.filename().string(), file.changedLines, file.keptLines) + "\n";
+    report += FileChangeText(file.path.filename().string(), file.changedLines, file.keptLines.size());
+    // Whoever converts an old character checks these by hand.
+    for (std::size_t k = 0; k < file.keptLines.size(); ++k) {
+      report += (k == 0 ? (file.keptLines.size() == 1 ? " (linha " : " (linhas ") : ", ");
+      report += std::to_string(file.keptLines[k]);
+    }
+    report += file.keptLines.empty() ? "\n" : ")\n";
   }
   return report;
 }

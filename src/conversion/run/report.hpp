@@ -19,7 +19,7 @@ std::string KeptLinesText(std::size_t count);
 // "NAME: 412 linhas alteradas, 37 mantidas como estavam"; the kept lines only when there are some.
 std::string FileChangeText(const std::string& name, std::size_t changedLines, std::size_t keptLines);
 
-// One line per file, as FileChangeText words it.
+// One line per file, as FileChangeText words it, with the numbers of the lines rules kept as written.
 std::string ChangeReport(const std::vector<FileReport>& files);
 
 // The question asked before converting a character a second time.
