@@ -69,7 +69,9 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
 std::string FileDiff(const fs::path& folder, const conv::FilePreview& file, const ConvertOptions& options) {
   const std::string name = file.path.filename().string();
   if (options.patch) return UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
-  return ReadableDiff(CharacterName(folder) + "/" + name, file.original, file.converted, options.color);
+  const std::string label = CharacterName(folder) + "/" + name;
+  return ReadableDiff(label, file.original, file.converted, options.color) +
+         KeptLinesNote(label, file.converted, file.keptLines);
 }
 
 CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {

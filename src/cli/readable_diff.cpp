@@ -58,4 +58,24 @@ std::string ReadableDiff(const std::string& label, std::string_view before, std:
   return out;
 }
 
+std::string KeptLinesNote(const std::string& label, std::string_view converted, const std::vector<std::size_t>& kept) {
+  if (kept.empty()) return {};
+  std::string note = label + ": " + (kept.size() == 1 ? "1 linha mantida como estava" : std::to_string(kept.size()) +
+                                                                                        " linhas mantidas como estavam") +
+                     ", para conferir à mão:\n";
+  std::size_t number = 1;
+  std::size_t next = 0;  // in `kept`
+  while (!converted.empty() && next < kept.size()) {
+    const std::size_t end = converted.find("\r\n");
+    const std::string_view line = converted.substr(0, end);
+    if (number == kept[next]) {
+      note += "  " + std::to_string(number) + ": " + std::string(line) + "\n";
+      ++next;
+    }
+    converted.remove_prefix(end == std::string_view::npos ? converted.size() : end + 2);
+    ++number;
+  }
+  return note;
+}
+
 }  // namespace quindral::cli

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quindral::cli {
 
@@ -11,6 +12,10 @@ namespace quindral::cli {
 // header ("aurora/aurora.cns" gives "--- a/aurora/aurora.cns"). `colored` adds
 // terminal colours to the header, the hunk lines and the removed and added lines.
 std::string ReadableDiff(const std::string& label, std::string_view before, std::string_view after, bool colored);
+
+// The lines of `converted` (numbered from 1 in `kept`) that rules kept as
+// written, each with its number, for the user to check by hand; empty when none.
+std::string KeptLinesNote(const std::string& label, std::string_view converted, const std::vector<std::size_t>& kept);
 
 // True when every line of `text` ends in CR LF (an empty text has no other line end).
 bool EndsAllInCrLf(std::string_view text);

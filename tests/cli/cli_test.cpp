@@ -156,6 +156,21 @@ TEST(CliTest, BatchConvertsEveryCharacterAndReportsTheFailingOne) {
 }
 
 // The manual page and the bash completion are written by hand: they must keep up with the options.
+// Lines that rules keep as written are shown with their numbers, for the user to check by hand.
+TEST(CliTest, APreviewListsTheLinesKeptAsWritten) {
+  TemporaryFolder root;
+  const fs::path hero = root.path() / "hero";
+  WriteBytes(hero / "hero.cns", "type = ChangeState\r\nvalue = 130 + (statetype = C)\r\nsparkno = 0,8\r\ntrigger1 = !Ctrl\r\n");
+  const CliRun run = RunQuindralCli({"convert", "--dry-run", hero.string()});
+  EXPECT_EQ(run.exitCode, kExitSuccess) << run.err;
+  EXPECT_NE(run.out.find("hero/hero.cns: 2 linhas mantidas como estavam, para conferir à mão:\n"
+                         "  2: value = 130 + (statetype = C)\n"
+                         "  4: trigger1 = !Ctrl\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("  hero.cns: 1 linha alterada, 2 mantidas como estavam\n"), std::string::npos) << run.out;
+}
+
 TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
   std::string manual = ReadBytes(SourceDir() / "src/cli/quindral-cli.1");
   for (std::size_t at = manual.find("\\-"); at != std::string::npos; at = manual.find("\\-", at)) {
