@@ -8,7 +8,7 @@ std::string_view MidChars(std::string_view text, std::size_t start, std::size_t 
   return text.substr(start - 1, n);
 }
 
-std::string_view TrimSpacesOfEdges(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
@@ -21,8 +21,8 @@ std::string_view TrimBlanksAndTabs(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-void TrimSpacesAtEdges(std::string& text) {
-  const std::string_view kept = TrimSpacesOfEdges(text);
+void TrimSpacesInPlace(std::string& text) {
+  const std::string_view kept = TrimSpaces(text);
   if (kept.empty()) {
     text.clear();
     return;

@@ -21,26 +21,13 @@ inline std::string_view RightChars(std::string_view text, std::size_t n) {
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
-// The work of TrimSpaces for a text that is empty or has a blank at an edge.
-std::string_view TrimSpacesOfEdges(std::string_view text);
-
 // The text without its leading and trailing blanks (U+0020 only; tabs stay).
-// The usual case, nothing to trim, is told here so that it costs no call.
-inline std::string_view TrimSpaces(std::string_view text) {
-  if (text.empty() || text.front() == ' ' || text.back() == ' ') return TrimSpacesOfEdges(text);
-  return text;
-}
+std::string_view TrimSpaces(std::string_view text);
 
 // The text without its leading and trailing blanks and tabs.
 std::string_view TrimBlanksAndTabs(std::string_view text);
 
-// The work of TrimSpacesInPlace for a text that is empty or has a blank at an edge.
-void TrimSpacesAtEdges(std::string& text);
-
-// Trims `text` in place, without allocating. The usual case, nothing to trim,
-// is told here so that it costs no call.
-inline void TrimSpacesInPlace(std::string& text) {
-  if (text.empty() || text.front() == ' ' || text.back() == ' ') TrimSpacesAtEdges(text);
-}
+// Trims `text` in place, without allocating.
+void TrimSpacesInPlace(std::string& text);
 
 }  // namespace quindral::text
