@@ -1,8 +1,10 @@
 #include "cli/character_run.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "cli/cli_text.hpp"
+#include "cli/interruption.hpp"
 #include "cli/json_line.hpp"
 #include "cli/readable_diff.hpp"
 #include "cli/unified_diff.hpp"
@@ -86,14 +88,56 @@ CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {
   return Done(folder, files, diff, options);
 }
 
-CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
-  auto outcome = conv::RunConversion(folder);
-  if (!outcome) return NotConverted(folder, Outcome::Failed, outcome.failure().Describe(), options);
-  std::vector<FileCount> files;
-  for (const conv::FileReport& file : outcome.value().files) {
-    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.size()});
+// Why a character needs no conversion, or nothing when it may need one.
+std::optional<std::string> Refusal(const fs::path& folder, const conv::GuardVerdict& verdict) {
+  switch (verdict.state) {
+    case conv::GuardVerdict::State::NotConverted: break;
+    case conv::GuardVerdict::State::Converted: return AlreadyConvertedRefusal(folder);
+    case conv::GuardVerdict::State::NewerSyntax: return NewerSyntaxRefusal(folder, verdict.declaredVersion);
   }
-  return Done(folder, files, "", options);
+  return std::nullopt;
+}
+
+// What the run found before it began: an interrupted change it finished or undid, links it left alone.
+std::string Notes(const fs::path& folder, const conv::ConversionOutcome& outcome) {
+  std::string notes;
+  const conv::RecoveryOutcome& recovered = outcome.recovered;
+  if (recovered.recovery != conv::Recovery::Nothing) {
+    notes += Shown(folder) + ": " + RecoveryText(recovered) + "\n";
+  }
+  return notes;
+}
+
+std::string LinkWarnings(const conv::ConversionOutcome& outcome) {
+  std::string warnings;
+  for (const std::string& link : outcome.links) {
+    warnings += ErrorLine("aviso: " + link + " é um link simbólico; não foi convertido");
+  }
+  return warnings;
+}
+
+CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
+  auto outcome = conv::RunConversion(folder, {.force = options.force, .interrupted = &InterruptionRequested()});
+  if (!outcome) {
+    CharacterRun failed = NotConverted(folder, Outcome::Failed, outcome.failure().Describe(), options);
+    if (outcome.failure().interrupted) failed.outcome = Outcome::Interrupted;
+    return failed;
+  }
+  const std::string notes = Notes(folder, outcome.value());
+  const std::string warnings = LinkWarnings(outcome.value());
+  CharacterRun run;
+  if (const std::optional<std::string> refusal = Refusal(folder, outcome.value().refused)) {
+    run = NotConverted(folder, Outcome::Refused, *refusal, options);
+  } else {
+    std::vector<FileCount> files;
+    for (const conv::FileReport& file : outcome.value().files) {
+      files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.size()});
+    }
+    run = Done(folder, files, "", options);
+  }
+  if (!options.quiet && !options.json) run.out = notes + run.out;
+  run.err = warnings + run.err;
+  return run;
 }
 
 }  // namespace
@@ -106,19 +150,16 @@ CharacterRun RunCharacter(const fs::path& folder, const ConvertOptions& options)
   if (const std::string problem = FolderProblem(folder); !problem.empty()) {
     return FailedFolder(folder, problem, options);
   }
+  if (!options.dryRun) return Convert(folder, options);
+  // A preview writes nothing, so it needs no hold on the folder.
   if (!options.force) {
     auto verdict = conv::CheckAlreadyConverted(folder);
     if (!verdict) return NotConverted(folder, Outcome::Failed, verdict.failure().Describe(), options);
-    switch (verdict.value().state) {
-      case conv::GuardVerdict::State::NotConverted: break;
-      case conv::GuardVerdict::State::Converted:
-        return NotConverted(folder, Outcome::Refused, AlreadyConvertedRefusal(folder), options);
-      case conv::GuardVerdict::State::NewerSyntax:
-        return NotConverted(folder, Outcome::Refused, NewerSyntaxRefusal(folder, verdict.value().declaredVersion),
-                            options);
+    if (const std::optional<std::string> refusal = Refusal(folder, verdict.value())) {
+      return NotConverted(folder, Outcome::Refused, *refusal, options);
     }
   }
-  return options.dryRun ? Preview(folder, options) : Convert(folder, options);
+  return Preview(folder, options);
 }
 
 }  // namespace quindral::cli

@@ -10,7 +10,7 @@
 
 namespace quindral::cli {
 
-enum class Outcome { Converted, Refused, Failed };
+enum class Outcome { Converted, Refused, Failed, Interrupted };
 
 struct CharacterRun {
   Outcome outcome = Outcome::Converted;

@@ -7,6 +7,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
+#include "cli/interruption.hpp"
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/parallel_batch.hpp"
 #include "conversion/run/report.hpp"
@@ -38,7 +39,7 @@ Named CharactersOf(const std::string& folder, const ConvertOptions& options, std
 }
 
 struct Tally {
-  std::size_t characters = 0, converted = 0, refused = 0, failed = 0, files = 0, changedLines = 0;
+  std::size_t characters = 0, converted = 0, refused = 0, failed = 0, interrupted = 0, files = 0, changedLines = 0;
 
   void Add(const CharacterRun& run) {
     ++characters;
@@ -46,6 +47,7 @@ struct Tally {
       case Outcome::Converted: ++converted; break;
       case Outcome::Refused: ++refused; break;
       case Outcome::Failed: ++failed; break;
+      case Outcome::Interrupted: ++failed; ++interrupted; break;
     }
     files += run.files;
     changedLines += run.changedLines;
@@ -86,7 +88,11 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& done) {
     Print(done, out, err, tally);
   };
-  conv::RunBatch(characters.size(), options.jobs, run, print);
+  WatchForInterruptions();
+  const std::size_t handled =
+      conv::RunBatch(characters.size(), options.jobs, run, print, &InterruptionRequested());
+  // A signal that came too late to stop anything leaves the run's own result.
+  if (tally.interrupted > 0 || handled < characters.size()) return InterruptionExitCode();
   if (tally.characters > 1 && !options.quiet && !options.json) {
     (options.patch ? err : out) << tally.Text(options.dryRun);
   }

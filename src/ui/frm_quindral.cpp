@@ -133,7 +133,7 @@ void FrmQuindral::cmdConvertir_Click() {
   setEnabled(false);
   const std::filesystem::path folder = NativePath(folder_);
   if (ConfirmConversion(folder)) {
-    const auto outcome = conversion::RunConversion(folder, *files_);
+    const auto outcome = conversion::RunConversion(folder, {.force = true}, *files_);
     if (outcome.ok()) {
       boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
                                       FromCore(conversion::ChangeReport(outcome.value().files))));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/run/folder_hold.hpp"
+#include "conversion/run/journal.hpp"
 #include "conversion/lines/line_pass.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "faulty_file_system.hpp"
@@ -42,9 +44,14 @@ TEST_F(ConversionRunTest, BacksUpAndRewritesEveryKind) {
   EXPECT_FALSE(fs::exists(At("Backup/notes.txt")));
 }
 
-TEST_F(ConversionRunTest, FolderWithoutCharacterFilesStillGetsBackup) {
-  ASSERT_TRUE(RunConversion(Folder()).ok());
-  EXPECT_TRUE(fs::is_directory(At("Backup")));
+// Nothing to convert is no success: the folder is refused, and nothing is created in it.
+TEST_F(ConversionRunTest, FolderWithoutCharacterFilesIsRefusedAndLeftAlone) {
+  WriteBytes(At("notes.txt"), kOriginal);
+  auto outcome = RunConversion(Folder());
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure().Describe(), "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em " + Folder().string());
+  EXPECT_EQ(ReadTree(Folder()), (std::map<std::string, std::string>{{"notes.txt", kOriginal}}));
+  EXPECT_FALSE(fs::exists(At("Backup")));
 }
 
 TEST_F(ConversionRunTest, ListsOnlyVisibleRegularFilesOfTheKind) {
@@ -63,22 +70,25 @@ TEST_F(ConversionRunTest, ListsOnlyVisibleRegularFilesOfTheKind) {
   EXPECT_EQ(ReadBytes(At("real.txt")), kOriginal);
 }
 
-TEST_F(ConversionRunTest, SecondRunKeepsTheOriginalUnderANewName) {
+// Each run keeps the files as they were in a generation of its own; Backup/NAME
+// holds the latest run's copy, and a copy it held that no generation keeps
+// (from before generations) is kept as NAME.N.
+TEST_F(ConversionRunTest, EveryRunKeepsAGenerationAndNoCopyIsLost) {
   WriteBytes(At("hero.cmd"), kOriginal);
+  WriteBytes(At("Backup/hero.cmd"), "a copy from before generations");
   WriteBytes(At("Backup/hero.cmd.1"), "an older copy");
   ASSERT_TRUE(RunConversion(Folder()).ok());
-  ASSERT_TRUE(RunConversion(Folder()).ok());
+  ASSERT_TRUE(RunConversion(Folder(), {.force = true}).ok());
   EXPECT_EQ(ReadBytes(At("Backup/hero.cmd.1")), "an older copy");
-  EXPECT_EQ(ReadBytes(At("Backup/hero.cmd.2")), kOriginal);
+  EXPECT_EQ(ReadBytes(At("Backup/hero.cmd.2")), "a copy from before generations");
+  EXPECT_FALSE(fs::exists(At("Backup/hero.cmd.3")));  // the first run's copy is kept by its generation
   EXPECT_EQ(ReadBytes(At("Backup/hero.cmd")), kConverted);
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kConverted);
-}
-
-TEST_F(ConversionRunTest, IdenticalCopyIsReplacedWithoutRotation) {
-  WriteBytes(At("hero.cmd"), kConverted);  // already in final form: conversion changes nothing
-  ASSERT_TRUE(RunConversion(Folder()).ok());
-  ASSERT_TRUE(RunConversion(Folder()).ok());
-  EXPECT_EQ(ReadTree(At("Backup")), (std::map<std::string, std::string>{{"hero.cmd", kConverted}}));
+  const auto generations = Generations(Folder());
+  ASSERT_EQ(generations.size(), 2u);
+  EXPECT_EQ(generations.begin()->second, (std::map<std::string, std::string>{{"hero.cmd", kOriginal}}));
+  EXPECT_EQ(generations.rbegin()->second, (std::map<std::string, std::string>{{"hero.cmd", kConverted}}));
+  EXPECT_TRUE(generations.begin()->first.ends_with(" conversão")) << generations.begin()->first;
 }
 
 TEST_F(ConversionRunTest, KeepsPermissionsAndLeavesNoTemporaryFiles) {
@@ -87,7 +97,8 @@ TEST_F(ConversionRunTest, KeepsPermissionsAndLeavesNoTemporaryFiles) {
   ASSERT_TRUE(RunConversion(Folder()).ok());
   EXPECT_EQ(fs::status(At("hero.cmd")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(ReadTree(Folder()).size(), 2u);  // hero.cmd and Backup/hero.cmd
+  EXPECT_EQ(LatestCopies(Folder()), (std::map<std::string, std::string>{{"hero.cmd", kOriginal}}));
+  for (const auto& [name, bytes] : ReadTree(Folder())) EXPECT_FALSE(name.ends_with(".quindral-tmp")) << name;
 }
 
 TEST_F(ConversionRunTest, BackupThatIsNotAFolderStopsBeforeAnythingIsTouched) {
@@ -122,29 +133,28 @@ struct FaultCase {
   const char* faultyPath;  // below the character's folder
   std::size_t bytesBeforeFault;
   const char* reportedPath;  // empty: the folder
-  std::size_t replacedBefore;  // files replaced before the fault
 };
 
-// A fault while the copies and converted files are written or flushed leaves
-// the folder as it was; one while they are renamed into place stops there,
-// with every file replaced so far converted and its original in Backup.
-// Either way every file is whole and no temporary file is left. An exception
-// is reported like any other failure, of the whole folder.
-TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
+// A fault anywhere leaves the folder as it was: before the files are put in
+// place nothing has changed, and while they are, what was replaced is put
+// back. A fault that lasts stops that too; then the journal is left, and the
+// next command on the folder finishes putting back. Either way no temporary
+// file is left and Backup keeps no copy of a change that did not happen. An
+// exception is reported like any other failure.
+TEST_F(ConversionRunTest, FailureLeavesTheFolderAsItWasAndSaysWhere) {
   const FaultCase cases[] = {
-      {"write fails midway", FaultAt::Writing, ".b.cmd.quindral-tmp", 5, "b.cmd", 0},
-      {"file cannot be opened", FaultAt::OpenForReading, "b.cmd", 0, "b.cmd", 0},
-      {"file cannot be read", FaultAt::Reading, "b.cmd", 3, "b.cmd", 0},
-      {"flush to disk fails", FaultAt::SyncToDisk, ".b.cmd.quindral-tmp", 0, "b.cmd", 0},
-      {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd", 0},
-      {"backup copy cannot be written", FaultAt::Writing, "Backup/.b.cmd.quindral-tmp", 2, "b.cmd", 0},
-      {"backup copy cannot be renamed into place", FaultAt::Rename, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd",
-       0},
-      {"flush of the Backup folder fails", FaultAt::SyncToDisk, "Backup", 0, "Backup", 0},
-      {"memory runs out placing the copy", FaultAt::ThrowOnRename, "Backup/.b.cmd.quindral-tmp", 0, "", 0},
-      {"replacement cannot be renamed", FaultAt::Rename, ".b.cmd.quindral-tmp", 0, "b.cmd", 1},
-      {"memory runs out replacing the file", FaultAt::ThrowOnRename, ".b.cmd.quindral-tmp", 0, "", 1},
-      {"flush of the folder fails", FaultAt::SyncToDisk, "", 0, "", 3},
+      {"write fails midway", FaultAt::Writing, ".b.cmd.quindral-tmp", 5, "b.cmd"},
+      {"file cannot be opened", FaultAt::OpenForReading, "b.cmd", 0, "b.cmd"},
+      {"file cannot be read", FaultAt::Reading, "b.cmd", 3, "b.cmd"},
+      {"flush to disk fails", FaultAt::SyncToDisk, ".b.cmd.quindral-tmp", 0, "b.cmd"},
+      {"flush of the backup copy fails", FaultAt::SyncToDisk, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
+      {"backup copy cannot be written", FaultAt::Writing, "Backup/.b.cmd.quindral-tmp", 2, "b.cmd"},
+      {"backup copy cannot be renamed into place", FaultAt::Rename, "Backup/.b.cmd.quindral-tmp", 0, "Backup/b.cmd"},
+      {"flush of the Backup folder fails", FaultAt::SyncToDisk, "Backup", 0, "Backup"},
+      {"memory runs out placing the copy", FaultAt::ThrowOnRename, "Backup/.b.cmd.quindral-tmp", 0, ""},
+      {"replacement cannot be renamed", FaultAt::Rename, ".b.cmd.quindral-tmp", 0, "b.cmd"},
+      {"memory runs out replacing the file", FaultAt::ThrowOnRename, ".b.cmd.quindral-tmp", 0, ""},
+      {"flush of the folder fails", FaultAt::SyncToDisk, "", 0, ""},
   };
   const char* const names[] = {"a.cmd", "b.cmd", "c.cmd"};
   for (const FaultCase& c : cases) {
@@ -153,22 +163,22 @@ TEST_F(ConversionRunTest, FailureLeavesEveryFileWholeAndSaysWhere) {
     for (const char* name : names) WriteBytes(folder.path() / name, kOriginal);
     const auto below = [&](const char* path) { return *path != '\0' ? folder.path() / path : folder.path(); };
     FaultyFileSystem files(c.at, below(c.faultyPath), c.bytesBeforeFault);
-    auto outcome = RunConversion(folder.path(), files);
+    auto outcome = RunConversion(folder.path(), {}, files);
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.failure().path, below(c.reportedPath)) << outcome.failure().Describe();
     EXPECT_FALSE(outcome.failure().reason.empty());
     if (c.at == FaultAt::Reading) {
       EXPECT_EQ(outcome.failure().reason, std::error_code(ESTALE, std::generic_category()).message());
     }
-    for (std::size_t k = 0; k < std::size(names); ++k) {
-      const bool replaced = k < c.replacedBefore;
-      EXPECT_EQ(ReadBytes(folder.path() / names[k]), replaced ? kConverted : kOriginal) << names[k];
-      if (replaced) {
-        EXPECT_EQ(ReadBytes(folder.path() / "Backup" / names[k]), kOriginal) << names[k];
-      }
-      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / names[k]))) << names[k];
-      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / "Backup" / names[k]))) << names[k];
+    ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());  // the next command
+    for (const char* name : names) {
+      EXPECT_EQ(ReadBytes(folder.path() / name), kOriginal) << name;
+      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / name))) << name;
+      EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / "Backup" / name))) << name;
     }
+    EXPECT_TRUE(LatestCopies(folder.path()).empty());
+    EXPECT_TRUE(Generations(folder.path()).empty());
+    EXPECT_FALSE(fs::exists(folder.path() / "Backup" / kJournalName));
   }
 }
 
@@ -252,7 +262,7 @@ TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
 TEST_F(ConversionRunTest, FailureInAPassLeavesEveryPassUntouched) {
   for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) WriteBytes(At(name), kOriginal);
   FaultyFileSystem files(FaultAt::Reading, At("b.cns"), 3);
-  auto outcome = RunConversion(Folder(), files);
+  auto outcome = RunConversion(Folder(), {}, files);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure().path, At("b.cns"));
   for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) {
@@ -266,7 +276,7 @@ TEST_F(ConversionRunTest, FailureInAPassLeavesEveryPassUntouched) {
 TEST_F(ConversionRunTest, BackupFolderThatCannotBeCreatedIsReported) {
   WriteBytes(At("hero.cmd"), kOriginal);
   FaultyFileSystem files(FaultAt::CreateFolder, At("Backup"));
-  auto outcome = RunConversion(Folder(), files);
+  auto outcome = RunConversion(Folder(), {}, files);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure().path, At("Backup"));
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kOriginal);

@@ -70,7 +70,7 @@ TEST(CorpusTest, EveryCharacterConvertsAsTheManifestSaysAndKeepsItsOriginals) {
     CopyTree(character, work.path());
     const auto originals = ReadTree(work.path());
 
-    auto outcome = quindral::conversion::RunConversion(work.path());
+    auto outcome = quindral::conversion::RunConversion(work.path(), {.force = true});
     ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
     for (const auto& file : outcome.value().files) {
       const std::string name = file.path.filename().string();
@@ -297,7 +297,7 @@ TEST(CorpusTest, ConvertedCharactersHoldNoNewBrokenLines) {
     SCOPED_TRACE(entry.path().filename().string());
     TemporaryFolder work;
     CopyTree(entry.path(), work.path());
-    auto outcome = quindral::conversion::RunConversion(work.path());
+    auto outcome = quindral::conversion::RunConversion(work.path(), {.force = true});
     ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
     for (const auto& file : outcome.value().files) {
       const std::string name = file.path.filename().string();

@@ -60,4 +60,13 @@ void FaultyFileSystem::Rename(const fs::path& from, const fs::path& to, std::err
   LocalFileSystem::Rename(from, to, error);
 }
 
+void FaultyFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (Hits(FaultAt::Rename, from)) {
+    error = kInjected;
+    return;
+  }
+  if (Hits(FaultAt::ThrowOnRename, from)) throw std::bad_alloc();
+  LocalFileSystem::RenameNoReplace(from, to, error);
+}
+
 }  // namespace quindral::testing

@@ -26,6 +26,8 @@ class FaultyFileSystem : public conversion::LocalFileSystem {
   std::unique_ptr<std::ostream> OpenForWriting(const std::filesystem::path& path, std::error_code& error) override;
   void SyncToDisk(const std::filesystem::path& path, std::error_code& error) override;
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) override;
+  void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::error_code& error) override;
 
  private:
   bool Hits(FaultAt at, const std::filesystem::path& path) const;

@@ -47,13 +47,8 @@ void ExpectConversion(const fs::path& input, const fs::path& expected) {
 
   const std::string backupPrefix = std::string(kBackupFolderName) + "/";
   Tree converted;
-  Tree backup;
   for (auto& [name, bytes] : ReadTree(folder.path())) {
-    if (name.starts_with(backupPrefix)) {
-      backup[name.substr(backupPrefix.size())] = std::move(bytes);
-    } else {
-      converted[name] = std::move(bytes);
-    }
+    if (!name.starts_with(backupPrefix)) converted[name] = std::move(bytes);
   }
   const Tree wanted = ReadTree(expected);
   ASSERT_FALSE(wanted.empty()) << "no expected files in " << expected;
@@ -62,7 +57,10 @@ void ExpectConversion(const fs::path& input, const fs::path& expected) {
     ExpectSameBytes(name, converted[name], bytes);
   }
   for (const auto& [name, bytes] : converted) EXPECT_TRUE(wanted.contains(name)) << name << " was not expected";
-  EXPECT_EQ(backup, ReadTree(input)) << "Backup must hold the files as they were";
+  EXPECT_EQ(LatestCopies(folder.path()), ReadTree(input)) << "Backup must hold the files as they were";
+  const auto generations = Generations(folder.path());
+  ASSERT_EQ(generations.size(), 1u);
+  EXPECT_EQ(generations.begin()->second, ReadTree(input)) << "so must the run's generation";
 }
 
 class PassFixtureTest : public ::testing::TestWithParam<const char*> {};

@@ -54,15 +54,14 @@ class ReadOnlyFolder : public LocalFileSystem {
   fs::path folder_;
 };
 
-// Lists a folder, then removes one of the files it listed, as another program might.
+// Removes a file just before it is read, after the folder was listed, as another program might.
 class VanishingFile : public LocalFileSystem {
  public:
   explicit VanishingFile(fs::path file) : file_(std::move(file)) {}
 
-  std::vector<FolderEntry> ListFolder(const fs::path& folder, std::error_code& error) override {
-    std::vector<FolderEntry> entries = LocalFileSystem::ListFolder(folder, error);
-    if (folder == file_.parent_path()) fs::remove(file_);
-    return entries;
+  std::unique_ptr<std::istream> OpenForReading(const fs::path& path, std::error_code& error) override {
+    if (path == file_) fs::remove(file_);
+    return LocalFileSystem::OpenForReading(path, error);
   }
 
  private:
@@ -81,7 +80,7 @@ class FaultInjectionTest : public ::testing::Test {
 
 TEST_F(FaultInjectionTest, ReadOnlyFolderWithoutBackupStopsBeforeAnyFileIsTouched) {
   ReadOnlyFolder files(folder_.path());
-  auto outcome = RunConversion(folder_.path(), files);
+  auto outcome = RunConversion(folder_.path(), {}, files);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure().path, At("Backup"));
   EXPECT_NE(outcome.failure().reason.find(kDenied.message()), std::string::npos) << outcome.failure().Describe();
@@ -92,12 +91,13 @@ TEST_F(FaultInjectionTest, ReadOnlyFolderWithoutBackupStopsBeforeAnyFileIsTouche
 TEST_F(FaultInjectionTest, ReadOnlyFolderLeavesEverythingAsItWas) {
   fs::create_directory(At("Backup"));
   ReadOnlyFolder files(folder_.path());
-  auto outcome = RunConversion(folder_.path(), files);
+  auto outcome = RunConversion(folder_.path(), {}, files);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure().path, At("a.cmd"));
   EXPECT_NE(outcome.failure().reason.find(kDenied.message()), std::string::npos) << outcome.failure().Describe();
   for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
-  EXPECT_TRUE(ReadTree(At("Backup")).empty());
+  EXPECT_TRUE(LatestCopies(folder_.path()).empty());
+  EXPECT_TRUE(Generations(folder_.path()).empty());
 }
 
 TEST_F(FaultInjectionTest, BackupThatCannotBeWrittenStopsBeforeAnyFileIsTouched) {
@@ -107,11 +107,12 @@ TEST_F(FaultInjectionTest, BackupThatCannotBeWrittenStopsBeforeAnyFileIsTouched)
     fs::create_directory(At("Backup"));
     if (olderCopy) WriteBytes(At("Backup/a.cmd"), "an older copy");
     ReadOnlyFolder files(At("Backup"));
-    auto outcome = RunConversion(folder_.path(), files);
+    auto outcome = RunConversion(folder_.path(), {}, files);
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().path, At("Backup/a.cmd"));
+    EXPECT_EQ(outcome.failure().path.parent_path(), At("Backup"));
     EXPECT_NE(outcome.failure().reason.find(kDenied.message()), std::string::npos) << outcome.failure().Describe();
-    EXPECT_EQ(ReadTree(At("Backup")).size(), olderCopy ? 1u : 0u);
+    EXPECT_EQ(LatestCopies(folder_.path()).size(), olderCopy ? 1u : 0u);
+    EXPECT_TRUE(Generations(folder_.path()).empty());
     if (olderCopy) {
       EXPECT_EQ(ReadBytes(At("Backup/a.cmd")), "an older copy");
     }
@@ -123,7 +124,7 @@ TEST_F(FaultInjectionTest, BackupThatCannotBeWrittenStopsBeforeAnyFileIsTouched)
 TEST_F(FaultInjectionTest, FileRemovedAfterListingIsReportedAndNothingElseIsLost) {
   for (const char* name : {"a.def", "b.def", "c.def"}) WriteBytes(At(name), kOriginal);
   VanishingFile files(At("b.def"));
-  auto outcome = RunConversion(folder_.path(), files);
+  auto outcome = RunConversion(folder_.path(), {}, files);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure().path, At("b.def"));
   EXPECT_NE(outcome.failure().reason.find(std::make_error_code(std::errc::no_such_file_or_directory).message()),
@@ -132,7 +133,8 @@ TEST_F(FaultInjectionTest, FileRemovedAfterListingIsReportedAndNothingElseIsLost
   EXPECT_EQ(ReadBytes(At("a.def")), kOriginal);
   EXPECT_FALSE(fs::exists(At("b.def")));
   EXPECT_EQ(ReadBytes(At("c.def")), kOriginal);
-  EXPECT_TRUE(ReadTree(At("Backup")).empty());
+  EXPECT_TRUE(LatestCopies(folder_.path()).empty());
+  EXPECT_TRUE(Generations(folder_.path()).empty());
   for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
 }
 
@@ -208,7 +210,8 @@ TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFil
   EXPECT_EQ(ReadBytes(At("a.cmd")), kOriginal);
   EXPECT_TRUE(ReadBytes(At("b.cmd")) == big);
   EXPECT_EQ(ReadBytes(At("c.cmd")), kOriginal);
-  EXPECT_TRUE(ReadTree(At("Backup")).empty());
+  EXPECT_TRUE(LatestCopies(folder_.path()).empty());
+  EXPECT_TRUE(Generations(folder_.path()).empty());
   EXPECT_FALSE(fs::exists(TemporaryPathFor(At("b.cmd"))));
 }
 

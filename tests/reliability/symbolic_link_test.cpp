@@ -60,7 +60,8 @@ TEST_F(SymbolicLinkTest, LinksNamedLikeCharacterFilesAreLeftAlone) {
   ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
   ASSERT_EQ(outcome.value().files.size(), 1u);
   EXPECT_EQ(outcome.value().files[0].path, Hero("hero.cns"));
-  EXPECT_EQ(ReadTree(Hero("Backup")), (std::map<std::string, std::string>{{"hero.cns", kOriginal}}));
+  EXPECT_EQ(LatestCopies(Hero("")), (std::map<std::string, std::string>{{"hero.cns", kOriginal}}));
+  EXPECT_EQ(outcome.value().links, (std::vector<std::string>{"dangling.def", "folder.cmd", "linked.cns"}));
   for (const char* link : {"linked.cns", "folder.cmd", "dangling.def"}) EXPECT_TRUE(fs::is_symlink(Hero(link))) << link;
   ExpectOutsideUntouched();
 }
@@ -119,8 +120,8 @@ TEST_F(SymbolicLinkTest, LinksPlantedAtTheTemporaryNamesAreRemovedUnfollowed) {
   };
   plant();
   ASSERT_TRUE(RunConversion(Hero("")).ok());
-  EXPECT_EQ(ReadTree(Hero("")),
-            (std::map<std::string, std::string>{{"hero.cns", kConverted}, {"Backup/hero.cns", kOriginal}}));
+  EXPECT_EQ(ReadBytes(Hero("hero.cns")), kConverted);
+  EXPECT_EQ(LatestCopies(Hero("")), (std::map<std::string, std::string>{{"hero.cns", kOriginal}}));
   EXPECT_FALSE(fs::is_symlink(TemporaryPathFor(Hero("hero.cns"))));
 
   plant();

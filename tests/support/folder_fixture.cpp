@@ -49,6 +49,25 @@ std::map<std::string, std::string> ReadTree(const fs::path& folder) {
   return tree;
 }
 
+std::map<std::string, std::string> LatestCopies(const fs::path& folder) {
+  std::map<std::string, std::string> copies;
+  if (!fs::is_directory(folder / "Backup")) return copies;
+  for (const auto& entry : fs::directory_iterator(folder / "Backup")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && !name.starts_with('.')) copies[name] = ReadBytes(entry.path());
+  }
+  return copies;
+}
+
+std::map<std::string, std::map<std::string, std::string>> Generations(const fs::path& folder) {
+  std::map<std::string, std::map<std::string, std::string>> generations;
+  if (!fs::is_directory(folder / "Backup")) return generations;
+  for (const auto& entry : fs::directory_iterator(folder / "Backup")) {
+    if (entry.is_directory()) generations[entry.path().filename().string()] = ReadTree(entry.path());
+  }
+  return generations;
+}
+
 void CopyTree(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

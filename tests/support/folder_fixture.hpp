@@ -27,6 +27,12 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // Every regular file below `folder`, by its path relative to it, with its bytes.
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& folder);
 
+// The latest copies in `folder`/Backup: its visible files, by name, with their bytes.
+std::map<std::string, std::string> LatestCopies(const std::filesystem::path& folder);
+
+// The generations in `folder`/Backup: its folders, by name, each with its files' bytes by name.
+std::map<std::string, std::map<std::string, std::string>> Generations(const std::filesystem::path& folder);
+
 // Copies the files of `from` (recursively) into `to`.
 void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to);
 

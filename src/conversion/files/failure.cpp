@@ -22,7 +22,12 @@ std::string ExceptionReason(std::exception_ptr error) {
   }
 }
 
+Failure Failure::Refusal(std::filesystem::path path, std::string reason) {
+  return Failure("", std::move(path), std::move(reason));
+}
+
 std::string Failure::Describe() const {
+  if (operation.empty()) return path.empty() ? reason : path.string() + ": " + reason;
   std::string text = path.string() + ": não foi possível " + operation;
   if (!reason.empty()) text += ": " + reason;
   return text;

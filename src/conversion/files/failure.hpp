@@ -12,14 +12,17 @@
 namespace quindral::conversion {
 
 struct Failure {
-  std::string operation;        // what could not be done, e.g. "gravar o arquivo"
+  std::string operation;        // what could not be done, e.g. "gravar o arquivo"; empty for a refusal
   std::filesystem::path path;   // the file or folder it was done to
-  std::string reason;           // the system's words
+  std::string reason;           // the system's words, or the refusal's
+  bool interrupted = false;     // stopped at a signal's request, and nothing was changed
 
   Failure(std::string operation, std::filesystem::path path, std::string reason);
   Failure(std::string operation, std::filesystem::path path, const std::error_code& error);
+  // What stops a command on `path` before it does anything: "PATH: REASON", or REASON alone without a path.
+  static Failure Refusal(std::filesystem::path path, std::string reason);
 
-  // "PATH: não foi possível OPERATION: REASON"
+  // "PATH: não foi possível OPERATION: REASON", or "PATH: REASON" for a refusal.
   std::string Describe() const;
 };
 

@@ -5,11 +5,19 @@
 #include "conversion/lines/animation_step.hpp"
 #include "conversion/lines/definition_step.hpp"
 #include "conversion/lines/state_step.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::conversion {
 
 const FileKindTraits& TraitsOf(FileKind kind) {
   return *std::find_if(kFileKinds.begin(), kFileKinds.end(), [kind](const auto& t) { return t.kind == kind; });
+}
+
+bool IsCharacterFileName(std::string_view name) {
+  return std::any_of(kFileKinds.begin(), kFileKinds.end(), [name](const FileKindTraits& kind) {
+    return name.size() > kind.extension.size() &&
+           text::SameTextNoCase(name.substr(name.size() - kind.extension.size()), kind.extension);
+  });
 }
 
 std::unique_ptr<KindStep> MakeKindStep(FileKind kind) {

@@ -37,6 +37,9 @@ inline constexpr std::array kFileKinds{
 
 const FileKindTraits& TraitsOf(FileKind kind);
 
+// Whether a file of this name is a character file: it ends in one of the kinds' extensions, in any letter case.
+bool IsCharacterFileName(std::string_view name);
+
 // The step of one kind, fresh for one pass (it may keep state across the pass's files).
 std::unique_ptr<KindStep> MakeKindStep(FileKind kind);
 

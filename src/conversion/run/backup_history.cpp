@@ -7,7 +7,6 @@
 
 #include "conversion/files/character_files.hpp"
 #include "conversion/lines/file_kind.hpp"
-#include "text/text_search.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -54,13 +53,6 @@ std::optional<Generation> ReadGenerationName(const std::string& name) {
 
 // The part of a generation's name that orders it: its date and sequence number.
 std::string_view OrderOf(const std::string& name) { return std::string_view(name).substr(0, name.find(' ', kDateLength)); }
-
-bool IsCharacterFileName(std::string_view name) {
-  return std::any_of(kFileKinds.begin(), kFileKinds.end(), [name](const FileKindTraits& kind) {
-    return name.size() > kind.extension.size() &&
-           text::SameTextNoCase(name.substr(name.size() - kind.extension.size()), kind.extension);
-  });
-}
 
 }  // namespace
 

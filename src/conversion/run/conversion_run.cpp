@@ -1,10 +1,16 @@
 #include "conversion/run/conversion_run.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "conversion/files/backup.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
+#include "conversion/files/character_files.hpp"
+#include "conversion/run/backup_history.hpp"
+#include "conversion/run/folder_hold.hpp"
+#include "conversion/run/journal.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
 
@@ -27,66 +33,91 @@ Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKin
   return Ok();
 }
 
-// A file written under temporary names: its copy for Backup and its converted content.
-struct WrittenFile {
-  WrittenCopy copy;
-  FileReport report;
-};
-
-// Renames every written copy into Backup, then every converted file over its
-// original, each folder flushed after its renames: a file is replaced only
-// once every copy is on disk.
-Status PlaceAll(FileSystem& files, const fs::path& folder, const std::vector<WrittenFile>& written,
-                TemporaryFiles& temporary) {
-  const fs::path backup = folder / kBackupFolderName;
-  for (const WrittenFile& file : written) {
-    if (Status placed = PlaceBackupCopy(files, file.copy); !placed) return placed;
-    temporary.Placed(file.copy.copy);
-  }
+// The names of the symbolic links of `folder` named like character files: never followed, never converted.
+Result<std::vector<std::string>> CharacterLinks(FileSystem& files, const fs::path& folder) {
   std::error_code error;
-  files.SyncToDisk(backup, error);
-  if (error) return Failure("gravar no disco a pasta", backup, error);
-  for (const WrittenFile& file : written) {
-    if (Status placed = PlaceTemporaryFile(files, file.report.path); !placed) return placed;
-    temporary.Placed(file.report.path);
+  const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
+  if (error) return Failure("listar a pasta", folder, error);
+  std::vector<std::string> links;
+  for (const FolderEntry& entry : entries) {
+    if (entry.kind == EntryKind::Link && IsCharacterFileName(entry.name)) links.push_back(entry.name);
   }
-  files.SyncToDisk(folder, error);
-  if (error) return Failure("gravar no disco a pasta", folder, error);
-  return Ok();
+  std::sort(links.begin(), links.end());
+  return links;
 }
 
-Result<ConversionOutcome> ConvertFolder(const fs::path& folder, FileSystem& files) {
+Result<bool> HoldsCharacterFiles(FileSystem& files, const fs::path& folder) {
+  for (FileKind kind : kPassOrder) {
+    Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, TraitsOf(kind).extension);
+    if (!names) return names.failure();
+    if (!names.value().empty()) return true;
+  }
+  return false;
+}
+
+Failure Interrupted(const fs::path& folder) {
+  Failure failure = Failure::Refusal(folder, "conversão interrompida; nada foi alterado");
+  failure.interrupted = true;
+  return failure;
+}
+
+Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   std::error_code error;
   if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
     return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
   }
-  if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
+  ConversionOutcome outcome;
+  Result<std::vector<std::string>> links = CharacterLinks(files, folder);
+  if (!links) return links.failure();
+  outcome.links = std::move(links.value());
+  Result<bool> holds = HoldsCharacterFiles(files, folder);
+  if (!holds) return holds.failure();
+  if (!holds.value()) return Failure::Refusal({}, kNoCharacterFiles + folder.string());
 
-  // Every copy and every converted file is written under a temporary name
-  // first, which changes nothing anyone sees; then all are flushed together.
+  // A character that needs no conversion is refused before anything is made
+  // for it, unless a change interrupted there must be dealt with first.
+  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
+  if (!interrupted) return interrupted.failure();
+  if (!options.force && !interrupted.value()) {
+    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
+    if (!verdict) return verdict.failure();
+    outcome.refused = verdict.value();
+    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
+  }
+  if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
+  Result<FolderHold> hold = HoldFolder(files, folder);
+  if (!hold) return hold.failure();
+  outcome.recovered = hold.value().recovered;
+  // Checked again while the folder is held, so that two commands never both convert it.
+  if (!options.force) {
+    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
+    if (!verdict) return verdict.failure();
+    outcome.refused = verdict.value();
+    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
+  }
+
   const fs::path backup = folder / kBackupFolderName;
-  TemporaryFiles temporary(files);
-  std::vector<WrittenFile> written;
+  Result<std::string> generation =
+      NewGenerationName(files, backup, std::chrono::system_clock::now(), GenerationKind::Conversion);
+  if (!generation) return generation.failure();
+  FolderTransaction change(files, folder);
+  if (Status begun = change.Begin({GenerationKind::Conversion, true, {}}, generation.value()); !begun) {
+    return begun.failure();
+  }
   const FileHandler write = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
                                 PassState& state) -> Status {
-    temporary.Add(backup / file.filename());
-    Result<WrittenCopy> copy = WriteBackupCopy(files, file, backup);
-    if (!copy) return copy.failure();
-    temporary.Add(file);
+    if (options.interrupted != nullptr && *options.interrupted) return Interrupted(folder);
     ChangeTally tally;
-    Status converted = WriteTemporaryFile(files, file, [&](std::ostream& out) {
+    Status written = change.Add(file.filename().string(), [&](std::ostream& out) {
       return ConvertFileContent(files, file, kind, step, state, out, tally);
     });
-    if (!converted) return converted;
-    written.push_back({copy.value(), {file, tally.Finish(), tally.KeptLines()}});
+    if (!written) return written;
+    outcome.files.push_back({file, tally.Finish(), tally.KeptLines()});
     return Ok();
   };
   if (Status done = RunAllPasses(files, folder, write); !done) return done.failure();
-  if (Status flushed = temporary.FlushAll(); !flushed) return flushed.failure();
-  if (Status placed = PlaceAll(files, folder, written, temporary); !placed) return placed.failure();
-
-  ConversionOutcome outcome;
-  for (WrittenFile& file : written) outcome.files.push_back(std::move(file.report));
+  if (options.interrupted != nullptr && *options.interrupted) return Interrupted(folder);
+  if (Status committed = change.Commit(); !committed) return committed.failure();
   return outcome;
 }
 
@@ -112,8 +143,8 @@ std::string CompletionMessage(const fs::path& folder) {
          FolderPath(folder) + kBackupFolderName;
 }
 
-Result<ConversionOutcome> RunConversion(const fs::path& folder, FileSystem& files) {
-  return FailingOnException("converter a pasta", folder, [&] { return ConvertFolder(folder, files); });
+Result<ConversionOutcome> RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
+  return FailingOnException("converter a pasta", folder, [&] { return ConvertFolder(folder, options, files); });
 }
 
 }  // namespace quindral::conversion

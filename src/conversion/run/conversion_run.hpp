@@ -2,6 +2,7 @@
 // in order, and the message that tells the user where the copies are.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
+#include "conversion/run/converted_guard.hpp"
+#include "conversion/run/folder_transaction.hpp"
 
 namespace quindral::conversion {
 
@@ -19,18 +22,31 @@ struct FileReport {
   std::vector<std::size_t> keptLines;  // the lines (from 1) of the converted file that rules kept as written
 };
 
-struct ConversionOutcome {
-  std::vector<FileReport> files;  // in the order they were converted
+struct ConversionOptions {
+  bool force = false;  // convert a character that needs no conversion all the same
+  // Set (by a signal) to stop at the next safe point; the folder is then left as it was.
+  const std::atomic<bool>* interrupted = nullptr;
 };
 
-// Converts every definition, animation, state and command file of `folder`
-// (an existing folder), pass after pass, file after file. Each file's copy
-// for Backup and its converted content are written under temporary names
-// and flushed; then the copies go into Backup and the converted files over
-// the originals, each folder flushed after its renames. A failure before the
-// renames leaves the folder as it was; one during them stops there, with
-// every file replaced so far already in Backup.
-Result<ConversionOutcome> RunConversion(const std::filesystem::path& folder,
+struct ConversionOutcome {
+  RecoveryOutcome recovered;  // an interrupted change found first, and what was done about it
+  GuardVerdict refused;       // why nothing was converted, when it needed no conversion
+  std::vector<FileReport> files;  // in the order they were converted
+  std::vector<std::string> links;  // symbolic links named like character files, left alone
+};
+
+inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em ";
+
+// Converts every definition, animation, state and command file of `folder`,
+// as one change (FolderTransaction), holding the folder (HoldFolder)
+// throughout: pass after pass, file after file, each file's converted content
+// and its copies for Backup are written aside and flushed, then put in place
+// together. Backup gets a generation with the files as they were, and
+// Backup/NAME the copy of each. A failure, or an interruption, before they are
+// put in place leaves the folder as it was; one while they are put in place
+// puts back what was replaced. A folder with no character file is refused,
+// and nothing is created.
+Result<ConversionOutcome> RunConversion(const std::filesystem::path& folder, const ConversionOptions& options = {},
                                         FileSystem& files = MachineFileSystem());
 
 // The folder as a user is shown it: absolute, without a trailing separator except at the root.

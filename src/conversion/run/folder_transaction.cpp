@@ -38,14 +38,15 @@ Status Removed(FileSystem& files, const fs::path& path) {
   return Ok();
 }
 
-Status Renamed(FileSystem& files, const fs::path& from, const fs::path& to, bool replacing) {
+// Renames `from` to `to`; a failure names `shown`, the file the user knows.
+Status Renamed(FileSystem& files, const fs::path& from, const fs::path& to, bool replacing, const fs::path& shown) {
   std::error_code error;
   if (replacing) {
     files.Rename(from, to, error);
   } else {
     files.RenameNoReplace(from, to, error);
   }
-  if (error) return Failure("renomear", from, error);
+  if (error) return Failure("pôr no lugar", shown, error);
   return Ok();
 }
 
@@ -98,9 +99,9 @@ Status PlaceLatestCopy(FileSystem& files, const fs::path& backup, const std::str
   Result<EntryKind> copyKind = KindAt(files, copy);
   if (!copyKind) return copyKind.failure();
   if (copyKind.value() != EntryKind::Missing) {
-    if (Status moved = Renamed(files, copy, old, false); !moved) return moved;
+    if (Status moved = Renamed(files, copy, old, false, copy); !moved) return moved;
   }
-  return Renamed(files, written, copy, false);
+  return Renamed(files, written, copy, false, copy);
 }
 
 // Renames every copy into Backup, then every new content over its file.
@@ -160,7 +161,8 @@ Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& jo
     Result<EntryKind> kind = KindAt(files, backup / journal.undoes);
     if (!kind) return kind.failure();
     if (kind.value() == EntryKind::Folder) {
-      if (Status marked = Renamed(files, backup / journal.undoes, backup / UndoneName(journal.undoes), false);
+      if (Status marked = Renamed(files, backup / journal.undoes, backup / UndoneName(journal.undoes), false,
+                                  backup / journal.undoes);
           !marked) {
         return marked;
       }
@@ -210,10 +212,10 @@ Status UndoChange(FileSystem& files, const fs::path& folder, const Journal& jour
       if (written.value() != EntryKind::Missing) {
         if (Status removed = Removed(files, TemporaryPathFor(copy)); !removed) return removed;
         if (oldKind.value() != EntryKind::Missing) {
-          if (Status back = Renamed(files, old, copy, false); !back) return back;
+          if (Status back = Renamed(files, old, copy, false, copy); !back) return back;
         }
       } else if (oldKind.value() != EntryKind::Missing) {
-        if (Status back = Renamed(files, old, copy, true); !back) return back;
+        if (Status back = Renamed(files, old, copy, true, copy); !back) return back;
       } else {
         Result<EntryKind> placed = KindAt(files, copy);
         if (!placed) return placed.failure();
@@ -276,22 +278,23 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
 Status FolderTransaction::Commit() {
   const fs::path backup = BackupOf(folder_);
   const fs::path generation = backup / journal_.generation;
-  // Everything written is pushed to the disk at once, then waited for.
-  std::vector<fs::path> written;
+  // Everything written is pushed to the disk at once, then waited for. A
+  // failure names the file a temporary file stands for.
+  std::vector<std::pair<fs::path, fs::path>> written;  // the file written, the file it is reported as
   for (const std::string& name : journal_.files) {
-    written.push_back(generation / name);
-    if (journal_.latestCopies) written.push_back(TemporaryPathFor(backup / name));
-    written.push_back(TemporaryPathFor(folder_ / name));
+    written.emplace_back(generation / name, generation / name);
+    if (journal_.latestCopies) written.emplace_back(TemporaryPathFor(backup / name), backup / name);
+    written.emplace_back(TemporaryPathFor(folder_ / name), folder_ / name);
   }
-  std::erase_if(written, [&](const fs::path& path) {
+  std::erase_if(written, [&](const auto& file) {
     std::error_code ignored;
-    return files_.KindOf(path, ignored) != EntryKind::File;
+    return files_.KindOf(file.first, ignored) != EntryKind::File;
   });
-  for (const fs::path& path : written) files_.StartSyncToDisk(path);
-  for (const fs::path& path : written) {
+  for (const auto& [path, shown] : written) files_.StartSyncToDisk(path);
+  for (const auto& [path, shown] : written) {
     std::error_code error;
     files_.SyncToDisk(path, error);
-    if (error) return Failure("gravar no disco o arquivo", path, error);
+    if (error) return Failure("gravar no disco o arquivo", shown, error);
   }
   for (const fs::path& written_folder : {generation, backup, folder_}) {
     if (Status flushed = Flushed(files_, written_folder); !flushed) return flushed;
@@ -300,16 +303,18 @@ Status FolderTransaction::Commit() {
   journal_.phase = Journal::Phase::Placing;
   if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) return recorded;
   open_ = false;
-  if (Status placed = PutInPlace(files_, folder_, journal_); !placed) {
+  // An exception (memory running out) is a failure like any other here: what was replaced is put back.
+  const auto guarded = [&](auto step) { return FailingOnException("pôr os arquivos no lugar", folder_, step); };
+  if (Status placed = guarded([&] { return PutInPlace(files_, folder_, journal_); }); !placed) {
     journal_.phase = Journal::Phase::Undoing;
-    Status undone = WriteJournal(files_, backup, journal_);
-    if (undone) undone = UndoChange(files_, folder_, journal_);
+    Status undone = guarded([&] { return WriteJournal(files_, backup, journal_); });
+    if (undone) undone = guarded([&] { return UndoChange(files_, folder_, journal_); });
     if (!undone) {
       return WithNote(placed.failure(), "; não foi possível desfazer tudo: o próximo comando nesta pasta termina de desfazer");
     }
     return WithNote(placed.failure(), "; nada foi alterado");
   }
-  if (Status finished = FinishChange(files_, folder_, journal_); !finished) {
+  if (Status finished = guarded([&] { return FinishChange(files_, folder_, journal_); }); !finished) {
     return WithNote(finished.failure(), "; os arquivos já estão convertidos e o próximo comando nesta pasta conclui o resto");
   }
   return Ok();

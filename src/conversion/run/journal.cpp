@@ -128,6 +128,14 @@ Result<std::optional<Journal>> ReadJournal(FileSystem& files, const fs::path& ba
   return journal;
 }
 
+Result<bool> JournalIsPresent(FileSystem& files, const fs::path& backup) {
+  std::error_code error;
+  if (files.KindOf(backup, error) != EntryKind::Folder) return false;
+  const EntryKind kind = files.KindOf(backup / kJournalName, error);
+  if (error) return Failure("consultar", backup / kJournalName, error);
+  return kind != EntryKind::Missing;
+}
+
 Status RemoveJournal(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   files.Remove(backup / kJournalName, error);

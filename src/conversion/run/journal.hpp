@@ -36,6 +36,9 @@ std::optional<Journal> ReadJournalText(const std::string& text);
 Status WriteJournal(FileSystem& files, const std::filesystem::path& backup, const Journal& journal);
 // The journal in `backup`, or nothing when there is none.
 Result<std::optional<Journal>> ReadJournal(FileSystem& files, const std::filesystem::path& backup);
+// Whether `backup` holds a journal: a change there was interrupted.
+Result<bool> JournalIsPresent(FileSystem& files, const std::filesystem::path& backup);
+
 // Removes the journal: the change it recorded is over.
 Status RemoveJournal(FileSystem& files, const std::filesystem::path& backup);
 

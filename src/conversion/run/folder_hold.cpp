@@ -1,0 +1,22 @@
+#include "conversion/run/folder_hold.hpp"
+
+#include "conversion/files/backup.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+Result<FolderHold> HoldFolder(FileSystem& files, const fs::path& folder) {
+  const fs::path lockFile = folder / kBackupFolderName / kLockName;
+  std::error_code error;
+  FolderHold hold{files.TryLock(lockFile, error), {}};
+  if (!hold.lock) {
+    if (error == std::errc::resource_unavailable_try_again) return Failure::Refusal(folder, kFolderBusy);
+    return Failure("travar a pasta para a conversão", lockFile, error);
+  }
+  Result<RecoveryOutcome> recovered = RecoverInterruptedChange(files, folder);
+  if (!recovered) return recovered.failure();
+  hold.recovered = recovered.value();
+  return hold;
+}
+
+}  // namespace quindral::conversion

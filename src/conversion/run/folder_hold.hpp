@@ -1,0 +1,27 @@
+// A character folder held by one command for all it does there: the lock in
+// its Backup folder taken (a second command finds it taken and stops at
+// once), and a change that a crash interrupted finished or undone first.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "conversion/files/failure.hpp"
+#include "conversion/files/file_system.hpp"
+#include "conversion/run/folder_transaction.hpp"
+
+namespace quindral::conversion {
+
+inline constexpr const char* kLockName = ".quindral-lock";
+inline constexpr const char* kFolderBusy = "outra conversão desta pasta está em andamento";
+
+struct FolderHold {
+  std::unique_ptr<FileLock> lock;
+  RecoveryOutcome recovered;  // what was done about an interrupted change
+};
+
+// Takes the lock of `folder`, whose Backup folder must exist, and recovers an
+// interrupted change. Refused with kFolderBusy while another command holds it.
+Result<FolderHold> HoldFolder(FileSystem& files, const std::filesystem::path& folder);
+
+}  // namespace quindral::conversion
