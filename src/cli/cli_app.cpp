@@ -79,11 +79,15 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   convert->add_flag("--json", convertOptions.json, "Uma linha JSON por personagem na saída, para scripts")
       ->excludes(quiet);
 
-  std::vector<std::string> restoreFolders;
+  RestoreOptions restoreOptions;
   CLI::App* restore =
-      AddSubcommand(app, "restore", "Devolve a cada arquivo a cópia mais recente guardada em Backup/",
+      AddSubcommand(app, "restore", "Desfaz a última conversão de cada pasta com as cópias guardadas em Backup/",
                     kRestoreExitCodes);
-  AddFolders(*restore, restoreFolders, "Pasta do personagem");
+  AddFolders(*restore, restoreOptions.folders, "Pasta do personagem");
+  CLI::Option* original = restore->add_flag("--original", restoreOptions.original,
+                                            "Volta a antes da primeira conversão (desfaz todas)");
+  restore->add_flag("--list", restoreOptions.list, "Mostra as gerações guardadas em Backup/, sem restaurar nada")
+      ->excludes(original);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // the order CLI11 expects
   try {
@@ -98,7 +102,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   }
   convertOptions.color = color == "always" || (color == "auto" && colorOnAuto);
   if (convert->parsed()) return ConvertCommand(convertOptions, out, err);
-  if (restore->parsed()) return RestoreCommand(restoreFolders, out, err);
+  if (restore->parsed()) return RestoreCommand(restoreOptions, out, err);
   return kExitUsage;
 }
 

@@ -20,8 +20,14 @@ struct ConvertOptions {
   std::size_t jobs = 1;    // characters converted at once
 };
 
+struct RestoreOptions {
+  std::vector<std::string> folders;  // as the user wrote them
+  bool original = false;  // back to before the first conversion
+  bool list = false;      // show the generations, restore nothing
+};
+
 // Returns the exit code.
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err);
-int RestoreCommand(const std::vector<std::string>& folders, std::ostream& out, std::ostream& err);
+int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quindral::cli

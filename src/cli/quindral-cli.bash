@@ -21,7 +21,7 @@ _quindral_cli() {
       ;;
     restore)
       if [[ $current == -* ]]; then
-        COMPREPLY=($(compgen -W "-h --help" -- "$current"))
+        COMPREPLY=($(compgen -W "--original --list -h --help" -- "$current"))
         return
       fi
       ;;

@@ -10,23 +10,63 @@ namespace quindral::cli {
 namespace fs = std::filesystem;
 namespace conv = quindral::conversion;
 
-int RestoreCommand(const std::vector<std::string>& folders, std::ostream& out, std::ostream& err) {
+namespace {
+
+// "aurora.air, aurora.cns"
+std::string Joined(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
+
+std::string GenerationLine(const conv::Generation& generation) {
+  return "  " + generation.name + ": " + Joined(generation.files) + "\n";
+}
+
+bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
+  auto history = conv::ReadBackupHistory(folder);
+  if (!history) {
+    err << ErrorLine(history.failure().Describe());
+    return false;
+  }
+  out << Shown(folder) << ": " << Counted(history.value().generations.size(), "geração", "gerações") << " em "
+      << Shown(fs::path(folder) / conv::kBackupFolderName) << "\n";
+  for (const conv::Generation& generation : history.value().generations) out << GenerationLine(generation);
+  if (!history.value().oldCopies.empty()) out << "  cópias antigas: " << Joined(history.value().oldCopies) << "\n";
+  return true;
+}
+
+bool Restore(const fs::path& folder, bool original, std::ostream& out, std::ostream& err) {
+  auto restored = conv::RestoreFromBackup(folder, original ? conv::RestoreTarget::Original : conv::RestoreTarget::Latest);
+  if (!restored) {
+    err << ErrorLine(restored.failure().Describe());
+    return false;
+  }
+  const conv::RestoreOutcome& outcome = restored.value();
+  if (outcome.recovered.recovery != conv::Recovery::Nothing) {
+    out << Shown(folder) << ": " << RecoveryText(outcome.recovered) << "\n";
+  }
+  const fs::path backup = fs::path(folder) / conv::kBackupFolderName;
+  out << Shown(folder) << ": " << Counted(outcome.restored.size(), "arquivo restaurado", "arquivos restaurados");
+  if (!outcome.undone.empty()) {
+    out << (outcome.undone.size() == 1 ? " (desfeita: " : " (desfeitas: ") << Joined(outcome.undone) << ")";
+  }
+  out << "; os arquivos substituídos estão em " << Shown(backup / outcome.replacedKeptIn) << "\n";
+  return true;
+}
+
+}  // namespace
+
+int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostream& err) {
   int exitCode = kExitSuccess;
-  for (const std::string& folder : folders) {
+  for (const std::string& folder : options.folders) {
     if (const std::string problem = FolderProblem(folder); !problem.empty()) {
       err << ErrorLine(Shown(folder) + ": " + problem);
       exitCode = kExitFailure;
       continue;
     }
-    auto restored = conv::RestoreFromBackup(folder);
-    if (!restored) {
-      err << ErrorLine(restored.failure().Describe());
-      exitCode = kExitFailure;
-      continue;
-    }
-    for (const fs::path& file : restored.value()) out << "restaurado: " << file.string() << '\n';
-    out << Shown(folder) << ": " << Counted(restored.value().size(), "arquivo restaurado", "arquivos restaurados")
-        << "; as versões substituídas estão em " << (fs::path(folder) / conv::kBackupFolderName).string() << "\n";
+    const bool done = options.list ? List(folder, out, err) : Restore(folder, options.original, out, err);
+    if (!done) exitCode = kExitFailure;
   }
   return exitCode;
 }

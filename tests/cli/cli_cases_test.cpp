@@ -75,7 +75,7 @@ const std::string kHelp =
     "\n"
     "Subcomandos:\n"
     "  convert                     Copia os arquivos de cada pasta para Backup/ e os converte\n"
-    "  restore                     Devolve a cada arquivo a cópia mais recente guardada em Backup/\n"
+    "  restore                     Desfaz a última conversão de cada pasta com as cópias guardadas em Backup/\n"
     "\n" +
     kExitCodes;
 

@@ -71,7 +71,8 @@ TEST(CliTest, DryRunWritesNothingAndItsDiffGivesTheRealOutput) {
   EXPECT_EQ(CharacterFiles(previewed.path()), CharacterFiles(converted.path()));
 }
 
-TEST(CliTest, RestoreAfterConvertGivesBackTheOriginalBytesAndCanBeUndone) {
+// A restore undoes the latest conversion; the files it replaced stay in Backup.
+TEST(CliTest, RestoreUndoesTheLatestConversionAndKeepsWhatItReplaced) {
   TemporaryFolder folder;
   WriteCharacter(folder.path());
   const auto original = ReadTree(folder.path());
@@ -81,10 +82,45 @@ TEST(CliTest, RestoreAfterConvertGivesBackTheOriginalBytesAndCanBeUndone) {
   const CliRun restore = RunQuindralCli({"restore", folder.path().string()});
   ASSERT_EQ(restore.exitCode, kExitSuccess) << restore.err;
   EXPECT_EQ(CharacterFiles(folder.path()), original);
-  EXPECT_NE(restore.out.find("3 arquivos restaurados"), std::string::npos) << restore.out;
+  EXPECT_NE(restore.out.find("3 arquivos restaurados (desfeita: "), std::string::npos) << restore.out;
+  std::size_t kept = 0;
+  for (const auto& [name, files] : Generations(folder.path())) {
+    if (name.ends_with(" restauração")) kept += files == converted ? 1 : 0;
+  }
+  EXPECT_EQ(kept, 1u) << "the converted files are kept";
+
+  // Nothing is left to undo; converting again needs no --force.
+  const CliRun again = RunQuindralCli({"restore", folder.path().string()});
+  EXPECT_EQ(again.exitCode, kExitFailure);
+  EXPECT_EQ(again.err, "quindral-cli: " + folder.path().string() + ": não há conversão a desfazer em Backup\n");
+  EXPECT_EQ(CharacterFiles(folder.path()), original);
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  EXPECT_EQ(CharacterFiles(folder.path()), converted);
+}
+
+// Three conversions with edits between them: restore twice undoes two; --original goes back to the start.
+TEST(CliTest, RestoreWalksBackThroughEveryConversion) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  const fs::path cns = folder.path() / "hero.cns";
+  const auto original = CharacterFiles(folder.path());
+  std::vector<std::map<std::string, std::string>> before;  // the files before each run
+  for (int run = 0; run < 3; ++run) {
+    if (run > 0) WriteBytes(cns, ReadBytes(cns) + "; edited before run " + std::to_string(run) + "\r\n");
+    before.push_back(CharacterFiles(folder.path()));
+    ASSERT_EQ(RunQuindralCli({"convert", "--force", folder.path().string()}).exitCode, kExitSuccess);
+  }
+  const CliRun list = RunQuindralCli({"restore", "--list", folder.path().string()});
+  ASSERT_EQ(list.exitCode, kExitSuccess) << list.err;
+  EXPECT_NE(list.out.find(": 3 gerações em "), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find(" conversão: hero.air, hero.cns, hero.def\n"), std::string::npos) << list.out;
 
   ASSERT_EQ(RunQuindralCli({"restore", folder.path().string()}).exitCode, kExitSuccess);
-  EXPECT_EQ(CharacterFiles(folder.path()), converted);
+  EXPECT_EQ(CharacterFiles(folder.path()), before[2]);
+  ASSERT_EQ(RunQuindralCli({"restore", folder.path().string()}).exitCode, kExitSuccess);
+  EXPECT_EQ(CharacterFiles(folder.path()), before[1]);
+  ASSERT_EQ(RunQuindralCli({"restore", "--original", folder.path().string()}).exitCode, kExitSuccess);
+  EXPECT_EQ(CharacterFiles(folder.path()), original);
 }
 
 TEST(CliTest, AConvertedCharacterIsRefusedUnlessForced) {

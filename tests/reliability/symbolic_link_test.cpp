@@ -96,8 +96,7 @@ TEST_F(SymbolicLinkTest, RestoreTakesNoCopyFromALinkInBackup) {
   fs::create_directory(Hero("Backup"));
   fs::create_symlink(Outside("other/hero.cns"), Hero("Backup/hero.cns"));
   auto restored = RestoreFromBackup(Hero(""));
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
-  EXPECT_TRUE(restored.value().empty());
+  ASSERT_FALSE(restored.ok());
   EXPECT_EQ(ReadBytes(Hero("hero.cns")), kOriginal);
   ExpectOutsideUntouched();
 }

@@ -157,15 +157,13 @@ Status SettleOldCopy(FileSystem& files, const fs::path& backup, const Journal& j
 // Once every file is in place: the generation undone is marked, old copies settled, the journal removed.
 Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& journal) {
   const fs::path backup = BackupOf(folder);
-  if (!journal.undoes.empty()) {
-    Result<EntryKind> kind = KindAt(files, backup / journal.undoes);
+  for (const std::string& undone : journal.undoes) {
+    Result<EntryKind> kind = KindAt(files, backup / undone);
     if (!kind) return kind.failure();
-    if (kind.value() == EntryKind::Folder) {
-      if (Status marked = Renamed(files, backup / journal.undoes, backup / UndoneName(journal.undoes), false,
-                                  backup / journal.undoes);
-          !marked) {
-        return marked;
-      }
+    if (kind.value() != EntryKind::Folder) continue;  // marked already
+    if (Status marked = Renamed(files, backup / undone, backup / UndoneName(undone), false, backup / undone);
+        !marked) {
+      return marked;
     }
   }
   for (const std::string& name : journal.files) {
@@ -252,6 +250,10 @@ Status FolderTransaction::Begin(const FolderChange& change, const std::string& g
   const fs::path backup = BackupOf(folder_);
   if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) return recorded;
   open_ = true;
+  // A leftover temporary file, or a link planted at its name, is never written through.
+  for (const fs::path& written : {folder_, backup}) {
+    if (Status removed = RemoveTemporaries(files_, written); !removed) return removed;
+  }
   std::error_code error;
   files_.CreateFolder(backup / generation, error);
   if (error) return Failure("criar a pasta", backup / generation, error);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
@@ -20,7 +21,7 @@ namespace quindral::conversion {
 struct FolderChange {
   GenerationKind kind = GenerationKind::Conversion;
   bool latestCopies = false;  // Backup/NAME is to hold each file as it was (conversions)
-  std::string undoes;         // a generation whose files come back, marked undone once they have (restores)
+  std::vector<std::string> undoes;  // generations a restore brings back, marked undone once it has
 };
 
 class FolderTransaction {

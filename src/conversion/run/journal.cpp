@@ -56,7 +56,7 @@ std::string JournalText(const Journal& journal) {
   text += "phase " + std::string(PhaseWord(journal.phase)) + "\n";
   text += "generation " + Escaped(journal.generation) + "\n";
   text += std::string("latest-copies ") + (journal.latestCopies ? "yes" : "no") + "\n";
-  if (!journal.undoes.empty()) text += "undoes " + Escaped(journal.undoes) + "\n";
+  for (const std::string& undone : journal.undoes) text += "undoes " + Escaped(undone) + "\n";
   for (const std::string& file : journal.files) text += "file " + Escaped(file) + "\n";
   return text;
 }
@@ -84,7 +84,7 @@ std::optional<Journal> ReadJournalText(const std::string& text) {
     } else if (key == "latest-copies") {
       journal.latestCopies = *value == "yes";
     } else if (key == "undoes") {
-      journal.undoes = *value;
+      journal.undoes.push_back(*value);
     } else if (key == "file") {
       journal.files.push_back(*value);
     } else {

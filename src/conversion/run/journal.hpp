@@ -24,7 +24,7 @@ struct Journal {
   Phase phase = Phase::Writing;
   std::string generation;          // the folder in Backup that keeps the files as they were
   bool latestCopies = false;       // Backup/NAME is to hold each file as it was
-  std::string undoes;              // a generation the change marks undone, or empty
+  std::vector<std::string> undoes;  // generations the change marks undone
   std::vector<std::string> files;  // the character files it replaces (known from Placing on)
 };
 

@@ -1,59 +1,130 @@
 #include "conversion/run/restore.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <map>
+
 #include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
 #include "conversion/lines/file_kind.hpp"
-#include "conversion/files/safe_write.hpp"
+#include "conversion/run/folder_hold.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Restores one file. When the current file differs from its copy, the copy
-// moves aside (NAME.N) and the current file is saved in its place first.
-Result<bool> RestoreFile(FileSystem& files, const fs::path& folder, const fs::path& backup, const std::string& name) {
-  const fs::path target = folder / name;
-  fs::path source = backup / name;
-  std::error_code error;
-  if (files.KindOf(target, error) == EntryKind::File) {
-    Result<bool> same = SameContent(files, target, source);
-    if (!same) return same.failure();
-    if (same.value()) return false;
-    Result<fs::path> moved = MoveCopyAside(files, source, source);
-    if (!moved) return moved.failure();
-    source = moved.value();
-    if (Status saved = BackUpFile(files, target, backup); !saved) return saved.failure();
+// What a restore puts back: for each file name, the copy it comes from.
+struct RestorePlan {
+  std::vector<std::string> undone;
+  std::map<std::string, fs::path> sources;
+};
+
+// Latest copies in Backup itself, the way Backup was kept before generations.
+Result<std::vector<std::string>> LatestCopyNames(FileSystem& files, const fs::path& backup) {
+  std::vector<std::string> names;
+  for (const FileKindTraits& kind : kFileKinds) {
+    Result<std::vector<std::string>> found = ListCharacterFiles(files, backup, kind.extension);
+    if (!found) return found.failure();
+    names.insert(names.end(), found.value().begin(), found.value().end());
   }
-  Status written =
-      ReplaceFileContent(files, target, [&](std::ostream& out) { return CopyContent(files, source, out); });
-  if (!written) return written.failure();
-  return true;
+  return names;
 }
 
-Result<std::vector<fs::path>> RestoreFolder(const fs::path& folder, FileSystem& files) {
+Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const std::vector<Generation>& history) {
+  RestorePlan plan;
+  const auto latest = std::find_if(history.rbegin(), history.rend(), [](const Generation& g) {
+    return g.kind == GenerationKind::Conversion && !g.undone;
+  });
+  if (latest != history.rend()) {
+    plan.undone.push_back(latest->name);
+    for (const std::string& name : latest->files) plan.sources[name] = backup / latest->name / name;
+    return plan;
+  }
+  // Only a Backup kept before generations has its latest copies to fall back on.
+  if (!history.empty()) return plan;
+  Result<std::vector<std::string>> names = LatestCopyNames(files, backup);
+  if (!names) return names.failure();
+  for (const std::string& name : names.value()) plan.sources[name] = backup / name;
+  return plan;
+}
+
+// The oldest copy of each file: NAME.1 (copies from before generations are the
+// oldest), else the first conversion's generation that holds it, else NAME.
+Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, const std::vector<Generation>& history) {
+  RestorePlan plan;
+  Result<std::vector<std::string>> names = LatestCopyNames(files, backup);
+  if (!names) return names.failure();
+  for (const std::string& name : names.value()) plan.sources[name] = backup / name;
+  for (auto it = history.rbegin(); it != history.rend(); ++it) {
+    if (it->kind != GenerationKind::Conversion) continue;
+    if (!it->undone) plan.undone.push_back(it->name);
+    for (const std::string& name : it->files) plan.sources[name] = backup / it->name / name;
+  }
+  Result<std::vector<std::string>> old = ListOldCopies(files, backup);
+  if (!old) return old.failure();
+  // Oldest first, so the first copy of a name is the one that stays.
+  std::map<std::string, fs::path> oldest;
+  for (const std::string& copy : old.value()) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / copy);
+  for (auto& [name, path] : oldest) plan.sources[name] = path;
+  return plan;
+}
+
+Result<RestoreOutcome> Restore(const fs::path& folder, RestoreTarget target, FileSystem& files) {
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
-  if (files.KindOf(backup, error) != EntryKind::Folder) {
-    return Failure("restaurar", backup, "não há pasta de cópias");
+  if (files.KindOf(backup, error) != EntryKind::Folder) return Failure("restaurar", backup, "não há pasta de cópias");
+  Result<FolderHold> hold = HoldFolder(files, folder);
+  if (!hold) return hold.failure();
+  RestoreOutcome outcome;
+  outcome.recovered = hold.value().recovered;
+
+  Result<std::vector<Generation>> history = ListGenerations(files, backup);
+  if (!history) return history.failure();
+  Result<RestorePlan> plan = target == RestoreTarget::Latest ? PlanLatest(files, backup, history.value())
+                                                             : PlanOriginal(files, backup, history.value());
+  if (!plan) return plan.failure();
+  if (plan.value().sources.empty()) return Failure::Refusal(folder, "não há conversão a desfazer em Backup");
+
+  Result<std::string> generation =
+      NewGenerationName(files, backup, std::chrono::system_clock::now(), GenerationKind::Restore);
+  if (!generation) return generation.failure();
+  FolderTransaction change(files, folder);
+  if (Status begun = change.Begin({GenerationKind::Restore, false, plan.value().undone}, generation.value());
+      !begun) {
+    return begun.failure();
   }
-  std::vector<fs::path> restored;
-  for (const FileKindTraits& kind : kFileKinds) {
-    Result<std::vector<std::string>> names = ListCharacterFiles(files, backup, kind.extension);
-    if (!names) return names.failure();
-    for (const std::string& name : names.value()) {
-      Result<bool> done = RestoreFile(files, folder, backup, name);
-      if (!done) return done.failure();
-      if (done.value()) restored.push_back(folder / name);
+  for (const auto& [name, source] : plan.value().sources) {
+    const fs::path copy = source;
+    if (Status added = change.Add(name, [&](std::ostream& out) { return CopyContent(files, copy, out); }); !added) {
+      return added.failure();
     }
+    outcome.restored.push_back(folder / name);
   }
-  return restored;
+  if (Status committed = change.Commit(); !committed) return committed.failure();
+  outcome.undone = plan.value().undone;
+  outcome.replacedKeptIn = generation.value();
+  return outcome;
 }
 
 }  // namespace
 
-Result<std::vector<fs::path>> RestoreFromBackup(const fs::path& folder, FileSystem& files) {
-  return FailingOnException("restaurar", folder, [&] { return RestoreFolder(folder, files); });
+Result<RestoreOutcome> RestoreFromBackup(const fs::path& folder, RestoreTarget target, FileSystem& files) {
+  return FailingOnException("restaurar", folder, [&] { return Restore(folder, target, files); });
+}
+
+Result<BackupHistory> ReadBackupHistory(const fs::path& folder, FileSystem& files) {
+  return FailingOnException("ler as cópias de", folder, [&]() -> Result<BackupHistory> {
+    const fs::path backup = folder / kBackupFolderName;
+    std::error_code error;
+    if (files.KindOf(backup, error) != EntryKind::Folder) return BackupHistory{};
+    Result<std::vector<Generation>> generations = ListGenerations(files, backup);
+    if (!generations) return generations.failure();
+    Result<std::vector<std::string>> old = ListOldCopies(files, backup);
+    if (!old) return old.failure();
+    std::reverse(generations.value().begin(), generations.value().end());
+    return BackupHistory{std::move(generations.value()), std::move(old.value())};
+  });
 }
 
 }  // namespace quindral::conversion

@@ -1,19 +1,44 @@
-// Undoing a conversion from the copies in Backup.
+// Undoing conversions from the history kept in Backup.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
+#include "conversion/run/backup_history.hpp"
+#include "conversion/run/folder_transaction.hpp"
 
 namespace quindral::conversion {
 
-// Puts the newest copy of each character file in `folder`/Backup back at its
-// own path. The current file is first saved into Backup the way a conversion
-// saves it, so a restore can itself be undone. Files already equal to their
-// copy are left alone. Returns the files restored.
-Result<std::vector<std::filesystem::path>> RestoreFromBackup(const std::filesystem::path& folder,
-                                                             FileSystem& files = MachineFileSystem());
+enum class RestoreTarget {
+  Latest,    // undo the latest conversion not yet undone
+  Original,  // go back to before the first conversion
+};
+
+struct RestoreOutcome {
+  RecoveryOutcome recovered;        // an interrupted change found first, and what was done about it
+  std::vector<std::string> undone;  // the generations whose files came back; none for copies from before generations
+  std::string replacedKeptIn;       // the generation that keeps the files the restore replaced
+  std::vector<std::filesystem::path> restored;  // the files put back, in order
+};
+
+// Puts back, as one change of the folder (held throughout), the files as they
+// were before the latest conversion (or before the first), and marks the
+// generations it undid. The files it replaces are kept in a generation of
+// their own, never discarded. Backup folders from before generations
+// (NAME, NAME.1, ...) are understood: NAME is the latest copy, NAME.1 the oldest.
+Result<RestoreOutcome> RestoreFromBackup(const std::filesystem::path& folder,
+                                         RestoreTarget target = RestoreTarget::Latest,
+                                         FileSystem& files = MachineFileSystem());
+
+struct BackupHistory {
+  std::vector<Generation> generations;  // newest first
+  std::vector<std::string> oldCopies;   // NAME.1, ... from before generations
+};
+
+// What Backup keeps, for a person to choose from.
+Result<BackupHistory> ReadBackupHistory(const std::filesystem::path& folder, FileSystem& files = MachineFileSystem());
 
 }  // namespace quindral::conversion
