@@ -332,7 +332,14 @@ void FolderTransaction::Discard() {
 Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const fs::path& folder) {
   Result<std::optional<Journal>> read = ReadJournal(files, BackupOf(folder));
   if (!read) return read.failure();
-  if (!read.value()) return RecoveryOutcome{};
+  if (!read.value()) {
+    // Every change writes its journal before anything else: a temporary file
+    // without one is left from a crash while the journal itself was written.
+    for (const fs::path& written : {folder, BackupOf(folder)}) {
+      if (Status removed = RemoveTemporaries(files, written); !removed) return removed.failure();
+    }
+    return RecoveryOutcome{};
+  }
   const Journal& journal = *read.value();
   RecoveryOutcome outcome;
   outcome.kind = journal.generation.ends_with("restauração") ? GenerationKind::Restore : GenerationKind::Conversion;

@@ -1,0 +1,213 @@
+// A power cut at any moment: the run is stopped at its k-th file operation,
+// for every k, and no operation after it happens. The next command on the
+// folder then recovers it, and the folder holds either what it held before
+// the run or what a clean run leaves, backups included, every time.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <streambuf>
+#include <string>
+
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/folder_hold.hpp"
+#include "conversion/run/restore.hpp"
+#include "folder_fixture.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace quindral::conversion;
+using namespace quindral::testing;
+
+const std::error_code kCut = std::make_error_code(std::errc::io_error);
+
+// Lets `budget` operations through, then fails every one after, streams already open included.
+class PowerCut : public LocalFileSystem {
+ public:
+  explicit PowerCut(std::size_t budget) : budget_(budget) {}
+  std::size_t Used() const { return used_; }
+
+  EntryKind KindOf(const fs::path& path, std::error_code& error) override {
+    if (Cut(error)) return EntryKind::Missing;
+    return LocalFileSystem::KindOf(path, error);
+  }
+  std::vector<FolderEntry> ListFolder(const fs::path& folder, std::error_code& error) override {
+    if (Cut(error)) return {};
+    return LocalFileSystem::ListFolder(folder, error);
+  }
+  void CreateFolder(const fs::path& path, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::CreateFolder(path, error);
+  }
+  std::unique_ptr<std::istream> OpenForReading(const fs::path& path, std::error_code& error) override {
+    if (Cut(error)) return nullptr;
+    auto real = LocalFileSystem::OpenForReading(path, error);
+    if (!real) return real;
+    return std::make_unique<CutStream<std::istream>>(std::move(real), *this);
+  }
+  std::unique_ptr<std::ostream> OpenForWriting(const fs::path& path, std::error_code& error) override {
+    if (Cut(error)) return nullptr;
+    auto real = LocalFileSystem::OpenForWriting(path, error);
+    if (!real) return real;
+    return std::make_unique<CutStream<std::ostream>>(std::move(real), *this);
+  }
+  void StartSyncToDisk(const fs::path& path) override {
+    std::error_code ignored;
+    if (!Cut(ignored)) LocalFileSystem::StartSyncToDisk(path);
+  }
+  void SyncToDisk(const fs::path& path, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::SyncToDisk(path, error);
+  }
+  void CopyPermissions(const fs::path& from, const fs::path& to, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::CopyPermissions(from, to, error);
+  }
+  void Rename(const fs::path& from, const fs::path& to, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::Rename(from, to, error);
+  }
+  void RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::RenameNoReplace(from, to, error);
+  }
+  void Remove(const fs::path& path, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::Remove(path, error);
+  }
+
+  bool IsCut() const { return used_ >= budget_; }
+
+ private:
+  // A stream that passes bytes to the real one until the power goes.
+  template <typename Stream>
+  class CutStream : public Stream {
+   public:
+    CutStream(std::unique_ptr<Stream> real, PowerCut& power) : Stream(nullptr), buffer_(std::move(real), power) {
+      this->rdbuf(&buffer_);
+    }
+
+   private:
+    class Buffer : public std::streambuf {
+     public:
+      Buffer(std::unique_ptr<Stream> real, PowerCut& power) : real_(std::move(real)), power_(power) {}
+
+     protected:
+      int_type underflow() override {
+        if (power_.IsCut()) return Failed();
+        const int_type c = real_->rdbuf()->sbumpc();
+        if (traits_type::eq_int_type(c, traits_type::eof())) return c;
+        byte_ = traits_type::to_char_type(c);
+        setg(&byte_, &byte_, &byte_ + 1);
+        return c;
+      }
+      std::streamsize xsputn(const char* data, std::streamsize count) override {
+        if (power_.IsCut()) return 0;
+        return real_->rdbuf()->sputn(data, count);
+      }
+      int_type overflow(int_type c) override {
+        if (power_.IsCut()) return Failed();
+        return real_->rdbuf()->sputc(traits_type::to_char_type(c));
+      }
+      int sync() override { return power_.IsCut() ? -1 : real_->rdbuf()->pubsync(); }
+
+     private:
+      int_type Failed() {
+        errno = EIO;
+        return traits_type::eof();
+      }
+      std::unique_ptr<Stream> real_;
+      PowerCut& power_;
+      char byte_ = 0;
+    };
+    Buffer buffer_;
+  };
+
+  bool Cut(std::error_code& error) {
+    if (used_++ < budget_) return false;
+    error = kCut;
+    return true;
+  }
+
+  std::size_t budget_;
+  std::size_t used_ = 0;
+};
+
+using Tree = std::map<std::string, std::string>;
+
+// The folder's files, with the lock file and read-me left out and each
+// generation named by its place and kind instead of its date.
+Tree Normalized(const fs::path& folder) {
+  const auto generations = Generations(folder);
+  std::map<std::string, std::string> renamed;
+  std::size_t place = 0;
+  for (const auto& [name, files] : generations) {
+    renamed[name] = "generation " + std::to_string(place++) + name.substr(name.find(' ', 19));
+  }
+  Tree tree;
+  for (const auto& [path, bytes] : ReadTree(folder)) {
+    if (path == "Backup/.quindral-lock" || path == "Backup/LEIA-ME.txt") continue;
+    std::string shown = path;
+    for (const auto& [name, standIn] : renamed) {
+      if (shown.starts_with("Backup/" + name + "/")) shown = "Backup/" + standIn + shown.substr(7 + name.size());
+    }
+    tree[shown] = bytes;
+  }
+  return tree;
+}
+
+const fs::path kSample = SourceDir() / "examples" / "aurora";
+
+// Runs `command` on a copy of `start` cut after k operations for every k
+// until one run goes through, recovering after each, and checks that the
+// folder is then as before or as after a clean run.
+template <typename Command>
+void CutAtEveryOperation(const fs::path& start, const Command& command) {
+  TemporaryFolder clean;
+  CopyTree(start, clean.path());
+  ASSERT_TRUE(command(clean.path(), MachineFileSystem()));
+  const Tree before = [&] {
+    TemporaryFolder copy;
+    CopyTree(start, copy.path());
+    return Normalized(copy.path());
+  }();
+  const Tree after = Normalized(clean.path());
+  ASSERT_NE(before, after);
+
+  std::size_t finishedBy = 0;
+  std::size_t undone = 0, finished = 0;
+  for (std::size_t k = 0; finishedBy == 0; ++k) {
+    SCOPED_TRACE("cut after " + std::to_string(k) + " operations");
+    TemporaryFolder folder;
+    CopyTree(start, folder.path());
+    PowerCut power(k);
+    const bool done = command(folder.path(), power);
+    if (done) finishedBy = k;
+    if (fs::is_directory(folder.path() / "Backup")) {
+      ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());  // the next command recovers
+    }
+    const Tree now = Normalized(folder.path());
+    if (now == before) {
+      ++undone;
+    } else {
+      ASSERT_EQ(now, after) << "neither as before nor as after a clean run";
+      ++finished;
+    }
+    ASSERT_LT(k, 10'000u) << "the run never goes through";
+  }
+  EXPECT_GT(undone, 0u);
+  EXPECT_GT(finished, 0u);
+}
+
+TEST(CrashTest, AConversionCutAtAnyOperationIsRecovered) {
+  CutAtEveryOperation(kSample, [](const fs::path& folder, FileSystem& files) {
+    return RunConversion(folder, {}, files).ok();
+  });
+}
+
+TEST(CrashTest, ARestoreCutAtAnyOperationIsRecovered) {
+  TemporaryFolder converted;
+  CopyTree(kSample, converted.path());
+  ASSERT_TRUE(RunConversion(converted.path()).ok());
+  CutAtEveryOperation(converted.path(), [](const fs::path& folder, FileSystem& files) {
+    return RestoreFromBackup(folder, RestoreTarget::Latest, files).ok();
+  });
+}
+
+}  // namespace
