@@ -1,5 +1,7 @@
 #include "folder_fixture.hpp"
 
+#include <cctype>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -54,7 +56,10 @@ std::map<std::string, std::string> LatestCopies(const fs::path& folder) {
   if (!fs::is_directory(folder / "Backup")) return copies;
   for (const auto& entry : fs::directory_iterator(folder / "Backup")) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && !name.starts_with('.')) copies[name] = ReadBytes(entry.path());
+    std::string extension = entry.path().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool characterFile = extension == ".def" || extension == ".air" || extension == ".cns" || extension == ".cmd";
+    if (entry.is_regular_file() && characterFile && !name.starts_with('.')) copies[name] = ReadBytes(entry.path());
   }
   return copies;
 }

@@ -27,7 +27,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // Every regular file below `folder`, by its path relative to it, with its bytes.
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& folder);
 
-// The latest copies in `folder`/Backup: its visible files, by name, with their bytes.
+// The latest copies in `folder`/Backup: its visible character files, by name, with their bytes.
 std::map<std::string, std::string> LatestCopies(const std::filesystem::path& folder);
 
 // The generations in `folder`/Backup: its folders, by name, each with its files' bytes by name.

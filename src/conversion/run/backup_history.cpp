@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "conversion/files/character_files.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "conversion/lines/file_kind.hpp"
 
 namespace quindral::conversion {
@@ -73,6 +74,25 @@ Result<std::string> NewGenerationName(FileSystem& files, const fs::path& backup,
                                    [&](const Generation& g) { return OrderOf(g.name) == order; });
     if (!taken) return order + " " + std::string(WordOf(kind));
   }
+}
+
+Status WriteReadMe(FileSystem& files, const fs::path& backup) {
+  std::error_code error;
+  if (files.KindOf(backup / kReadMeName, error) != EntryKind::Missing || error) return Ok();
+  return ReplaceFileContent(files, backup / kReadMeName, [](std::ostream& out) -> Status {
+    out << "Esta pasta guarda cópias dos arquivos do personagem, feitas pelo Quindral.\r\n"
+           "\r\n"
+           "- Cada pasta com data, como \"2026-12-24 12-52-23 conversão\", tem os arquivos como eram\r\n"
+           "  antes daquela conversão.\r\n"
+           "- \"... conversão desfeita\": uma restauração já devolveu esses arquivos.\r\n"
+           "- \"... restauração\": os arquivos que uma restauração substituiu.\r\n"
+           "- Os arquivos soltos aqui (NOME) são as cópias feitas pela última conversão;\r\n"
+           "  NOME.1, NOME.2, ... são cópias mais antigas.\r\n"
+           "\r\n"
+           "Para desfazer a última conversão: quindral-cli restore PASTA\r\n"
+           "Para voltar aos arquivos originais: quindral-cli restore --original PASTA\r\n";
+    return Ok();
+  });
 }
 
 std::string UndoneName(std::string_view name) { return std::string(name) + std::string(kUndoneWord); }

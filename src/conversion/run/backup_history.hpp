@@ -31,6 +31,11 @@ struct Generation {
 Result<std::string> NewGenerationName(FileSystem& files, const std::filesystem::path& backup,
                                       std::chrono::system_clock::time_point when, GenerationKind kind);
 
+inline constexpr const char* kReadMeName = "LEIA-ME.txt";
+
+// Writes the page that tells a person browsing `backup` which copy is which, unless it is there.
+Status WriteReadMe(FileSystem& files, const std::filesystem::path& backup);
+
 // The name a generation takes once a restore has put its files back.
 std::string UndoneName(std::string_view name);
 

@@ -88,6 +88,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   Result<FolderHold> hold = HoldFolder(files, folder);
   if (!hold) return hold.failure();
   outcome.recovered = hold.value().recovered;
+  if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
   // Checked again while the folder is held, so that two commands never both convert it.
   if (!options.force) {
     Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);

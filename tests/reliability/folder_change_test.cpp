@@ -1,0 +1,209 @@
+// One character, one change at a time: a second command finds the folder
+// held and touches nothing; a signal stops a conversion and leaves the folder
+// as it was; a kill at any moment is recovered by the next command.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "command_file_sample.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/folder_hold.hpp"
+#include "conversion/run/journal.hpp"
+#include "conversion/run/restore.hpp"
+#include "folder_fixture.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace quindral::conversion;
+using namespace quindral::testing;
+using Tree = std::map<std::string, std::string>;
+
+// The folder's character files and latest copies, and its generations by kind alone.
+Tree Outcome(const fs::path& folder) {
+  Tree tree;
+  for (const auto& [path, bytes] : ReadTree(folder)) {
+    if (!path.starts_with("Backup/")) tree[path] = bytes;
+  }
+  for (const auto& [name, bytes] : LatestCopies(folder)) tree["Backup/" + name] = bytes;
+  std::size_t place = 0;
+  for (const auto& [name, files] : Generations(folder)) {
+    for (const auto& [file, bytes] : files) {
+      tree["generation " + std::to_string(place) + name.substr(name.find(' ', 19)) + "/" + file] = bytes;
+    }
+    ++place;
+  }
+  return tree;
+}
+
+class FolderChangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"a.cmd", "b.cns", "c.air"}) WriteBytes(At(name), kOriginal);
+  }
+  fs::path At(const std::string& name) const { return folder_.path() / name; }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(FolderChangeTest, ASecondCommandFindsTheFolderHeldAndTouchesNothing) {
+  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  const Tree before = ReadTree(folder_.path());
+  Result<FolderHold> first = HoldFolder(MachineFileSystem(), folder_.path());
+  ASSERT_TRUE(first.ok());
+
+  auto converted = RunConversion(folder_.path(), {.force = true});
+  ASSERT_FALSE(converted.ok());
+  EXPECT_EQ(converted.failure().Describe(), folder_.path().string() + ": outra conversão desta pasta está em andamento");
+  auto restored = RestoreFromBackup(folder_.path());
+  ASSERT_FALSE(restored.ok());
+  EXPECT_EQ(restored.failure().reason, kFolderBusy);
+  EXPECT_EQ(ReadTree(folder_.path()), before);
+}
+
+// Another process holds it: the lock is the system's, not only this program's.
+TEST_F(FolderChangeTest, AnotherProcessHoldingTheFolderIsSeen) {
+  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    Result<FolderHold> held = HoldFolder(MachineFileSystem(), folder_.path());
+    const char sign = held.ok() ? 'y' : 'n';
+    if (::write(ready[1], &sign, 1) != 1) _exit(1);
+    ::pause();
+    _exit(0);
+  }
+  char sign = 0;
+  ASSERT_EQ(::read(ready[0], &sign, 1), 1);
+  ASSERT_EQ(sign, 'y');
+  auto converted = RunConversion(folder_.path(), {.force = true});
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_FALSE(converted.ok());
+  EXPECT_EQ(converted.failure().reason, kFolderBusy);
+  EXPECT_TRUE(RunConversion(folder_.path(), {.force = true}).ok()) << "free again once the other is gone";
+}
+
+// Asks for the interruption when the run opens its second file, as a signal would.
+class InterruptingFiles : public LocalFileSystem {
+ public:
+  explicit InterruptingFiles(std::atomic<bool>& interrupted) : interrupted_(interrupted) {}
+  std::unique_ptr<std::istream> OpenForReading(const fs::path& path, std::error_code& error) override {
+    if (++opened_ == 3) interrupted_ = true;
+    return LocalFileSystem::OpenForReading(path, error);
+  }
+
+ private:
+  std::atomic<bool>& interrupted_;
+  int opened_ = 0;
+};
+
+TEST_F(FolderChangeTest, AnInterruptionStopsTheConversionAndChangesNothing) {
+  const Tree before = Outcome(folder_.path());
+  std::atomic<bool> interrupted = false;
+  InterruptingFiles files(interrupted);
+  auto outcome = RunConversion(folder_.path(), {.interrupted = &interrupted}, files);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_TRUE(outcome.failure().interrupted);
+  EXPECT_EQ(outcome.failure().Describe(), folder_.path().string() + ": conversão interrompida; nada foi alterado");
+  EXPECT_EQ(Outcome(folder_.path()), before);
+  EXPECT_FALSE(fs::exists(At("Backup") / kJournalName));
+}
+
+// A Backup kept before generations: NAME is the latest copy, NAME.1 the oldest.
+TEST_F(FolderChangeTest, ABackupFromBeforeGenerationsIsUnderstood) {
+  WriteBytes(At("Backup/a.cmd"), "the copy of the latest run");
+  WriteBytes(At("Backup/a.cmd.1"), "the first copy");
+  WriteBytes(At("Backup/a.cmd.2"), "a later copy");
+  auto latest = RestoreFromBackup(folder_.path());
+  ASSERT_TRUE(latest.ok()) << latest.failure().Describe();
+  EXPECT_EQ(ReadBytes(At("a.cmd")), "the copy of the latest run");
+  auto history = ReadBackupHistory(folder_.path());
+  ASSERT_TRUE(history.ok());
+  EXPECT_EQ(history.value().oldCopies, (std::vector<std::string>{"a.cmd.1", "a.cmd.2"}));
+
+  auto original = RestoreFromBackup(folder_.path(), RestoreTarget::Original);
+  ASSERT_TRUE(original.ok()) << original.failure().Describe();
+  EXPECT_EQ(ReadBytes(At("a.cmd")), "the first copy");
+  EXPECT_EQ(ReadBytes(At("b.cns")), kOriginal);
+}
+
+pid_t StartCli(const std::vector<std::string>& arguments) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    std::vector<char*> argv{const_cast<char*>(QUINDRAL_CLI_PATH)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(QUINDRAL_CLI_PATH, argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
+// SIGINT and SIGTERM, sent while the conversion writes: it stops, puts nothing in place, and says so by its exit code.
+TEST_F(FolderChangeTest, ASignalStopsTheCommandLineAndLeavesTheFolderAsItWas) {
+  std::string big;
+  for (int line = 0; line < 400'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\n";
+  WriteBytes(At("big.cmd"), big);
+  for (const auto& [number, exitCode] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    SCOPED_TRACE(number);
+    const Tree before = Outcome(folder_.path());
+    const pid_t child = StartCli({"convert", folder_.path().string()});
+    // The journal appears once the signals are watched and the writing has begun.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(At("Backup") / kJournalName) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ::kill(child, number);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 0) GTEST_SKIP() << "the conversion ended before the signal came";
+    EXPECT_EQ(WEXITSTATUS(status), exitCode);
+    EXPECT_EQ(Outcome(folder_.path()), before);
+    EXPECT_FALSE(fs::exists(At("Backup") / kJournalName));
+  }
+}
+
+// Killed at random moments, the next command leaves the folder as before or as converted.
+TEST_F(FolderChangeTest, AKillAtAnyMomentIsRecoveredByTheNextCommand) {
+  const Tree before = Outcome(folder_.path());
+  TemporaryFolder clean;
+  CopyTree(folder_.path(), clean.path());
+  ASSERT_TRUE(RunConversion(clean.path()).ok());
+  const Tree after = Outcome(clean.path());
+  std::mt19937 random(11);
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    TemporaryFolder folder;
+    for (const char* name : {"a.cmd", "b.cns", "c.air"}) WriteBytes(folder.path() / name, kOriginal);
+    const pid_t child = StartCli({"convert", folder.path().string()});
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    if (fs::is_directory(folder.path() / "Backup")) {
+      ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());
+    }
+    const Tree now = Outcome(folder.path());
+    if (now != before) {
+      ASSERT_EQ(now, after) << "neither as before nor as converted";
+    }
+  }
+}
+
+}  // namespace
