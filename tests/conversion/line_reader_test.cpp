@@ -71,6 +71,27 @@ TEST(LineReaderTest, TheLineLastReadStaysValidWhenAskedForTheEnd) {
   }
 }
 
+// A line kept stays what it was, however many lines are read after it and
+// however the buffer moves and grows meanwhile.
+TEST(LineReaderTest, AKeptLineOutlivesTheLinesReadAfterIt) {
+  std::string content = "  the kept line  \r\n";
+  for (int line = 0; line < 300; ++line) content += std::string(static_cast<std::size_t>(line), 'x') + "\r\n";
+  for (const std::size_t blockBytes : {std::size_t{1}, std::size_t{5}, LineReader::kBlockBytes}) {
+    SCOPED_TRACE(blockBytes);
+    std::istringstream in(content);
+    LineReader reader(in, nullptr, blockBytes);
+    const std::string outside = "before the file";
+    reader.Keep(outside);
+    EXPECT_EQ(reader.Kept(), outside);
+    std::string_view line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    reader.Keep(line.substr(2, 14));
+    while (reader.ReadLine(line)) {
+    }
+    EXPECT_EQ(reader.Kept(), "the kept line ");
+  }
+}
+
 TEST(LineReaderTest, AFailingReadIsReportedWithItsReason) {
   const std::string content = "line one\r\nline two\r\n";
   for (const std::size_t failAt : {std::size_t{0}, std::size_t{5}, content.size()}) {

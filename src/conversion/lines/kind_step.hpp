@@ -11,7 +11,9 @@ namespace quindral::conversion {
 
 // What one pass keeps from line to line, across all the files of the pass.
 struct PassState {
-  std::string previousLine;  // the last line taken, for the repeated-line step
+  // The last line taken, for the repeated-line step. While a file converts, its
+  // reader holds it (LineReader::Kept); it is stored here between files.
+  std::string previousLine;
 };
 
 // One ordinary line as the loop hands it to a step. The parts are views of

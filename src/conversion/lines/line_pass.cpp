@@ -51,15 +51,18 @@ StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istrea
   LineWriter writer(out, tally);
   LineStreams streams{reader, writer};
   LineParts parts;
+  // Within the file the reader holds the last line taken, so that a line is not copied to be remembered.
+  reader.Keep(state.previousLine);
   while (!writer.Failed() && reader.ReadLine(parts.line)) {
     parts.line = text::TrimSpaces(parts.line);
     // A line repeated (in any letter case) is replaced by the line after it, taken as read.
     if (kind.dropsRepeatedLines) {
-      if (text::SameTextNoCase(parts.line, state.previousLine) && !reader.AtEnd()) reader.ReadLine(parts.line);
-      state.previousLine.assign(parts.line);
+      if (text::SameTextNoCase(parts.line, reader.Kept()) && !reader.AtEnd()) reader.ReadLine(parts.line);
+      reader.Keep(parts.line);
     }
     HandleTakenLine(kind, step, parts, streams, state);
   }
+  if (reader.Kept().data() != state.previousLine.data()) state.previousLine.assign(reader.Kept());
   if (!writer.Failed()) out.flush();
   if (reader.Failed()) {
     errno = reader.Error();  // the reason, as the reading saw it

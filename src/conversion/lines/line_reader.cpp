@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace quindral::conversion {
 
@@ -48,14 +49,27 @@ bool LineReader::AtEnd() {
   return atEnd;
 }
 
+void LineReader::Keep(std::string_view text) {
+  const std::less<const char*> before;
+  keptInBuffer_ = !text.empty() && !before(text.data(), buffer_.data()) &&
+                  before(text.data(), buffer_.data() + buffer_.size());
+  keptOutside_ = keptInBuffer_ ? std::string_view() : text;
+  keptAt_ = keptInBuffer_ ? static_cast<std::size_t>(text.data() - buffer_.data()) : 0;
+  keptLength_ = keptInBuffer_ ? text.size() : 0;
+}
+
 bool LineReader::Fill() {
   if (ended_) return false;
-  if (begin_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-    end_ -= begin_;
-    begin_ = 0;
+  // The bytes read and not yet taken move to the front, and the kept text with them.
+  const std::size_t from = keptInBuffer_ ? std::min(begin_, keptAt_) : begin_;
+  if (from > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + from, end_ - from);
+    end_ -= from;
+    begin_ -= from;
+    keptAt_ -= keptInBuffer_ ? from : 0;
   }
-  if (buffer_.size() - end_ < blockBytes_) buffer_.resize(std::max(end_ + blockBytes_, 2 * buffer_.size()));
+  // A line longer than the buffer grows it by a quarter at a time, so that it costs little more than its size.
+  if (buffer_.size() - end_ < blockBytes_) buffer_.resize(std::max(end_ + blockBytes_, buffer_.size() + buffer_.size() / 4));
   errno = 0;
   in_.read(buffer_.data() + end_, static_cast<std::streamsize>(blockBytes_));
   const auto count = static_cast<std::size_t>(in_.gcount());

@@ -21,6 +21,14 @@ class LineReader {
   bool ReadLine(std::string_view& line);
   // True when no character is left (or reading failed).
   bool AtEnd();
+  // Holds on to `text` however many lines are read after it, until the next
+  // Keep: a line read (or a part of one) stays where it is in the buffer, so
+  // that a long line is not copied; any other text must outlive the reader.
+  void Keep(std::string_view text);
+  // The text last kept.
+  std::string_view Kept() const {
+    return keptInBuffer_ ? std::string_view(buffer_.data() + keptAt_, keptLength_) : keptOutside_;
+  }
   // True when the stream reported an error; Error() is the errno it gave.
   bool Failed() const { return failed_; }
   int Error() const { return error_; }
@@ -36,6 +44,10 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t begin_ = 0;  // the first unread byte
   std::size_t end_ = 0;    // past the last byte read
+  bool keptInBuffer_ = false;
+  std::size_t keptAt_ = 0;  // where the kept text starts in the buffer, and its length
+  std::size_t keptLength_ = 0;
+  std::string_view keptOutside_;
   bool ended_ = false;
   bool failed_ = false;
   int error_ = 0;

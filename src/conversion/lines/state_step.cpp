@@ -67,11 +67,11 @@ bool IsDroppedStateHeader(std::string_view text) {
 // Reads past the rest of a dropped state. The next state header, trimmed,
 // is handed back to the line loop as a newly taken line; at the end of the
 // file nothing is left to hand back.
-StepOutcome SkipDroppedState(LineParts& parts, LineStreams& streams, PassState& state) {
+StepOutcome SkipDroppedState(LineParts& parts, LineStreams& streams) {
   while (streams.input.ReadLine(parts.line)) {
     parts.line = text::TrimSpaces(parts.line);
     if (text::SameTextNoCase(text::LeftChars(parts.line, kStateHeaderStart.size()), kStateHeaderStart)) {
-      state.previousLine.assign(parts.line);  // taken as the last line
+      streams.input.Keep(parts.line);  // taken as the last line
       return StepOutcome::Restart;
     }
   }
@@ -106,7 +106,7 @@ ChangeStateValueOutcome RewriteChangeStateValue(std::string& text) {
   return {.valueLine = true};
 }
 
-StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& state) {
+StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassState& /*state*/) {
   // Most lines lack a byte of "ChangeState", which their byte set tells without a search.
   const text::CharacterSet bytes(parts.text);
   if (bytes.Holds(kChangeStateBytes) && text::Contains(parts.text, kChangeState)) {
@@ -119,7 +119,7 @@ StepOutcome StateStep::AfterSplit(LineParts& parts, LineStreams& streams, PassSt
     if (outcome.heldBack) parts.heldBack = true;
     parts.text = parts.edited;
   }
-  if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams, state);
+  if (IsDroppedStateHeader(parts.text)) return SkipDroppedState(parts, streams);
   return StepOutcome::Continue;
 }
 
