@@ -5,17 +5,20 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTreeView>
 #include <filesystem>
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/report.hpp"
+#include "ui/folder_summary.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"
@@ -104,6 +107,14 @@ void FrmQuindral::BuildControls() {
   dir1_->sortByColumn(0, Qt::AscendingOrder);
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FrmQuindral::Dir1_Change);
   connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
+
+  // Under the controls; its text never widens the window.
+  statusBar()->setObjectName(QStringLiteral("sbrStatus"));
+  statusBar()->setSizeGripEnabled(false);
+  status_ = new QLabel(statusBar());
+  status_->setObjectName(QStringLiteral("lblStatus"));
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(status_, 1);
 }
 
 FrmQuindral::~FrmQuindral() {
@@ -126,13 +137,21 @@ void FrmQuindral::Dir1_Change(const QModelIndex& current) {
   folderPath_ = FromCore(conversion::FolderPath(NativePath(folder_)));
   const int volume = SelectVolumeOf(folder_);
   if (volume >= 0) volumeFolders_.insert(volumes_[volume].rootPath, folder_);
+  RefreshStatus();
+}
+
+void FrmQuindral::RefreshStatus() { ShowStatus(SummarizeFolder(NativePath(folder_), *files_)); }
+
+void FrmQuindral::ShowStatus(const conversion::Result<FolderSummary>& summary) {
+  status_->setText(summary ? StatusText(summary.value()) : FromCore(summary.failure().Describe()));
+  status_->setToolTip(status_->text());
 }
 
 void FrmQuindral::cmdConvertir_Click() {
   // Disabled for the whole run and while its question and message box are open.
   setEnabled(false);
   const std::filesystem::path folder = NativePath(folder_);
-  if (ConfirmConversion(folder)) {
+  if (CheckCharacterFiles() && ConfirmConversion(folder)) {
     const auto outcome = conversion::RunConversion(folder, *files_);
     if (outcome.ok()) {
       boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
@@ -140,8 +159,17 @@ void FrmQuindral::cmdConvertir_Click() {
     } else {
       ShowFailure(outcome.failure());
     }
+    RefreshStatus();
   }
   setEnabled(true);
+}
+
+bool FrmQuindral::CheckCharacterFiles() {
+  const auto summary = SummarizeFolder(NativePath(folder_), *files_);
+  ShowStatus(summary);  // the folder may have changed since it was chosen
+  if (!summary || summary.value().HasCharacterFiles()) return true;  // a failed look is reported by the run
+  boxes_->Show(this, WarningMessage(texts::Text(texts::kNoCharacterFiles)));
+  return false;
 }
 
 bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {

@@ -1,5 +1,5 @@
-// The main window: pick the character's folder, convert it, read about the
-// program, leave.
+// The main window: pick the character's folder, see what it holds, convert
+// it, read about the program, leave.
 #pragma once
 
 #include <QFileIconProvider>
@@ -12,9 +12,11 @@
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/folder_summary.hpp"
 #include "ui/volumes.hpp"
 
 class QFileSystemModel;
+class QLabel;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
@@ -47,10 +49,14 @@ class FrmQuindral : public QMainWindow {
  private:
   void BuildControls();
   void cmdConvertir_Click();
+  // Says so in a box and returns false when the folder holds no character file.
+  bool CheckCharacterFiles();
   // Checks whether `folder` was converted before and, if so, asks the user; false when the
   // conversion must not go on (the user said "Não", or the check failed and was reported).
   bool ConfirmConversion(const std::filesystem::path& folder);
   void ShowFailure(const conversion::Failure& failure);
+  void RefreshStatus();
+  void ShowStatus(const conversion::Result<FolderSummary>& summary);
   void cmdSair_Click();
   void mnuAbout_Click();
   void Drive1_Change(int index);
@@ -71,6 +77,7 @@ class FrmQuindral : public QMainWindow {
   VolumeSelector* drive1_ = nullptr;
   QTreeView* dir1_ = nullptr;
   QFileSystemModel* folders_ = nullptr;
+  QLabel* status_ = nullptr;
 
   QString folder_;      // the folder Dir1 shows
   QString folderPath_;  // folder_ followed by one separator

@@ -15,6 +15,11 @@ inline constexpr char kAboutEntry[] = "Sobre o Quindral";
 inline constexpr char kVolumesTip[] = "Volumes do computador";
 inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
 
+// Status line: the chosen folder's character.
+inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
+inline constexpr char kAlreadyConvertedMark[] = "já convertido";
+inline constexpr char kStatusSeparator[] = " · ";
+
 // About window.
 inline constexpr char kAboutCaption[] = "Sobre o Quindral....";
 inline constexpr char kAboutTitle[] = "QUINDRAL 2.0";

@@ -1,5 +1,5 @@
-// The main window: its controls, the folder it converts, a conversion with
-// its question and message box, volumes, the About entry and "Sair".
+// The main window: its controls, the folder it converts, the status line, a
+// conversion with its question and message box, volumes, the About entry and "Sair".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,9 +8,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +101,11 @@ void WhenABoxOpens(QObject* context, const std::function<void(QMessageBox&)>& an
     }
   });
 }
+
+// File names and their bytes.
+using FileMap = QMap<QString, QByteArray>;
+
+QString StatusOf(QWidget& window) { return Named<QLabel>(&window, "lblStatus")->text(); }
 
 // A file system whose reads of one file fail, as a damaged disk does.
 class UnreadableFile : public quindral::conversion::LocalFileSystem {
@@ -542,6 +549,65 @@ class FrmQuindralTest : public QObject {
     QVERIFY(modal);
     QVERIFY(boxes_.shown.empty());
     QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void theStatusLineTellsWhatTheFolderHolds_data() {
+    QTest::addColumn<FileMap>("files");
+    QTest::addColumn<QString>("expected");
+    const QByteArray converted = "[Info]\r\n" + kVersionLine + "\r\nname = \"Hero\"\r\n";
+    QTest::newRow("a character") << FileMap{{"hero.def", kDefinitionFile},
+                                            {"hero.air", kAnimationFile},
+                                            {"hero.cns", kStateFile},
+                                            {"hero.cmd", kCommandFile}}
+                                 << QString::fromUtf8("Hero · 1 .def · 1 .air · 1 .cns · 1 .cmd");
+    QTest::newRow("a converted character")
+        << FileMap{{"hero.def", converted}, {"hero.CNS", kStateFile}, {"moves.cns", kStateFile}}
+        << QString::fromUtf8("Hero · 1 .def · 0 .air · 2 .cns · 0 .cmd · já convertido");
+    QTest::newRow("the name in the second definition file")
+        << FileMap{{"a.def", "[Files]\r\ncmd = a.cmd\r\n"}, {"b.def", "[Info]\r\nname = Zed\r\n"}}
+        << QString::fromUtf8("Zed · 2 .def · 0 .air · 0 .cns · 0 .cmd");
+    QTest::newRow("no definition file") << FileMap{{"hero.cmd", kCommandFile}}
+                                        << QString::fromUtf8("0 .def · 0 .air · 0 .cns · 1 .cmd");
+    QTest::newRow("an empty folder") << FileMap{} << QStringLiteral("Nenhum arquivo de personagem nesta pasta");
+    QTest::newRow("other files only") << FileMap{{"readme.txt", "hi"}, {"hero.def.bak", "x"}}
+                                      << QStringLiteral("Nenhum arquivo de personagem nesta pasta");
+  }
+
+  void theStatusLineTellsWhatTheFolderHolds() {
+    QFETCH(FileMap, files);
+    QFETCH(QString, expected);
+    const QString folder = MakeFolder(QStringLiteral("status/") + QString::fromLatin1(QTest::currentDataTag()));
+    for (auto file = files.cbegin(); file != files.cend(); ++file) WriteFile(folder + '/' + file.key(), file.value());
+    const auto window = OpenWindow(folder);
+    QCOMPARE(StatusOf(*window), expected);
+  }
+
+  void theWindowGrowsByTheStatusLineOnly() {
+    const QString hero = MakeFolder(QStringLiteral("grow/hero"));
+    WriteFile(hero + QStringLiteral("/hero.def"), "[Info]\r\nname = \"" + QByteArray(300, 'W') + "\"\r\n");
+    const auto window = OpenWindow(hero);
+    QVERIFY(StatusOf(*window).startsWith(QStringLiteral("WWWW")));
+    QStatusBar* status = window->statusBar();
+    QCOMPARE(status->objectName(), QStringLiteral("sbrStatus"));
+    QCOMPARE(window->centralWidget()->size(), QSize(401, 168));
+    QCOMPARE(window->size(), QSize(401, window->menuBar()->height() + 168 + status->height()));
+    QCOMPARE(status->y(), window->centralWidget()->geometry().bottom() + 1);
+  }
+
+  void aFolderWithoutCharacterFilesIsSaidSoInsteadOfConverting() {
+    const QString empty = MakeFolder(QStringLiteral("nothing/here"));
+    WriteFile(empty + QStringLiteral("/readme.txt"), "hi");
+    const auto window = OpenWindow(empty);
+    bool enabledWhileOpen = true;
+    boxes_.whileOpen = [&] { enabledWhileOpen = window->isEnabled(); };
+    QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton);
+    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text, QStringLiteral("Nenhum arquivo de personagem nesta pasta"));
+    QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
+    QCOMPARE(boxes_.shown.front().request.caption, QStringLiteral("Quindral"));
+    QVERIFY(!enabledWhileOpen);
+    QVERIFY(window->isEnabled());
+    QCOMPARE(ReadTree(empty).keys(), QStringList{QStringLiteral("readme.txt")});  // no Backup
   }
 
   // Runs the application's event loop, so it comes last.
