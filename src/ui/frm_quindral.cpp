@@ -1,5 +1,6 @@
 #include "ui/frm_quindral.hpp"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "ui/twips.hpp"
 #include "ui/ui_texts.hpp"
 #include "ui/volume_selector.hpp"
+#include "ui/worker.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -118,6 +120,7 @@ void FrmQuindral::BuildControls() {
 }
 
 FrmQuindral::~FrmQuindral() {
+  work_.waitForFinished();  // the worker reports to this window's widgets
   delete folders_;  // before the icon provider it uses
 }
 
@@ -152,16 +155,10 @@ void FrmQuindral::cmdConvertir_Click() {
   setEnabled(false);
   const std::filesystem::path folder = NativePath(folder_);
   if (CheckCharacterFiles() && ConfirmConversion(folder)) {
-    const auto outcome = conversion::RunConversion(folder, *files_);
-    if (outcome.ok()) {
-      boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
-                                      FromCore(conversion::ChangeReport(outcome.value().files))));
-    } else {
-      ShowFailure(outcome.failure());
-    }
-    RefreshStatus();
+    StartConversion(folder);
+  } else {
+    setEnabled(true);
   }
-  setEnabled(true);
 }
 
 bool FrmQuindral::CheckCharacterFiles() {
@@ -170,6 +167,22 @@ bool FrmQuindral::CheckCharacterFiles() {
   if (!summary || summary.value().HasCharacterFiles()) return true;  // a failed look is reported by the run
   boxes_->Show(this, WarningMessage(texts::Text(texts::kNoCharacterFiles)));
   return false;
+}
+
+void FrmQuindral::StartConversion(const std::filesystem::path& folder) {
+  status_->setText(texts::Text(texts::kConverting));
+  work_ = RunOnWorker(
+      this, [folder, files = files_] { return conversion::RunConversion(folder, *files); },
+      [this, folder](const conversion::Result<conversion::ConversionOutcome>& outcome) {
+        if (outcome.ok()) {
+          boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
+                                          FromCore(conversion::ChangeReport(outcome.value().files))));
+        } else {
+          ShowFailure(outcome.failure());
+        }
+        RefreshStatus();
+        setEnabled(true);
+      });
 }
 
 bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
@@ -191,6 +204,14 @@ void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }
 void FrmQuindral::mnuAbout_Click() {
   FrmAbout about(*urls_, *boxes_, this);
   about.exec();
+}
+
+void FrmQuindral::closeEvent(QCloseEvent* event) {
+  if (work_.isRunning()) {
+    event->ignore();
+  } else {
+    QMainWindow::closeEvent(event);
+  }
 }
 
 void FrmQuindral::Drive1_Change(int index) {

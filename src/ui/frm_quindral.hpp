@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFileIconProvider>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include "ui/folder_summary.hpp"
 #include "ui/volumes.hpp"
 
+class QCloseEvent;
 class QFileSystemModel;
 class QLabel;
 class QModelIndex;
@@ -38,6 +40,7 @@ class FrmQuindral : public QMainWindow {
 
  public:
   explicit FrmQuindral(const QString& startFolder, MainWindowSeams seams = {}, QWidget* parent = nullptr);
+  // Waits for work in hand to end.
   ~FrmQuindral() override;
 
   // The folder Dir1 shows, followed by one separator: the folder a conversion converts.
@@ -45,6 +48,10 @@ class FrmQuindral : public QMainWindow {
 
   // Points Dir1 at `folder`, which updates FolderPath; false when the tree cannot show it.
   bool SetFolder(const QString& folder);
+
+ protected:
+  // Refused while work is in hand, so no conversion is cut short.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -54,6 +61,8 @@ class FrmQuindral : public QMainWindow {
   // Checks whether `folder` was converted before and, if so, asks the user; false when the
   // conversion must not go on (the user said "Não", or the check failed and was reported).
   bool ConfirmConversion(const std::filesystem::path& folder);
+  // Converts `folder` on a worker with the window disabled, then shows the completion box.
+  void StartConversion(const std::filesystem::path& folder);
   void ShowFailure(const conversion::Failure& failure);
   void RefreshStatus();
   void ShowStatus(const conversion::Result<FolderSummary>& summary);
@@ -78,6 +87,8 @@ class FrmQuindral : public QMainWindow {
   QTreeView* dir1_ = nullptr;
   QFileSystemModel* folders_ = nullptr;
   QLabel* status_ = nullptr;
+
+  QFuture<void> work_;  // the conversion last handed to a worker
 
   QString folder_;      // the folder Dir1 shows
   QString folderPath_;  // folder_ followed by one separator

@@ -19,6 +19,7 @@ inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
 inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
 inline constexpr char kAlreadyConvertedMark[] = "já convertido";
 inline constexpr char kStatusSeparator[] = " · ";
+inline constexpr char kConverting[] = "Convertendo…";
 
 // About window.
 inline constexpr char kAboutCaption[] = "Sobre o Quindral....";

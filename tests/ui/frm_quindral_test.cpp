@@ -1,5 +1,6 @@
 // The main window: its controls, the folder it converts, the status line, a
-// conversion with its question and message box, volumes, the About entry and "Sair".
+// conversion on a worker with its question and message box, volumes, the
+// About entry and "Sair".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -22,14 +23,17 @@
 #include <memory>
 #include <system_error>
 
+#include "held_file_system.hpp"
 #include "recording_seams.hpp"
 #include "ui/frm_quindral.hpp"
 
 using quindral::ui::FrmQuindral;
 using quindral::ui::MainWindowSeams;
 using quindral::ui::Volume;
+using quindral::ui::testing::HeldFileSystem;
 using quindral::ui::testing::RecordingMessageBoxes;
 using quindral::ui::testing::RecordingUrlOpener;
+using quindral::ui::testing::ReleaseOnExit;
 
 namespace {
 
@@ -105,7 +109,21 @@ void WhenABoxOpens(QObject* context, const std::function<void(QMessageBox&)>& an
 // File names and their bytes.
 using FileMap = QMap<QString, QByteArray>;
 
+std::filesystem::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 QString StatusOf(QWidget& window) { return Named<QLabel>(&window, "lblStatus")->text(); }
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
 
 // A file system whose reads of one file fail, as a damaged disk does.
 class UnreadableFile : public quindral::conversion::LocalFileSystem {
@@ -236,7 +254,7 @@ class FrmQuindralTest : public QObject {
     };
     ClickAsUser(convert);
 
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& shown = boxes_.shown.front();
     QCOMPARE(shown.owner, window.get());
     QCOMPARE(shown.request.text, CompletionText(hero));
@@ -265,20 +283,18 @@ class FrmQuindralTest : public QObject {
       bool closedByOk = false;
       QString details;
     } seen;
-    QTimer::singleShot(0, &window, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
+    WhenABoxOpens(&window, [&](QMessageBox& box) {
       int answers = 0;
-      for (QAbstractButton* button : box->buttons()) answers += box->buttonRole(button) != QMessageBox::ActionRole;
-      seen = {true, box->windowTitle(), box->text(), box->icon(), answers, box->standardButtons(),
-              window.isEnabled(), false, box->detailedText()};
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
-      seen.closedByOk = !box->isVisible();
-      if (box->isVisible()) box->done(QMessageBox::Cancel);
+      for (QAbstractButton* button : box.buttons()) answers += box.buttonRole(button) != QMessageBox::ActionRole;
+      seen = {true, box.windowTitle(), box.text(), box.icon(), answers, box.standardButtons(),
+              window.isEnabled(), false, box.detailedText()};
+      if (QAbstractButton* ok = box.button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
+      seen.closedByOk = !box.isVisible();
+      if (box.isVisible()) box.done(QMessageBox::Cancel);
     });
     QTest::mouseClick(Named<QPushButton>(&window, "cmdConvertir"), Qt::LeftButton);
 
-    QVERIFY(seen.found);
+    QTRY_VERIFY(seen.found);
     QCOMPARE(seen.caption, QStringLiteral("Quindral"));
     QCOMPARE(seen.text, CompletionText(hero));
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -297,7 +313,7 @@ class FrmQuindralTest : public QObject {
 
     QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton);
 
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& shown = boxes_.shown.front();
     QVERIFY(!shown.asked);
     QCOMPARE(shown.request.text, CompletionText(hero));
@@ -316,7 +332,7 @@ class FrmQuindralTest : public QObject {
     const auto window = OpenWindow(hero);
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
     ClickAsUser(convert);
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const QMap<QString, QByteArray> converted = ReadTree(hero);
     QVERIFY(converted.value(QStringLiteral("hero.def")).contains(kVersionLine));
 
@@ -348,7 +364,7 @@ class FrmQuindralTest : public QObject {
     boxes_.answer = true;
     ClickAsUser(convert);
 
-    QCOMPARE(boxes_.shown.size(), size_t{4});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{4});
     QVERIFY(boxes_.shown[2].asked);
     QVERIFY(!boxes_.shown[3].asked);
     QCOMPARE(boxes_.shown[3].request.text, CompletionText(hero));
@@ -445,6 +461,7 @@ class FrmQuindralTest : public QObject {
         if (question.isVisible()) question.done(QMessageBox::No);
       });
       QTest::mouseClick(convert, Qt::LeftButton);
+      QTRY_VERIFY(!completion.isEmpty());  // the run ends on a worker, after the click
     }
 
     QCOMPARE(completion, CompletionText(hero));
@@ -463,7 +480,7 @@ class FrmQuindralTest : public QObject {
 
     QTest::mouseClick(convert, Qt::LeftButton);
 
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& failure = boxes_.shown.front().request;
     QVERIFY2(failure.text.contains(hero + QStringLiteral("/Backup")), qPrintable(failure.text));
     QVERIFY(!failure.text.contains(QStringLiteral("Seu Personagem")));
@@ -477,7 +494,7 @@ class FrmQuindralTest : public QObject {
     // The program goes on: once the obstacle is gone the same window converts.
     QVERIFY(QFile::remove(hero + QStringLiteral("/Backup")));
     QTest::mouseClick(convert, Qt::LeftButton);
-    QCOMPARE(boxes_.shown.size(), size_t{2});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{2});
     QCOMPARE(boxes_.shown.back().request.text, CompletionText(hero));
   }
 
@@ -608,6 +625,35 @@ class FrmQuindralTest : public QObject {
     QVERIFY(!enabledWhileOpen);
     QVERIFY(window->isEnabled());
     QCOMPARE(ReadTree(empty).keys(), QStringList{QStringLiteral("readme.txt")});  // no Backup
+  }
+
+  void aConversionRunsOnAWorkerWhileTheWindowRepaints() {
+    const QString hero = MakeFolder(QStringLiteral("worker/hero"));
+    WriteCharacter(hero);
+    HeldFileSystem files(Native(hero + QStringLiteral("/hero.cmd")));
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
+    const ReleaseOnExit release(files);
+    window.show();
+    auto* status = Named<QLabel>(&window, "lblStatus");
+    PaintCounter counter;
+    status->installEventFilter(&counter);
+
+    QTest::mouseClick(Named<QPushButton>(&window, "cmdConvertir"), Qt::LeftButton);
+    QTRY_VERIFY(files.Reached());  // the run is in hand on the worker, and the event loop turns
+    QVERIFY(!window.isEnabled());
+    QCOMPARE(status->text(), QString::fromUtf8("Convertendo…"));
+    const int painted = counter.paints;
+    status->update();
+    QTRY_VERIFY(counter.paints > painted);
+    QVERIFY(!window.close());  // closing waits for the run
+    QVERIFY(boxes_.shown.empty());
+
+    files.Release();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text, CompletionText(hero));
+    QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::NoIcon);
+    QVERIFY(window.isEnabled());
+    QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido")), qPrintable(status->text()));
   }
 
   // Runs the application's event loop, so it comes last.
