@@ -3,12 +3,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -41,6 +45,15 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   return button;
 }
 
+// The first local folder among the dropped items; empty when there is none.
+QString DroppedFolder(const QMimeData* dropped) {
+  if (!dropped || !dropped->hasUrls()) return {};
+  for (const QUrl& url : dropped->urls()) {
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()) return url.toLocalFile();
+  }
+  return {};
+}
+
 }  // namespace
 
 FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWidget* parent)
@@ -55,6 +68,7 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
   // A fixed single border with a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
+  setAcceptDrops(true);
   BuildControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -109,6 +123,11 @@ void FrmQuindral::BuildControls() {
   dir1_->sortByColumn(0, Qt::AscendingOrder);
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FrmQuindral::Dir1_Change);
   connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
+
+  // Choose the folder, then act on it.
+  setTabOrder(drive1_, dir1_);
+  setTabOrder(dir1_, convert);
+  setTabOrder(convert, quit);
 
   // Under the controls; its text never widens the window.
   statusBar()->setObjectName(QStringLiteral("sbrStatus"));
@@ -204,6 +223,17 @@ void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }
 void FrmQuindral::mnuAbout_Click() {
   FrmAbout about(*urls_, *boxes_, this);
   about.exec();
+}
+
+void FrmQuindral::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFolder(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void FrmQuindral::dropEvent(QDropEvent* event) {
+  const QString folder = DroppedFolder(event->mimeData());
+  if (folder.isEmpty()) return;
+  event->acceptProposedAction();
+  SetFolder(folder);
 }
 
 void FrmQuindral::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,5 @@
-// The main window: pick the character's folder, see what it holds, convert
-// it, read about the program, leave.
+// The main window: pick the character's folder (or drop it on the window),
+// see what it holds, convert it, read about the program, leave.
 #pragma once
 
 #include <QFileIconProvider>
@@ -17,6 +17,8 @@
 #include "ui/volumes.hpp"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileSystemModel;
 class QLabel;
 class QModelIndex;
@@ -50,6 +52,8 @@ class FrmQuindral : public QMainWindow {
   bool SetFolder(const QString& folder);
 
  protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   // Refused while work is in hand, so no conversion is cut short.
   void closeEvent(QCloseEvent* event) override;
 

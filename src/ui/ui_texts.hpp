@@ -9,9 +9,10 @@ inline constexpr char kAppTitle[] = "Quindral";
 
 // Main window.
 inline constexpr char kMainCaption[] = "Quindral ";  // the trailing space is part of the caption
-inline constexpr char kConvert[] = "Converter";
-inline constexpr char kQuit[] = "Sair";
-inline constexpr char kAboutEntry[] = "Sobre o Quindral";
+// An "&" marks the letter that Alt takes to the control; it is not shown.
+inline constexpr char kConvert[] = "&Converter";
+inline constexpr char kQuit[] = "&Sair";
+inline constexpr char kAboutEntry[] = "Sobre o &Quindral";
 inline constexpr char kVolumesTip[] = "Volumes do computador";
 inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
 

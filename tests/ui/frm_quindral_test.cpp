@@ -1,6 +1,6 @@
-// The main window: its controls, the folder it converts, the status line, a
-// conversion on a worker with its question and message box, volumes, the
-// About entry and "Sair".
+// The main window: its controls, the folder it converts (picked or dropped),
+// the status line, a conversion on a worker with its question and message box,
+// volumes, the keyboard, the About entry and "Sair".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -80,6 +81,12 @@ QString CompletionText(const QString& folder) {
   return QString::fromUtf8("Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
                            "Tem copias de Segurança no diretorio:\n\r") +
          folder + QStringLiteral("/Backup");
+}
+
+// A caption as it is shown: the "&" that marks a mnemonic is not.
+QString Visible(const QString& caption) {
+  QString shown = caption;
+  return shown.remove(QLatin1Char('&'));
 }
 
 template <typename T>
@@ -208,11 +215,11 @@ class FrmQuindralTest : public QObject {
       QVERIFY2(widget, control.name);
       QCOMPARE(widget->parentWidget(), window.centralWidget());
       QCOMPARE(widget->geometry(), control.place);
-      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), control.caption);
+      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(Visible(button->text()), control.caption);
     }
     auto* about = Named<QAction>(&window, "mnuAbout");
     QVERIFY(about);
-    QCOMPARE(about->text(), QStringLiteral("Sobre o Quindral"));
+    QCOMPARE(Visible(about->text()), QStringLiteral("Sobre o Quindral"));
     QVERIFY(!about->menu());
     QVERIFY(window.menuBar()->actions().contains(about));
   }
@@ -654,6 +661,63 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::NoIcon);
     QVERIFY(window.isEnabled());
     QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido")), qPrintable(status->text()));
+  }
+
+  void aFolderDroppedOnTheWindowIsChosen() {
+    const QString start = MakeFolder(QStringLiteral("drop/start"));
+    const QString hero = MakeFolder(QStringLiteral("drop/hero"));
+    WriteCharacter(hero);
+    const auto window = OpenWindow(start);
+    auto* tree = Named<QTreeView>(window.get(), "Dir1");
+    QVERIFY(!tree->acceptDrops() && !tree->viewport()->acceptDrops());  // a drop on the list reaches the window
+    const auto drop = [&](const QString& path) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      const QPoint onTheList = tree->geometry().center();
+      QDragEnterEvent enter(onTheList, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window.get(), &enter);
+      if (!enter.isAccepted()) return false;
+      QDropEvent dropped(onTheList, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window.get(), &dropped);
+      return dropped.isAccepted();
+    };
+
+    QVERIFY(!drop(hero + QStringLiteral("/hero.def")));  // a file is not taken
+    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QVERIFY(drop(hero));
+    QCOMPARE(window->FolderPath(), hero + QLatin1Char('/'));
+    QCOMPARE(qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), hero);
+    QVERIFY(StatusOf(*window).startsWith(QString::fromUtf8("Hero · ")));
+  }
+
+  void buttonsAndMenusHaveMnemonicsAndTabGoesFromTheFolderToTheButtons() {
+    const auto window = OpenWindow(MakeFolder(QStringLiteral("keyboard")));
+    auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
+    struct Caption {
+      QString text;
+      QString shown;
+      QKeySequence mnemonic;
+    };
+    const Caption captions[] = {
+        {convert->text(), QStringLiteral("Converter"), QKeySequence(Qt::ALT | Qt::Key_C)},
+        {Named<QPushButton>(window.get(), "cmdSair")->text(), QStringLiteral("Sair"),
+         QKeySequence(Qt::ALT | Qt::Key_S)},
+        {Named<QAction>(window.get(), "mnuAbout")->text(), QStringLiteral("Sobre o Quindral"),
+         QKeySequence(Qt::ALT | Qt::Key_Q)},
+    };
+    for (const Caption& caption : captions) {
+      QCOMPARE(Visible(caption.text), caption.shown);
+      QCOMPARE(QKeySequence::mnemonic(caption.text), caption.mnemonic);
+    }
+    QCOMPARE(convert->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
+
+    QStringList order;
+    QWidget* widget = Named<QWidget>(window.get(), "Drive1");
+    do {
+      if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+      widget = widget->nextInFocusChain();
+    } while (widget != Named<QWidget>(window.get(), "Drive1") && order.size() < 4);
+    QCOMPARE(order, (QStringList{"Drive1", "Dir1", "cmdConvertir", "cmdSair"}));
   }
 
   // Runs the application's event loop, so it comes last.
