@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -22,9 +23,11 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
+#include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
 #include "ui/folder_summary.hpp"
 #include "ui/frm_about.hpp"
+#include "ui/frm_preview.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"
 #include "ui/ui_texts.hpp"
@@ -69,6 +72,7 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setAcceptDrops(true);
+  BuildMenu();
   BuildControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -78,11 +82,19 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
   SetFolder(startFolder);  // Form_Load: raises Dir1_Change like any other change
 }
 
-void FrmQuindral::BuildControls() {
+void FrmQuindral::BuildMenu() {
+  QMenu* character = menuBar()->addMenu(texts::Text(texts::kCharacterMenu));
+  character->setObjectName(QStringLiteral("mnuPersonagem"));
+  QAction* preview = character->addAction(texts::Text(texts::kPreviewEntry));
+  preview->setObjectName(QStringLiteral("mnuPrevia"));
+  connect(preview, &QAction::triggered, this, &FrmQuindral::mnuPrevia_Click);
+
   QAction* about = menuBar()->addAction(texts::Text(texts::kAboutEntry));
   about->setObjectName(QStringLiteral("mnuAbout"));
   connect(about, &QAction::triggered, this, &FrmQuindral::mnuAbout_Click);
+}
 
+void FrmQuindral::BuildControls() {
   auto* client = new QWidget(this);
   client->setFixedSize(TwipsSize(6015, 2520));
   setCentralWidget(client);
@@ -219,6 +231,27 @@ void FrmQuindral::ShowFailure(const conversion::Failure& failure) {
 }
 
 void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }
+
+void FrmQuindral::mnuPrevia_Click() {
+  setEnabled(false);
+  if (!CheckCharacterFiles()) {
+    setEnabled(true);
+    return;
+  }
+  const std::filesystem::path folder = NativePath(folder_);
+  work_ = RunOnWorker(
+      this, [folder, files = files_] { return conversion::PreviewConversion(folder, *files); },
+      [this](conversion::Result<std::vector<conversion::FilePreview>> preview) {
+        setEnabled(true);
+        if (!preview) {
+          const QString reason = FromCore(preview.failure().Describe());
+          boxes_->Show(this, WarningMessage(texts::Text(texts::kPreviewFailed).arg(reason)));
+          return;
+        }
+        FrmPreview dialog(std::move(preview.value()), this);
+        if (dialog.exec() == QDialog::Accepted) cmdConvertir_Click();
+      });
+}
 
 void FrmQuindral::mnuAbout_Click() {
   FrmAbout about(*urls_, *boxes_, this);

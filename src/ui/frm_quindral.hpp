@@ -1,5 +1,5 @@
 // The main window: pick the character's folder (or drop it on the window),
-// see what it holds, convert it, read about the program, leave.
+// see what it holds, preview and convert it, read about the program, leave.
 #pragma once
 
 #include <QFileIconProvider>
@@ -59,6 +59,7 @@ class FrmQuindral : public QMainWindow {
 
  private:
   void BuildControls();
+  void BuildMenu();
   void cmdConvertir_Click();
   // Says so in a box and returns false when the folder holds no character file.
   bool CheckCharacterFiles();
@@ -71,6 +72,7 @@ class FrmQuindral : public QMainWindow {
   void RefreshStatus();
   void ShowStatus(const conversion::Result<FolderSummary>& summary);
   void cmdSair_Click();
+  void mnuPrevia_Click();
   void mnuAbout_Click();
   void Drive1_Change(int index);
   void Dir1_Change(const QModelIndex& current);
@@ -92,7 +94,7 @@ class FrmQuindral : public QMainWindow {
   QFileSystemModel* folders_ = nullptr;
   QLabel* status_ = nullptr;
 
-  QFuture<void> work_;  // the conversion last handed to a worker
+  QFuture<void> work_;  // the conversion or preview last handed to a worker
 
   QString folder_;      // the folder Dir1 shows
   QString folderPath_;  // folder_ followed by one separator

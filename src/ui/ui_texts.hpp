@@ -15,12 +15,22 @@ inline constexpr char kQuit[] = "&Sair";
 inline constexpr char kAboutEntry[] = "Sobre o &Quindral";
 inline constexpr char kVolumesTip[] = "Volumes do computador";
 inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
+inline constexpr char kCharacterMenu[] = "&Personagem";
+inline constexpr char kPreviewEntry[] = "&Prévia das mudanças…";
 
 // Status line: the chosen folder's character.
 inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
 inline constexpr char kAlreadyConvertedMark[] = "já convertido";
 inline constexpr char kStatusSeparator[] = " · ";
 inline constexpr char kConverting[] = "Convertendo…";
+
+// Preview of a conversion.
+inline constexpr char kPreviewCaption[] = "Prévia das mudanças";
+inline constexpr char kPreviewOldNumber[] = "Antes";
+inline constexpr char kPreviewNewNumber[] = "Depois";
+inline constexpr char kPreviewLine[] = "Linha";
+inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed lines
+inline constexpr char kClose[] = "&Fechar";
 
 // About window.
 inline constexpr char kAboutCaption[] = "Sobre o Quindral....";
@@ -35,6 +45,7 @@ inline constexpr char kVolumeUnreadable[] =
 inline constexpr char kFolderMissing[] =
     "A pasta %1 não existe ou não pode ser lida.\nSerá mostrada a pasta do programa.";
 inline constexpr char kLinkFailed[] = "Não foi possível abrir %1.";
+inline constexpr char kPreviewFailed[] = "Não foi possível calcular a prévia.\n\n%1";
 // The answers of a yes-or-no question.
 inline constexpr char kYes[] = "Sim";
 inline constexpr char kNo[] = "Não";

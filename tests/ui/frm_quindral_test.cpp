@@ -1,6 +1,6 @@
 // The main window: its controls, the folder it converts (picked or dropped),
 // the status line, a conversion on a worker with its question and message box,
-// volumes, the keyboard, the About entry and "Sair".
+// the preview, volumes, the keyboard, the About entry and "Sair".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +114,32 @@ void WhenABoxOpens(QObject* context, const std::function<void(QMessageBox&)>& an
       WhenABoxOpens(context, answer);
     }
   });
+}
+
+// Runs `answer` on the next modal window named `name`, once the event loop turns;
+// gives up when `context` is destroyed.
+void WhenAWindowOpens(QObject* context, const QString& name, const std::function<void(QWidget&)>& answer) {
+  QTimer::singleShot(0, context, [context, name, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->objectName() == name) {
+      answer(*modal);
+    } else {
+      WhenAWindowOpens(context, name, answer);
+    }
+  });
+}
+
+// The texts of a table's cells, row by row, the columns joined by "|".
+QStringList TableRows(const QTableWidget& table) {
+  QStringList rows;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      cells << (table.item(row, column) ? table.item(row, column)->text() : QString());
+    }
+    rows << cells.join(QLatin1Char('|'));
+  }
+  return rows;
 }
 
 // File names and their bytes.
@@ -618,19 +647,27 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(status->y(), window->centralWidget()->geometry().bottom() + 1);
   }
 
-  void aFolderWithoutCharacterFilesIsSaidSoInsteadOfConverting() {
+  void aFolderWithoutCharacterFilesIsSaidSoInsteadOfConvertingOrPreviewing() {
     const QString empty = MakeFolder(QStringLiteral("nothing/here"));
     WriteFile(empty + QStringLiteral("/readme.txt"), "hi");
     const auto window = OpenWindow(empty);
-    bool enabledWhileOpen = true;
-    boxes_.whileOpen = [&] { enabledWhileOpen = window->isEnabled(); };
-    QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton);
-    QCOMPARE(boxes_.shown.size(), size_t{1});
-    QCOMPARE(boxes_.shown.front().request.text, QStringLiteral("Nenhum arquivo de personagem nesta pasta"));
-    QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
-    QCOMPARE(boxes_.shown.front().request.caption, QStringLiteral("Quindral"));
-    QVERIFY(!enabledWhileOpen);
-    QVERIFY(window->isEnabled());
+    const std::function<void()> actions[] = {
+        [&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton); },
+        [&] { Named<QAction>(window.get(), "mnuPrevia")->trigger(); },
+    };
+    for (const auto& act : actions) {
+      boxes_ = RecordingMessageBoxes();
+      bool enabledWhileOpen = true;
+      boxes_.whileOpen = [&] { enabledWhileOpen = window->isEnabled(); };
+      act();
+      QCOMPARE(boxes_.shown.size(), size_t{1});
+      QCOMPARE(boxes_.shown.front().request.text, QStringLiteral("Nenhum arquivo de personagem nesta pasta"));
+      QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
+      QCOMPARE(boxes_.shown.front().request.caption, QStringLiteral("Quindral"));
+      QVERIFY(!enabledWhileOpen);
+      QVERIFY(window->isEnabled());
+      QVERIFY(!QApplication::activeModalWidget());
+    }
     QCOMPARE(ReadTree(empty).keys(), QStringList{QStringLiteral("readme.txt")});  // no Backup
   }
 
@@ -690,9 +727,80 @@ class FrmQuindralTest : public QObject {
     QVERIFY(StatusOf(*window).startsWith(QString::fromUtf8("Hero · ")));
   }
 
+  void thePreviewShowsTheChangedLinesOfEachFileAndConvertsOnlyWhenAsked() {
+    const QString aurora = MakeFolder(QStringLiteral("preview/aurora"));
+    const QDir sample(QStringLiteral(QUINDRAL_SOURCE_DIR "/examples/aurora"));
+    for (const QString& name : sample.entryList(QDir::Files))
+      QVERIFY(QFile::copy(sample.filePath(name), aurora + '/' + name));
+    const QMap<QString, QByteArray> before = ReadTree(aurora);
+    const auto window = OpenWindow(aurora);
+
+    QStringList files, definitionRows, animationRows;
+    QColor removed, added;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmPrevia"), [&](QWidget& dialog) {
+      auto* list = Named<QListWidget>(&dialog, "lstArquivos");
+      auto* table = Named<QTableWidget>(&dialog, "tblMudancas");
+      for (int row = 0; row < list->count(); ++row) files << list->item(row)->text();
+      definitionRows = TableRows(*table);  // the first file is shown at once
+      removed = table->item(1, 2)->foreground().color();
+      added = table->item(0, 2)->foreground().color();
+      list->setCurrentRow(1);
+      animationRows = TableRows(*table);
+      QTest::keyClick(list, Qt::Key_Escape);  // closes the dialog from the list that has the focus
+    });
+    Named<QAction>(window.get(), "mnuPrevia")->trigger();
+    QTRY_VERIFY(!files.isEmpty());
+    QTRY_VERIFY(window->isEnabled());
+
+    QCOMPARE(files.size(), 5);
+    QVERIFY2(
+        files[0].startsWith(QStringLiteral("aurora.def (")) && files[0].endsWith(QStringLiteral(" linhas alteradas)")),
+        qPrintable(files[0]));
+    QVERIFY(files[1].startsWith(QStringLiteral("aurora.air (")));
+    QVERIFY(files[4].startsWith(QStringLiteral("aurora.cmd (")));
+    const QStringList definitionStart = {
+        QStringLiteral("|5|mugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0"),
+        QStringLiteral("6||displayname=\"Aurora\""),
+        QStringLiteral("|7|displayname = \"Aurora\""),
+    };
+    QCOMPARE(definitionRows.mid(0, 3), definitionStart);
+    QVERIFY(definitionRows.contains(QStringLiteral("|11|pal.defaults = 1,2,3")));
+    const QStringList animationStart = {
+        QStringLiteral("6|| Clsn2[0] = -13, 0, 16,-79"),
+        QStringLiteral("7|| Clsn2[1] =  -7,-79,  8,-92"),
+        QStringLiteral("|6|Clsn2[0] = -13, 0, 16,-79"),
+        QStringLiteral("|7|Clsn2[1] =  -7,-79,  8,-92"),
+    };
+    QCOMPARE(animationRows.mid(0, 4), animationStart);
+    const int renumbered = animationRows.indexOf(QStringLiteral("23||[Begin Action 5105] ; dizzy loop"));
+    QVERIFY(renumbered >= 0);
+    QCOMPARE(animationRows.value(renumbered + 1), QStringLiteral("|23|[Begin Action 5170]; dizzy loop"));
+    QVERIFY(removed.red() > 2 * removed.green());  // red
+    QVERIFY(added.green() > 2 * added.red());      // green
+    QVERIFY(boxes_.shown.empty());
+    QCOMPARE(ReadTree(aurora), before);  // Esc converts nothing
+
+    // "Converter" closes the preview and converts as the main button does.
+    WhenAWindowOpens(window.get(), QStringLiteral("frmPrevia"), [&](QWidget& dialog) {
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdConverter"), Qt::LeftButton);
+    });
+    Named<QAction>(window.get(), "mnuPrevia")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text, CompletionText(aurora));
+    QCOMPARE(ReadFile(aurora + QStringLiteral("/Backup/aurora.def")), before.value(QStringLiteral("aurora.def")));
+    QTRY_VERIFY(window->isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
   void buttonsAndMenusHaveMnemonicsAndTabGoesFromTheFolderToTheButtons() {
     const auto window = OpenWindow(MakeFolder(QStringLiteral("keyboard")));
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
+    auto* character = Named<QMenu>(window.get(), "mnuPersonagem");
+    QVERIFY(character);
+    // The menu comes before the About entry, and holds the preview.
+    QCOMPARE(window->menuBar()->actions(),
+             (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
+    QCOMPARE(character->actions(), (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia")}));
     struct Caption {
       QString text;
       QString shown;
@@ -702,8 +810,11 @@ class FrmQuindralTest : public QObject {
         {convert->text(), QStringLiteral("Converter"), QKeySequence(Qt::ALT | Qt::Key_C)},
         {Named<QPushButton>(window.get(), "cmdSair")->text(), QStringLiteral("Sair"),
          QKeySequence(Qt::ALT | Qt::Key_S)},
+        {character->title(), QStringLiteral("Personagem"), QKeySequence(Qt::ALT | Qt::Key_P)},
         {Named<QAction>(window.get(), "mnuAbout")->text(), QStringLiteral("Sobre o Quindral"),
          QKeySequence(Qt::ALT | Qt::Key_Q)},
+        {Named<QAction>(window.get(), "mnuPrevia")->text(), QString::fromUtf8("Prévia das mudanças…"),
+         QKeySequence(Qt::ALT | Qt::Key_P)},
     };
     for (const Caption& caption : captions) {
       QCOMPARE(Visible(caption.text), caption.shown);
