@@ -19,14 +19,19 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeView>
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
+#include "ui/collection_progress.hpp"
+#include "ui/collection_run.hpp"
 #include "ui/folder_summary.hpp"
 #include "ui/frm_about.hpp"
+#include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"
@@ -57,6 +62,9 @@ QString DroppedFolder(const QMimeData* dropped) {
   return {};
 }
 
+// As many characters at once as the machine has cores.
+std::size_t CollectionJobs() { return std::max(1U, std::thread::hardware_concurrency()); }
+
 }  // namespace
 
 FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWidget* parent)
@@ -64,6 +72,7 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
       boxes_(seams.boxes ? seams.boxes : &MachineMessageBoxes()),
       urls_(seams.urls ? seams.urls : &MachineUrlOpener()),
       files_(seams.files ? seams.files : &conversion::MachineFileSystem()),
+      folderDialog_(seams.folderDialog ? seams.folderDialog : &MachineFolderChooser()),
       listVolumes_(seams.volumes ? std::move(seams.volumes) : VolumeLister(MountedVolumes)) {
   setObjectName(QStringLiteral("frmQuindral"));
   setWindowTitle(texts::Text(texts::kMainCaption));
@@ -88,6 +97,9 @@ void FrmQuindral::BuildMenu() {
   QAction* preview = character->addAction(texts::Text(texts::kPreviewEntry));
   preview->setObjectName(QStringLiteral("mnuPrevia"));
   connect(preview, &QAction::triggered, this, &FrmQuindral::mnuPrevia_Click);
+  QAction* collection = character->addAction(texts::Text(texts::kCollectionEntry));
+  collection->setObjectName(QStringLiteral("mnuColecao"));
+  connect(collection, &QAction::triggered, this, &FrmQuindral::mnuColecao_Click);
 
   QAction* about = menuBar()->addAction(texts::Text(texts::kAboutEntry));
   about->setObjectName(QStringLiteral("mnuAbout"));
@@ -250,6 +262,46 @@ void FrmQuindral::mnuPrevia_Click() {
         }
         FrmPreview dialog(std::move(preview.value()), this);
         if (dialog.exec() == QDialog::Accepted) cmdConvertir_Click();
+      });
+}
+
+void FrmQuindral::mnuColecao_Click() {
+  const QString chosen = folderDialog_->ChooseFolder(this, texts::Text(texts::kChooseCollection), folder_);
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path root = NativePath(QDir::cleanPath(chosen));
+  setEnabled(false);
+  cancelCollection_ = false;
+  auto* progress = new CollectionProgress(root, cancelCollection_, this);
+  progress->show();
+  // The events come from the worker's threads; the progress dialog takes them on its own.
+  CollectionEvents events;
+  events.found = [progress](std::size_t count) {
+    QMetaObject::invokeMethod(progress, [progress, count] { progress->Found(count); }, Qt::QueuedConnection);
+  };
+  events.started = [progress](const std::filesystem::path& folder) {
+    QMetaObject::invokeMethod(progress, [progress, folder] { progress->Started(folder); }, Qt::QueuedConnection);
+  };
+  events.finished = [progress](const std::filesystem::path& folder) {
+    QMetaObject::invokeMethod(progress, [progress, folder] { progress->Finished(folder); }, Qt::QueuedConnection);
+  };
+  work_ = RunOnWorker(
+      this,
+      [this, root, events, files = files_] {
+        return ConvertCollection(root, *files, CollectionJobs(), cancelCollection_, events);
+      },
+      [this, root, progress](const conversion::Result<std::vector<CharacterResult>>& results) {
+        delete progress;
+        if (!results) {
+          ShowFailure(results.failure());
+        } else if (results.value().empty()) {
+          boxes_->Show(this, PlainMessage(texts::Text(texts::kNoCharacters)
+                                              .arg(FromCore(conversion::ShownFolder(root).string()))));
+        } else {
+          FrmCollection table(root, results.value(), this);
+          table.exec();
+        }
+        RefreshStatus();
+        setEnabled(true);
       });
 }
 

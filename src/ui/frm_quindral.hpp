@@ -1,5 +1,6 @@
 // The main window: pick the character's folder (or drop it on the window),
-// see what it holds, preview and convert it, read about the program, leave.
+// see what it holds, preview and convert it or a whole collection, read about
+// the program, leave.
 #pragma once
 
 #include <QFileIconProvider>
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <atomic>
 #include <filesystem>
 
 #include "conversion/files/failure.hpp"
@@ -35,6 +37,7 @@ struct MainWindowSeams {
   UrlOpener* urls = nullptr;
   VolumeLister volumes;
   conversion::FileSystem* files = nullptr;  // what a conversion reads and writes through
+  FolderChooser* folderDialog = nullptr;     // asks for a collection's folder
 };
 
 class FrmQuindral : public QMainWindow {
@@ -73,6 +76,7 @@ class FrmQuindral : public QMainWindow {
   void ShowStatus(const conversion::Result<FolderSummary>& summary);
   void cmdSair_Click();
   void mnuPrevia_Click();
+  void mnuColecao_Click();
   void mnuAbout_Click();
   void Drive1_Change(int index);
   void Dir1_Change(const QModelIndex& current);
@@ -84,6 +88,7 @@ class FrmQuindral : public QMainWindow {
   MessageBoxes* boxes_;
   UrlOpener* urls_;
   conversion::FileSystem* files_;
+  FolderChooser* folderDialog_;
   VolumeLister listVolumes_;
   QList<Volume> volumes_;
   QHash<QString, QString> volumeFolders_;  // the folder last shown on each volume, by its root
@@ -94,7 +99,8 @@ class FrmQuindral : public QMainWindow {
   QFileSystemModel* folders_ = nullptr;
   QLabel* status_ = nullptr;
 
-  QFuture<void> work_;  // the conversion or preview last handed to a worker
+  QFuture<void> work_;  // the conversion, preview or collection last handed to a worker
+  std::atomic<bool> cancelCollection_ = false;
 
   QString folder_;      // the folder Dir1 shows
   QString folderPath_;  // folder_ followed by one separator

@@ -17,6 +17,7 @@ inline constexpr char kVolumesTip[] = "Volumes do computador";
 inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
 inline constexpr char kCharacterMenu[] = "&Personagem";
 inline constexpr char kPreviewEntry[] = "&Prévia das mudanças…";
+inline constexpr char kCollectionEntry[] = "&Converter coleção…";
 
 // Status line: the chosen folder's character.
 inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
@@ -32,6 +33,25 @@ inline constexpr char kPreviewLine[] = "Linha";
 inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed lines
 inline constexpr char kClose[] = "&Fechar";
 
+// Converting a collection.
+inline constexpr char kChooseCollection[] = "Escolha a pasta da coleção";
+inline constexpr char kCollectionCaption[] = "Converter coleção";
+inline constexpr char kSearchingCharacters[] = "Procurando personagens…";
+inline constexpr char kConvertingCharacter[] = "Convertendo %1 (%2 de %3 prontos)…";
+inline constexpr char kCancelling[] = "Cancelando: os personagens em andamento terminam…";
+inline constexpr char kCancel[] = "&Cancelar";
+inline constexpr char kCollectionResultsCaption[] = "Resultado da coleção";
+inline constexpr char kResultCharacter[] = "Personagem";
+inline constexpr char kResultOutcome[] = "Resultado";
+inline constexpr char kResultFiles[] = "Arquivos";
+inline constexpr char kResultChangedLines[] = "Linhas alteradas";
+inline constexpr char kResultHeldBackLines[] = "Linhas retidas";
+inline constexpr char kResultFailure[] = "Falha";
+inline constexpr char kOutcomeConverted[] = "Convertido";
+inline constexpr char kOutcomeSkipped[] = "Já convertido (pulado)";
+inline constexpr char kOutcomeFailed[] = "Falhou";
+inline constexpr char kOutcomeCancelled[] = "Cancelado";
+
 // About window.
 inline constexpr char kAboutCaption[] = "Sobre o Quindral....";
 inline constexpr char kAboutTitle[] = "QUINDRAL 2.0";
@@ -46,6 +66,7 @@ inline constexpr char kFolderMissing[] =
     "A pasta %1 não existe ou não pode ser lida.\nSerá mostrada a pasta do programa.";
 inline constexpr char kLinkFailed[] = "Não foi possível abrir %1.";
 inline constexpr char kPreviewFailed[] = "Não foi possível calcular a prévia.\n\n%1";
+inline constexpr char kNoCharacters[] = "Nenhum personagem encontrado em %1.";
 // The answers of a yes-or-no question.
 inline constexpr char kYes[] = "Sim";
 inline constexpr char kNo[] = "Não";

@@ -1,6 +1,6 @@
 // The main window: its controls, the folder it converts (picked or dropped),
 // the status line, a conversion on a worker with its question and message box,
-// the preview, volumes, the keyboard, the About entry and "Sair".
+// the preview, a collection, volumes, the keyboard, the About entry and "Sair".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -35,6 +36,7 @@ using quindral::ui::FrmQuindral;
 using quindral::ui::MainWindowSeams;
 using quindral::ui::Volume;
 using quindral::ui::testing::HeldFileSystem;
+using quindral::ui::testing::RecordingFolderChooser;
 using quindral::ui::testing::RecordingMessageBoxes;
 using quindral::ui::testing::RecordingUrlOpener;
 using quindral::ui::testing::ReleaseOnExit;
@@ -792,15 +794,118 @@ class FrmQuindralTest : public QObject {
     QVERIFY(!QApplication::activeModalWidget());
   }
 
+  void aCollectionConvertsEachCharacterWhileShowingProgressThenTheTable() {
+    const QString root = MakeFolder(QStringLiteral("collection"));
+    WriteCharacter(MakeFolder(QStringLiteral("collection/alpha")));
+    WriteFile(MakeFolder(QStringLiteral("collection/beta")) + QStringLiteral("/beta.def"),
+              "[Info]\r\n" + kVersionLine + "\r\nname = \"Beta\"\r\n");
+    const QString gamma = MakeFolder(QStringLiteral("collection/gamma"));
+    WriteCharacter(gamma);
+    WriteFile(gamma + QStringLiteral("/Backup"), "not a folder");
+    const QMap<QString, QByteArray> betaBefore = ReadTree(root + QStringLiteral("/beta"));
+    HeldFileSystem files(Native(root + QStringLiteral("/alpha/hero.cmd")));
+    RecordingFolderChooser chooser;
+    chooser.answer = root;
+    FrmQuindral window(root, MainWindowSeams{&boxes_, &urls_, {}, &files, &chooser});
+    const ReleaseOnExit release(files);
+    window.show();
+
+    QStringList rows;
+    WhenAWindowOpens(&window, QStringLiteral("frmColecao"), [&](QWidget& results) {
+      auto* table = Named<QTableWidget>(&results, "tblResultados");
+      rows = TableRows(*table);
+      QTest::keyClick(table, Qt::Key_Escape);
+    });
+    Named<QAction>(&window, "mnuColecao")->trigger();
+
+    QCOMPARE(chooser.asked.size(), size_t{1});
+    QCOMPARE(chooser.asked.front().caption, QString::fromUtf8("Escolha a pasta da coleção"));
+    QCOMPARE(chooser.asked.front().start, root);
+    auto* progress = Named<QProgressDialog>(&window, "frmProgresso");
+    QVERIFY(progress);
+    QTRY_VERIFY(files.Reached());
+    // The event loop turns while alpha is in hand: its progress arrives.
+    QTRY_VERIFY2(progress->labelText().startsWith(QStringLiteral("Convertendo alpha (")),
+                 qPrintable(progress->labelText()));
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->maximum(), 3);
+    QVERIFY(!window.isEnabled());
+    QVERIFY(rows.isEmpty());
+
+    files.Release();
+    QTRY_VERIFY(!rows.isEmpty());
+    QTRY_VERIFY(window.isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));
+    QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)||||"));
+    QVERIFY2(
+        rows[2].startsWith(QStringLiteral("gamma|Falhou||||")) && rows[2].contains(gamma + QStringLiteral("/Backup")),
+        qPrintable(rows[2]));
+    QVERIFY(boxes_.shown.empty());
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/alpha/Backup/hero.cns")));
+    QCOMPARE(ReadTree(root + QStringLiteral("/beta")), betaBefore);
+  }
+
+  void escapeCancelsTheCollectionAndTheCharacterInHandFinishes() {
+    const QString root = MakeFolder(QStringLiteral("cancelled"));
+    WriteCharacter(MakeFolder(QStringLiteral("cancelled/alpha")));
+    WriteCharacter(MakeFolder(QStringLiteral("cancelled/beta")));
+    HeldFileSystem files(Native(root + QStringLiteral("/alpha/hero.cmd")));
+    RecordingFolderChooser chooser;
+    chooser.answer = root;
+    FrmQuindral window(root, MainWindowSeams{&boxes_, &urls_, {}, &files, &chooser});
+    const ReleaseOnExit release(files);
+    window.show();
+    QStringList rows;
+    WhenAWindowOpens(&window, QStringLiteral("frmColecao"), [&](QWidget& results) {
+      rows = TableRows(*Named<QTableWidget>(&results, "tblResultados"));
+      QTest::keyClick(&results, Qt::Key_Escape);
+    });
+    Named<QAction>(&window, "mnuColecao")->trigger();
+    auto* progress = Named<QProgressDialog>(&window, "frmProgresso");
+    QTRY_VERIFY(files.Reached());
+    auto* cancel = Named<QPushButton>(progress, "cmdCancelar");
+    QVERIFY(cancel->isEnabled());  // the window is disabled, its progress dialog is not
+
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QCOMPARE(progress->labelText(), QString::fromUtf8("Cancelando: os personagens em andamento terminam…"));
+    QVERIFY(progress->isVisible());  // until the characters in hand have finished
+    QVERIFY(!progress->close());     // the close button cancels too, and the dialog stays
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY(rows.isEmpty());
+
+    files.Release();
+    QTRY_VERIFY(!rows.isEmpty());
+    QTRY_VERIFY(window.isEnabled());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));  // whole, though cancelled meanwhile
+  }
+
+  void aCancelledFolderDialogConvertsNothing() {
+    RecordingFolderChooser chooser;  // answers Cancel
+    const QString hero = MakeFolder(QStringLiteral("nocollection/hero"));
+    WriteCharacter(hero);
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, nullptr, &chooser});
+    window.show();
+    Named<QAction>(&window, "mnuColecao")->trigger();
+    QCOMPARE(chooser.asked.size(), size_t{1});
+    QVERIFY(window.isEnabled());
+    QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
+    QVERIFY(!QFileInfo::exists(hero + QStringLiteral("/Backup")));
+  }
+
   void buttonsAndMenusHaveMnemonicsAndTabGoesFromTheFolderToTheButtons() {
     const auto window = OpenWindow(MakeFolder(QStringLiteral("keyboard")));
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
     auto* character = Named<QMenu>(window.get(), "mnuPersonagem");
     QVERIFY(character);
-    // The menu comes before the About entry, and holds the preview.
+    // The menu comes before the About entry, and holds the preview and the collection.
     QCOMPARE(window->menuBar()->actions(),
              (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
-    QCOMPARE(character->actions(), (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia")}));
+    QCOMPARE(character->actions(),
+             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuColecao")}));
     struct Caption {
       QString text;
       QString shown;
@@ -815,6 +920,8 @@ class FrmQuindralTest : public QObject {
          QKeySequence(Qt::ALT | Qt::Key_Q)},
         {Named<QAction>(window.get(), "mnuPrevia")->text(), QString::fromUtf8("Prévia das mudanças…"),
          QKeySequence(Qt::ALT | Qt::Key_P)},
+        {Named<QAction>(window.get(), "mnuColecao")->text(), QString::fromUtf8("Converter coleção…"),
+         QKeySequence(Qt::ALT | Qt::Key_C)},
     };
     for (const Caption& caption : captions) {
       QCOMPARE(Visible(caption.text), caption.shown);
