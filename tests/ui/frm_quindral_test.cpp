@@ -794,6 +794,23 @@ class FrmQuindralTest : public QObject {
     QVERIFY(!QApplication::activeModalWidget());
   }
 
+  void aPreviewThatCannotReadAFileSaysSoAndOpensNoDialog() {
+    const QString hero = MakeFolder(QStringLiteral("unpreviewed/hero"));
+    WriteCharacter(hero);
+    UnreadableFile files(Native(hero + QStringLiteral("/hero.cmd")));
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
+    window.show();
+    Named<QAction>(&window, "mnuPrevia")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    const auto& failure = boxes_.shown.front().request;
+    QVERIFY2(failure.text.startsWith(QString::fromUtf8("Não foi possível calcular a prévia.\n\n")) &&
+                 failure.text.contains(hero + QStringLiteral("/hero.cmd")),
+             qPrintable(failure.text));
+    QCOMPARE(failure.icon, QMessageBox::Warning);
+    QVERIFY(window.isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
   void aCollectionConvertsEachCharacterWhileShowingProgressThenTheTable() {
     const QString root = MakeFolder(QStringLiteral("collection"));
     WriteCharacter(MakeFolder(QStringLiteral("collection/alpha")));
@@ -894,6 +911,19 @@ class FrmQuindralTest : public QObject {
     QVERIFY(window.isEnabled());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
     QVERIFY(!QFileInfo::exists(hero + QStringLiteral("/Backup")));
+  }
+
+  void aCollectionWithoutCharactersIsSaidSo() {
+    const QString empty = MakeFolder(QStringLiteral("emptycollection/none"));
+    RecordingFolderChooser chooser;
+    chooser.answer = empty;
+    FrmQuindral window(empty, MainWindowSeams{&boxes_, &urls_, {}, nullptr, &chooser});
+    window.show();
+    Named<QAction>(&window, "mnuColecao")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(empty));
+    QVERIFY(window.isEnabled());
+    QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
   }
 
   void buttonsAndMenusHaveMnemonicsAndTabGoesFromTheFolderToTheButtons() {
