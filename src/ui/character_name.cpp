@@ -1,9 +1,9 @@
 #include "ui/character_name.hpp"
 
+#include <QByteArrayView>
 #include <string_view>
 
 #include "conversion/lines/line_reader.hpp"
-#include "text/text_search.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -20,6 +20,11 @@ std::optional<std::string_view> SectionName(std::string_view line) {
   return TrimBlanks(line.substr(1, line.size() - 2));
 }
 
+// Letter case aside; the words compared with are ASCII.
+bool SameWord(std::string_view text, std::string_view word) {
+  return QByteArrayView(text).compare(QByteArrayView(word), Qt::CaseInsensitive) == 0;
+}
+
 std::string_view Unquoted(std::string_view value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
   return value;
@@ -34,12 +39,12 @@ std::optional<std::string> ReadCharacterName(std::istream& definition) {
   while (reader.ReadLine(line)) {
     const std::string_view text = TrimBlanks(line.substr(0, line.find(';')));
     if (const auto section = SectionName(text)) {
-      inInfo = text::SameTextNoCase(*section, "Info");
+      inInfo = SameWord(*section, "Info");
       continue;
     }
     const auto equals = text.find('=');
     if (inInfo && equals != std::string_view::npos &&
-        text::SameTextNoCase(TrimBlanks(text.substr(0, equals)), "name")) {
+        SameWord(TrimBlanks(text.substr(0, equals)), "name")) {
       return std::string(Unquoted(TrimBlanks(text.substr(equals + 1))));
     }
   }
