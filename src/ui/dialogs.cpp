@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QFileDialog>
 
 #include "ui/ui_texts.hpp"
 
@@ -60,11 +61,20 @@ bool DesktopMessageBoxes::Ask(QWidget* owner, const MessageBoxRequest& request) 
   return BuildMessageBox(owner, request)->exec() == QMessageBox::Yes;
 }
 
+QString DesktopFolderChooser::ChooseFolder(QWidget* owner, const QString& caption, const QString& start) {
+  return QFileDialog::getExistingDirectory(owner, caption, start);
+}
+
 bool DesktopUrlOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 DesktopMessageBoxes& MachineMessageBoxes() {
   static DesktopMessageBoxes boxes;
   return boxes;
+}
+
+DesktopFolderChooser& MachineFolderChooser() {
+  static DesktopFolderChooser chooser;
+  return chooser;
 }
 
 DesktopUrlOpener& MachineUrlOpener() {

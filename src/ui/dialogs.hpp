@@ -1,5 +1,5 @@
-// The two ways the windows reach outside themselves: message boxes and the
-// desktop's URL handler. Tests swap both for doubles that record and answer.
+// The ways the windows reach outside themselves: message boxes, the desktop's
+// folder dialog and its URL handler. Tests swap them for doubles that record and answer.
 #pragma once
 
 #include <QMap>
@@ -50,6 +50,19 @@ class DesktopMessageBoxes : public MessageBoxes {
 // The box DesktopMessageBoxes shows, built but not shown.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const MessageBoxRequest& request);
 
+class FolderChooser {
+ public:
+  virtual ~FolderChooser() = default;
+  // Asks modally over `owner` for a folder, starting at `start`; empty when the user cancels.
+  virtual QString ChooseFolder(QWidget* owner, const QString& caption, const QString& start) = 0;
+};
+
+// The desktop's own folder dialog.
+class DesktopFolderChooser : public FolderChooser {
+ public:
+  QString ChooseFolder(QWidget* owner, const QString& caption, const QString& start) override;
+};
+
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
@@ -64,6 +77,7 @@ class DesktopUrlOpener : public UrlOpener {
 };
 
 DesktopMessageBoxes& MachineMessageBoxes();
+DesktopFolderChooser& MachineFolderChooser();
 DesktopUrlOpener& MachineUrlOpener();
 
 }  // namespace quindral::ui

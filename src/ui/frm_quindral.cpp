@@ -1,26 +1,46 @@
 #include "ui/frm_quindral.hpp"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTreeView>
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
+#include "conversion/files/backup.hpp"
+#include "conversion/run/folder_hold.hpp"
+#include "conversion/run/journal.hpp"
+#include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
+#include "ui/collection_progress.hpp"
+#include "ui/collection_run.hpp"
+#include "ui/folder_summary.hpp"
 #include "ui/frm_about.hpp"
+#include "ui/frm_collection.hpp"
+#include "ui/frm_preview.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"
 #include "ui/ui_texts.hpp"
 #include "ui/volume_selector.hpp"
+#include "ui/worker.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -36,6 +56,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   return button;
 }
 
+// The first local folder among the dropped items; empty when there is none.
+QString DroppedFolder(const QMimeData* dropped) {
+  if (!dropped || !dropped->hasUrls()) return {};
+  for (const QUrl& url : dropped->urls()) {
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()) return url.toLocalFile();
+  }
+  return {};
+}
+
+// As many characters at once as the machine has cores.
+std::size_t CollectionJobs() { return std::max(1U, std::thread::hardware_concurrency()); }
+
 }  // namespace
 
 FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWidget* parent)
@@ -43,6 +75,7 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
       boxes_(seams.boxes ? seams.boxes : &MachineMessageBoxes()),
       urls_(seams.urls ? seams.urls : &MachineUrlOpener()),
       files_(seams.files ? seams.files : &conversion::MachineFileSystem()),
+      folderDialog_(seams.folderDialog ? seams.folderDialog : &MachineFolderChooser()),
       listVolumes_(seams.volumes ? std::move(seams.volumes) : VolumeLister(MountedVolumes)) {
   setObjectName(QStringLiteral("frmQuindral"));
   setWindowTitle(texts::Text(texts::kMainCaption));
@@ -50,6 +83,8 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
   // A fixed single border with a close button only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
+  setAcceptDrops(true);
+  BuildMenu();
   BuildControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -59,11 +94,22 @@ FrmQuindral::FrmQuindral(const QString& startFolder, MainWindowSeams seams, QWid
   SetFolder(startFolder);  // Form_Load: raises Dir1_Change like any other change
 }
 
-void FrmQuindral::BuildControls() {
+void FrmQuindral::BuildMenu() {
+  QMenu* character = menuBar()->addMenu(texts::Text(texts::kCharacterMenu));
+  character->setObjectName(QStringLiteral("mnuPersonagem"));
+  QAction* preview = character->addAction(texts::Text(texts::kPreviewEntry));
+  preview->setObjectName(QStringLiteral("mnuPrevia"));
+  connect(preview, &QAction::triggered, this, &FrmQuindral::mnuPrevia_Click);
+  QAction* collection = character->addAction(texts::Text(texts::kCollectionEntry));
+  collection->setObjectName(QStringLiteral("mnuColecao"));
+  connect(collection, &QAction::triggered, this, &FrmQuindral::mnuColecao_Click);
+
   QAction* about = menuBar()->addAction(texts::Text(texts::kAboutEntry));
   about->setObjectName(QStringLiteral("mnuAbout"));
   connect(about, &QAction::triggered, this, &FrmQuindral::mnuAbout_Click);
+}
 
+void FrmQuindral::BuildControls() {
   auto* client = new QWidget(this);
   client->setFixedSize(TwipsSize(6015, 2520));
   setCentralWidget(client);
@@ -104,9 +150,23 @@ void FrmQuindral::BuildControls() {
   dir1_->sortByColumn(0, Qt::AscendingOrder);
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FrmQuindral::Dir1_Change);
   connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
+
+  // Choose the folder, then act on it.
+  setTabOrder(drive1_, dir1_);
+  setTabOrder(dir1_, convert);
+  setTabOrder(convert, quit);
+
+  // Under the controls; its text never widens the window.
+  statusBar()->setObjectName(QStringLiteral("sbrStatus"));
+  statusBar()->setSizeGripEnabled(false);
+  status_ = new QLabel(statusBar());
+  status_->setObjectName(QStringLiteral("lblStatus"));
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(status_, 1);
 }
 
 FrmQuindral::~FrmQuindral() {
+  work_.waitForFinished();  // the worker reports to this window's widgets
   delete folders_;  // before the icon provider it uses
 }
 
@@ -126,22 +186,70 @@ void FrmQuindral::Dir1_Change(const QModelIndex& current) {
   folderPath_ = FromCore(conversion::FolderPath(NativePath(folder_)));
   const int volume = SelectVolumeOf(folder_);
   if (volume >= 0) volumeFolders_.insert(volumes_[volume].rootPath, folder_);
+  RecoverInterruptedChange();
+  RefreshStatus();
+}
+
+void FrmQuindral::RecoverInterruptedChange() {
+  // Only a folder whose Backup holds a journal was left in the middle of a change.
+  const std::filesystem::path folder = NativePath(folder_);
+  const auto interrupted = conversion::JournalIsPresent(*files_, folder / conversion::kBackupFolderName);
+  if (!interrupted.ok() || !interrupted.value()) return;
+  const auto hold = conversion::HoldFolder(*files_, folder);
+  if (!hold.ok()) {
+    ShowFailure(hold.failure());
+    return;
+  }
+  const conversion::RecoveryOutcome& recovered = hold.value().recovered;
+  if (recovered.recovery == conversion::Recovery::Nothing) return;
+  const bool restore = recovered.kind == conversion::GenerationKind::Restore;
+  const bool finished = recovered.recovery == conversion::Recovery::Finished;
+  boxes_->Show(this, PlainMessage(texts::Text(restore ? (finished ? texts::kRestoreFinished : texts::kRestoreUndone)
+                                                      : (finished ? texts::kConversionFinished : texts::kConversionUndone)),
+                                  QString()));
+}
+
+void FrmQuindral::RefreshStatus() { ShowStatus(SummarizeFolder(NativePath(folder_), *files_)); }
+
+void FrmQuindral::ShowStatus(const conversion::Result<FolderSummary>& summary) {
+  status_->setText(summary ? StatusText(summary.value()) : FromCore(summary.failure().Describe()));
+  status_->setToolTip(status_->text());
 }
 
 void FrmQuindral::cmdConvertir_Click() {
   // Disabled for the whole run and while its question and message box are open.
   setEnabled(false);
   const std::filesystem::path folder = NativePath(folder_);
-  if (ConfirmConversion(folder)) {
-    const auto outcome = conversion::RunConversion(folder, {.force = true}, *files_);
-    if (outcome.ok()) {
-      boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
-                                      FromCore(conversion::ChangeReport(outcome.value().files))));
-    } else {
-      ShowFailure(outcome.failure());
-    }
+  if (CheckCharacterFiles() && ConfirmConversion(folder)) {
+    StartConversion(folder);
+  } else {
+    setEnabled(true);
   }
-  setEnabled(true);
+}
+
+bool FrmQuindral::CheckCharacterFiles() {
+  const auto summary = SummarizeFolder(NativePath(folder_), *files_);
+  ShowStatus(summary);  // the folder may have changed since it was chosen
+  if (!summary || summary.value().HasCharacterFiles()) return true;  // a failed look is reported by the run
+  boxes_->Show(this, WarningMessage(texts::Text(texts::kNoCharacterFiles)));
+  return false;
+}
+
+void FrmQuindral::StartConversion(const std::filesystem::path& folder) {
+  status_->setText(texts::Text(texts::kConverting));
+  work_ = RunOnWorker(
+      // The user was asked before a character that needed no conversion.
+      this, [folder, files = files_] { return conversion::RunConversion(folder, {.force = true}, *files); },
+      [this, folder](const conversion::Result<conversion::ConversionOutcome>& outcome) {
+        if (outcome.ok()) {
+          boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
+                                          FromCore(conversion::RunDetails(outcome.value()))));
+        } else {
+          ShowFailure(outcome.failure());
+        }
+        RefreshStatus();
+        setEnabled(true);
+      });
 }
 
 bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
@@ -168,9 +276,89 @@ void FrmQuindral::ShowFailure(const conversion::Failure& failure) {
 
 void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }
 
+void FrmQuindral::mnuPrevia_Click() {
+  setEnabled(false);
+  if (!CheckCharacterFiles()) {
+    setEnabled(true);
+    return;
+  }
+  const std::filesystem::path folder = NativePath(folder_);
+  work_ = RunOnWorker(
+      this, [folder, files = files_] { return conversion::PreviewConversion(folder, *files); },
+      [this](conversion::Result<std::vector<conversion::FilePreview>> preview) {
+        setEnabled(true);
+        if (!preview) {
+          const QString reason = FromCore(preview.failure().Describe());
+          boxes_->Show(this, WarningMessage(texts::Text(texts::kPreviewFailed).arg(reason)));
+          return;
+        }
+        FrmPreview dialog(std::move(preview.value()), this);
+        if (dialog.exec() == QDialog::Accepted) cmdConvertir_Click();
+      });
+}
+
+void FrmQuindral::mnuColecao_Click() {
+  const QString chosen = folderDialog_->ChooseFolder(this, texts::Text(texts::kChooseCollection), folder_);
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path root = NativePath(QDir::cleanPath(chosen));
+  setEnabled(false);
+  cancelCollection_ = false;
+  auto* progress = new CollectionProgress(root, cancelCollection_, this);
+  progress->show();
+  // The events come from the worker's threads; the progress dialog takes them on its own.
+  CollectionEvents events;
+  events.found = [progress](std::size_t count) {
+    QMetaObject::invokeMethod(progress, [progress, count] { progress->Found(count); }, Qt::QueuedConnection);
+  };
+  events.started = [progress](const std::filesystem::path& folder) {
+    QMetaObject::invokeMethod(progress, [progress, folder] { progress->Started(folder); }, Qt::QueuedConnection);
+  };
+  events.finished = [progress](const std::filesystem::path& folder) {
+    QMetaObject::invokeMethod(progress, [progress, folder] { progress->Finished(folder); }, Qt::QueuedConnection);
+  };
+  work_ = RunOnWorker(
+      this,
+      [this, root, events, files = files_] {
+        return ConvertCollection(root, *files, CollectionJobs(), cancelCollection_, events);
+      },
+      [this, root, progress](const conversion::Result<std::vector<CharacterResult>>& results) {
+        delete progress;
+        if (!results) {
+          ShowFailure(results.failure());
+        } else if (results.value().empty()) {
+          boxes_->Show(this, PlainMessage(texts::Text(texts::kNoCharacters)
+                                              .arg(FromCore(conversion::ShownFolder(root).string()))));
+        } else {
+          FrmCollection table(root, results.value(), this);
+          table.exec();
+        }
+        RefreshStatus();
+        setEnabled(true);
+      });
+}
+
 void FrmQuindral::mnuAbout_Click() {
   FrmAbout about(*urls_, *boxes_, this);
   about.exec();
+}
+
+void FrmQuindral::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFolder(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void FrmQuindral::dropEvent(QDropEvent* event) {
+  const QString folder = DroppedFolder(event->mimeData());
+  if (folder.isEmpty()) return;
+  event->acceptProposedAction();
+  SetFolder(folder);
+}
+
+void FrmQuindral::closeEvent(QCloseEvent* event) {
+  if (work_.isRunning()) {
+    event->ignore();
+  } else {
+    QMainWindow::closeEvent(event);
+  }
 }
 
 void FrmQuindral::Drive1_Change(int index) {

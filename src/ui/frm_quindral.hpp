@@ -1,20 +1,28 @@
-// The main window: pick the character's folder, convert it, read about the
-// program, leave.
+// The main window: pick the character's folder (or drop it on the window),
+// see what it holds, preview and convert it or a whole collection, read about
+// the program, leave.
 #pragma once
 
 #include <QFileIconProvider>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <atomic>
 #include <filesystem>
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/folder_summary.hpp"
 #include "ui/volumes.hpp"
 
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileSystemModel;
+class QLabel;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
@@ -29,6 +37,7 @@ struct MainWindowSeams {
   UrlOpener* urls = nullptr;
   VolumeLister volumes;
   conversion::FileSystem* files = nullptr;  // what a conversion reads and writes through
+  FolderChooser* folderDialog = nullptr;     // asks for a collection's folder
 };
 
 class FrmQuindral : public QMainWindow {
@@ -36,6 +45,7 @@ class FrmQuindral : public QMainWindow {
 
  public:
   explicit FrmQuindral(const QString& startFolder, MainWindowSeams seams = {}, QWidget* parent = nullptr);
+  // Waits for work in hand to end.
   ~FrmQuindral() override;
 
   // The folder Dir1 shows, followed by one separator: the folder a conversion converts.
@@ -44,14 +54,31 @@ class FrmQuindral : public QMainWindow {
   // Points Dir1 at `folder`, which updates FolderPath; false when the tree cannot show it.
   bool SetFolder(const QString& folder);
 
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // Refused while work is in hand, so no conversion is cut short.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildControls();
+  void BuildMenu();
   void cmdConvertir_Click();
+  // Says so in a box and returns false when the folder holds no character file.
+  bool CheckCharacterFiles();
   // Checks whether `folder` was converted before and, if so, asks the user; false when the
   // conversion must not go on (the user said "Não", or the check failed and was reported).
   bool ConfirmConversion(const std::filesystem::path& folder);
+  // Converts `folder` on a worker with the window disabled, then shows the completion box.
+  void StartConversion(const std::filesystem::path& folder);
   void ShowFailure(const conversion::Failure& failure);
+  void RefreshStatus();
+  // Finishes or undoes a change of the chosen folder that a crash interrupted, and says which.
+  void RecoverInterruptedChange();
+  void ShowStatus(const conversion::Result<FolderSummary>& summary);
   void cmdSair_Click();
+  void mnuPrevia_Click();
+  void mnuColecao_Click();
   void mnuAbout_Click();
   void Drive1_Change(int index);
   void Dir1_Change(const QModelIndex& current);
@@ -63,6 +90,7 @@ class FrmQuindral : public QMainWindow {
   MessageBoxes* boxes_;
   UrlOpener* urls_;
   conversion::FileSystem* files_;
+  FolderChooser* folderDialog_;
   VolumeLister listVolumes_;
   QList<Volume> volumes_;
   QHash<QString, QString> volumeFolders_;  // the folder last shown on each volume, by its root
@@ -71,6 +99,10 @@ class FrmQuindral : public QMainWindow {
   VolumeSelector* drive1_ = nullptr;
   QTreeView* dir1_ = nullptr;
   QFileSystemModel* folders_ = nullptr;
+  QLabel* status_ = nullptr;
+
+  QFuture<void> work_;  // the conversion, preview or collection last handed to a worker
+  std::atomic<bool> cancelCollection_ = false;
 
   QString folder_;      // the folder Dir1 shows
   QString folderPath_;  // folder_ followed by one separator

@@ -9,11 +9,56 @@ inline constexpr char kAppTitle[] = "Quindral";
 
 // Main window.
 inline constexpr char kMainCaption[] = "Quindral ";  // the trailing space is part of the caption
-inline constexpr char kConvert[] = "Converter";
-inline constexpr char kQuit[] = "Sair";
-inline constexpr char kAboutEntry[] = "Sobre o Quindral";
+// An "&" marks the letter that Alt takes to the control; it is not shown.
+inline constexpr char kConvert[] = "&Converter";
+inline constexpr char kQuit[] = "&Sair";
+inline constexpr char kAboutEntry[] = "Sobre o &Quindral";
 inline constexpr char kVolumesTip[] = "Volumes do computador";
 inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
+inline constexpr char kCharacterMenu[] = "&Personagem";
+inline constexpr char kPreviewEntry[] = "&Prévia das mudanças…";
+inline constexpr char kCollectionEntry[] = "&Converter coleção…";
+
+// Status line: the chosen folder's character.
+inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
+inline constexpr char kAlreadyConvertedMark[] = "já convertido";
+// Said when the chosen folder was left in the middle of a change, once it is dealt with.
+inline constexpr char kConversionFinished[] = "Uma conversão desta pasta foi interrompida e agora foi concluída.";
+inline constexpr char kConversionUndone[] =
+    "Uma conversão desta pasta foi interrompida e agora foi desfeita: os arquivos estão como antes dela.";
+inline constexpr char kRestoreFinished[] = "Uma restauração desta pasta foi interrompida e agora foi concluída.";
+inline constexpr char kRestoreUndone[] =
+    "Uma restauração desta pasta foi interrompida e agora foi desfeita: os arquivos estão como antes dela.";
+inline constexpr char kNewerSyntaxMark[] = "já usa a sintaxe nova (mugenversion = %1)";
+inline constexpr char kStatusSeparator[] = " · ";
+inline constexpr char kConverting[] = "Convertendo…";
+
+// Preview of a conversion.
+inline constexpr char kPreviewCaption[] = "Prévia das mudanças";
+inline constexpr char kPreviewOldNumber[] = "Antes";
+inline constexpr char kPreviewNewNumber[] = "Depois";
+inline constexpr char kPreviewLine[] = "Linha";
+inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed lines
+inline constexpr char kClose[] = "&Fechar";
+
+// Converting a collection.
+inline constexpr char kChooseCollection[] = "Escolha a pasta da coleção";
+inline constexpr char kCollectionCaption[] = "Converter coleção";
+inline constexpr char kSearchingCharacters[] = "Procurando personagens…";
+inline constexpr char kConvertingCharacter[] = "Convertendo %1 (%2 de %3 prontos)…";
+inline constexpr char kCancelling[] = "Cancelando: os personagens em andamento terminam…";
+inline constexpr char kCancel[] = "&Cancelar";
+inline constexpr char kCollectionResultsCaption[] = "Resultado da coleção";
+inline constexpr char kResultCharacter[] = "Personagem";
+inline constexpr char kResultOutcome[] = "Resultado";
+inline constexpr char kResultFiles[] = "Arquivos";
+inline constexpr char kResultChangedLines[] = "Linhas alteradas";
+inline constexpr char kResultHeldBackLines[] = "Linhas retidas";
+inline constexpr char kResultFailure[] = "Falha";
+inline constexpr char kOutcomeConverted[] = "Convertido";
+inline constexpr char kOutcomeSkipped[] = "Já convertido (pulado)";
+inline constexpr char kOutcomeFailed[] = "Falhou";
+inline constexpr char kOutcomeCancelled[] = "Cancelado";
 
 // About window.
 inline constexpr char kAboutCaption[] = "Sobre o Quindral....";
@@ -31,6 +76,8 @@ inline constexpr char kLinkFailed[] = "Não foi possível abrir %1.";
 // Asked before converting a character that declares a newer release; %1 is the declared mugenversion.
 inline constexpr char kNewerSyntaxQuestion[] =
     "Este personagem já usa a sintaxe nova (mugenversion = %1). Converter assim mesmo?";
+inline constexpr char kPreviewFailed[] = "Não foi possível calcular a prévia.\n\n%1";
+inline constexpr char kNoCharacters[] = "Nenhum personagem encontrado em %1.";
 // The answers of a yes-or-no question.
 inline constexpr char kYes[] = "Sim";
 inline constexpr char kNo[] = "Não";

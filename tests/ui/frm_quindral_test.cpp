@@ -1,5 +1,6 @@
-// The main window: its controls, the folder it converts, a conversion with
-// its question and message box, volumes, the About entry and "Sair".
+// The main window: its controls, the folder it converts (picked or dropped),
+// the status line, a conversion on a worker with its question and message box,
+// the preview, a collection, volumes, the keyboard, the About entry and "Sair".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,9 +9,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLabel>
+#include <QListWidget>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,14 +28,18 @@
 #include <memory>
 #include <system_error>
 
+#include "held_file_system.hpp"
 #include "recording_seams.hpp"
 #include "ui/frm_quindral.hpp"
 
 using quindral::ui::FrmQuindral;
 using quindral::ui::MainWindowSeams;
 using quindral::ui::Volume;
+using quindral::ui::testing::HeldFileSystem;
+using quindral::ui::testing::RecordingFolderChooser;
 using quindral::ui::testing::RecordingMessageBoxes;
 using quindral::ui::testing::RecordingUrlOpener;
+using quindral::ui::testing::ReleaseOnExit;
 
 namespace {
 
@@ -76,6 +88,12 @@ QString CompletionText(const QString& folder) {
          folder + QStringLiteral("/Backup");
 }
 
+// A caption as it is shown: the "&" that marks a mnemonic is not.
+QString Visible(const QString& caption) {
+  QString shown = caption;
+  return shown.remove(QLatin1Char('&'));
+}
+
 template <typename T>
 T* Named(QObject* root, const char* name) {
   return root->findChild<T*>(QString::fromLatin1(name));
@@ -99,6 +117,51 @@ void WhenABoxOpens(QObject* context, const std::function<void(QMessageBox&)>& an
     }
   });
 }
+
+// Runs `answer` on the next modal window named `name`, once the event loop turns;
+// gives up when `context` is destroyed.
+void WhenAWindowOpens(QObject* context, const QString& name, const std::function<void(QWidget&)>& answer) {
+  QTimer::singleShot(0, context, [context, name, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->objectName() == name) {
+      answer(*modal);
+    } else {
+      WhenAWindowOpens(context, name, answer);
+    }
+  });
+}
+
+// The texts of a table's cells, row by row, the columns joined by "|".
+QStringList TableRows(const QTableWidget& table) {
+  QStringList rows;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      cells << (table.item(row, column) ? table.item(row, column)->text() : QString());
+    }
+    rows << cells.join(QLatin1Char('|'));
+  }
+  return rows;
+}
+
+// File names and their bytes.
+using FileMap = QMap<QString, QByteArray>;
+
+std::filesystem::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString StatusOf(QWidget& window) { return Named<QLabel>(&window, "lblStatus")->text(); }
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
 
 // A file system whose reads of one file fail, as a damaged disk does.
 class UnreadableFile : public quindral::conversion::LocalFileSystem {
@@ -183,11 +246,11 @@ class FrmQuindralTest : public QObject {
       QVERIFY2(widget, control.name);
       QCOMPARE(widget->parentWidget(), window.centralWidget());
       QCOMPARE(widget->geometry(), control.place);
-      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), control.caption);
+      if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(Visible(button->text()), control.caption);
     }
     auto* about = Named<QAction>(&window, "mnuAbout");
     QVERIFY(about);
-    QCOMPARE(about->text(), QStringLiteral("Sobre o Quindral"));
+    QCOMPARE(Visible(about->text()), QStringLiteral("Sobre o Quindral"));
     QVERIFY(!about->menu());
     QVERIFY(window.menuBar()->actions().contains(about));
   }
@@ -229,7 +292,7 @@ class FrmQuindralTest : public QObject {
     };
     ClickAsUser(convert);
 
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& shown = boxes_.shown.front();
     QCOMPARE(shown.owner, window.get());
     QCOMPARE(shown.request.text, CompletionText(hero));
@@ -258,20 +321,18 @@ class FrmQuindralTest : public QObject {
       bool closedByOk = false;
       QString details;
     } seen;
-    QTimer::singleShot(0, &window, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
+    WhenABoxOpens(&window, [&](QMessageBox& box) {
       int answers = 0;
-      for (QAbstractButton* button : box->buttons()) answers += box->buttonRole(button) != QMessageBox::ActionRole;
-      seen = {true, box->windowTitle(), box->text(), box->icon(), answers, box->standardButtons(),
-              window.isEnabled(), false, box->detailedText()};
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
-      seen.closedByOk = !box->isVisible();
-      if (box->isVisible()) box->done(QMessageBox::Cancel);
+      for (QAbstractButton* button : box.buttons()) answers += box.buttonRole(button) != QMessageBox::ActionRole;
+      seen = {true, box.windowTitle(), box.text(), box.icon(), answers, box.standardButtons(),
+              window.isEnabled(), false, box.detailedText()};
+      if (QAbstractButton* ok = box.button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
+      seen.closedByOk = !box.isVisible();
+      if (box.isVisible()) box.done(QMessageBox::Cancel);
     });
     QTest::mouseClick(Named<QPushButton>(&window, "cmdConvertir"), Qt::LeftButton);
 
-    QVERIFY(seen.found);
+    QTRY_VERIFY(seen.found);
     QCOMPARE(seen.caption, QStringLiteral("Quindral"));
     QCOMPARE(seen.text, CompletionText(hero));
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -290,7 +351,7 @@ class FrmQuindralTest : public QObject {
 
     QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton);
 
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& shown = boxes_.shown.front();
     QVERIFY(!shown.asked);
     QCOMPARE(shown.request.text, CompletionText(hero));
@@ -309,7 +370,7 @@ class FrmQuindralTest : public QObject {
     const auto window = OpenWindow(hero);
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
     ClickAsUser(convert);
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const QMap<QString, QByteArray> converted = ReadTree(hero);
     QVERIFY(converted.value(QStringLiteral("hero.def")).contains(kVersionLine));
 
@@ -341,7 +402,7 @@ class FrmQuindralTest : public QObject {
     boxes_.answer = true;
     ClickAsUser(convert);
 
-    QCOMPARE(boxes_.shown.size(), size_t{4});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{4});
     QVERIFY(boxes_.shown[2].asked);
     QVERIFY(!boxes_.shown[3].asked);
     QCOMPARE(boxes_.shown[3].request.text, CompletionText(hero));
@@ -377,10 +438,29 @@ class FrmQuindralTest : public QObject {
     // Sim: converted as usual.
     boxes_.answer = true;
     ClickAsUser(convert);
-    QCOMPARE(boxes_.shown.size(), size_t{3});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{3});
     QVERIFY(boxes_.shown[1].asked);
     QCOMPARE(boxes_.shown[2].request.text, CompletionText(hero));
     QVERIFY(ReadFile(hero + QStringLiteral("/hero.def")).contains(kVersionLine));
+  }
+
+  // A folder left in the middle of a conversion is put back as it was when the window opens on it, and says so.
+  void aFolderLeftMidConversionIsRecoveredWhenChosen() {
+    const QString hero = MakeFolder(QStringLiteral("interrupted/hero"));
+    WriteCharacter(hero);
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    QDir(hero).mkpath(QStringLiteral("Backup/2026-01-01 00-00-00 convers\u00e3o"));
+    WriteFile(hero + QStringLiteral("/Backup/2026-01-01 00-00-00 convers\u00e3o/hero.cmd"), "half a copy");
+    WriteFile(hero + QStringLiteral("/.hero.cmd.quindral-tmp"), "half a conversion");
+    WriteFile(hero + QStringLiteral("/Backup/.quindral-journal"),
+              "quindral-journal 1\nphase writing\ngeneration 2026-01-01 00-00-00 convers\xc3\xa3o\nlatest-copies yes\n");
+    const auto window = OpenWindow(hero);
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text,
+             QString::fromUtf8("Uma convers\u00e3o desta pasta foi interrompida e agora foi desfeita: os arquivos est\u00e3o como antes dela."));
+    QMap<QString, QByteArray> now = ReadTree(hero);
+    now.remove(QStringLiteral("Backup/.quindral-lock"));
+    QCOMPARE(now, before);
   }
 
   void aFailingCheckIsShownLikeAFailingRunAndConvertsNothing() {
@@ -471,6 +551,7 @@ class FrmQuindralTest : public QObject {
         if (question.isVisible()) question.done(QMessageBox::No);
       });
       QTest::mouseClick(convert, Qt::LeftButton);
+      QTRY_VERIFY(!completion.isEmpty());  // the run ends on a worker, after the click
     }
 
     QCOMPARE(completion, CompletionText(hero));
@@ -489,7 +570,7 @@ class FrmQuindralTest : public QObject {
 
     QTest::mouseClick(convert, Qt::LeftButton);
 
-    QCOMPARE(boxes_.shown.size(), size_t{1});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& failure = boxes_.shown.front().request;
     QVERIFY2(failure.text.contains(hero + QStringLiteral("/Backup")), qPrintable(failure.text));
     QVERIFY(!failure.text.contains(QStringLiteral("Seu Personagem")));
@@ -503,7 +584,7 @@ class FrmQuindralTest : public QObject {
     // The program goes on: once the obstacle is gone the same window converts.
     QVERIFY(QFile::remove(hero + QStringLiteral("/Backup")));
     QTest::mouseClick(convert, Qt::LeftButton);
-    QCOMPARE(boxes_.shown.size(), size_t{2});
+    QTRY_COMPARE(boxes_.shown.size(), size_t{2});
     QCOMPARE(boxes_.shown.back().request.text, CompletionText(hero));
   }
 
@@ -575,6 +656,368 @@ class FrmQuindralTest : public QObject {
     QVERIFY(modal);
     QVERIFY(boxes_.shown.empty());
     QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void theStatusLineTellsWhatTheFolderHolds_data() {
+    QTest::addColumn<FileMap>("files");
+    QTest::addColumn<QString>("expected");
+    const QByteArray converted = "[Info]\r\n" + kVersionLine + "\r\nname = \"Hero\"\r\n";
+    QTest::newRow("a character") << FileMap{{"hero.def", kDefinitionFile},
+                                            {"hero.air", kAnimationFile},
+                                            {"hero.cns", kStateFile},
+                                            {"hero.cmd", kCommandFile}}
+                                 << QString::fromUtf8("Hero · 1 .def · 1 .air · 1 .cns · 1 .cmd");
+    QTest::newRow("a converted character")
+        << FileMap{{"hero.def", converted}, {"hero.CNS", kStateFile}, {"moves.cns", kStateFile}}
+        << QString::fromUtf8("Hero · 1 .def · 0 .air · 2 .cns · 0 .cmd · já convertido");
+    QTest::newRow("the name in the second definition file")
+        << FileMap{{"a.def", "[Files]\r\ncmd = a.cmd\r\n"}, {"b.def", "[Info]\r\nname = Zed\r\n"}}
+        << QString::fromUtf8("Zed · 2 .def · 0 .air · 0 .cns · 0 .cmd");
+    QTest::newRow("no definition file") << FileMap{{"hero.cmd", kCommandFile}}
+                                        << QString::fromUtf8("0 .def · 0 .air · 0 .cns · 1 .cmd");
+    QTest::newRow("an empty folder") << FileMap{} << QStringLiteral("Nenhum arquivo de personagem nesta pasta");
+    QTest::newRow("other files only") << FileMap{{"readme.txt", "hi"}, {"hero.def.bak", "x"}}
+                                      << QStringLiteral("Nenhum arquivo de personagem nesta pasta");
+  }
+
+  void theStatusLineTellsWhatTheFolderHolds() {
+    QFETCH(FileMap, files);
+    QFETCH(QString, expected);
+    const QString folder = MakeFolder(QStringLiteral("status/") + QString::fromLatin1(QTest::currentDataTag()));
+    for (auto file = files.cbegin(); file != files.cend(); ++file) WriteFile(folder + '/' + file.key(), file.value());
+    const auto window = OpenWindow(folder);
+    QCOMPARE(StatusOf(*window), expected);
+  }
+
+  void theWindowGrowsByTheStatusLineOnly() {
+    const QString hero = MakeFolder(QStringLiteral("grow/hero"));
+    WriteFile(hero + QStringLiteral("/hero.def"), "[Info]\r\nname = \"" + QByteArray(300, 'W') + "\"\r\n");
+    const auto window = OpenWindow(hero);
+    QVERIFY(StatusOf(*window).startsWith(QStringLiteral("WWWW")));
+    QStatusBar* status = window->statusBar();
+    QCOMPARE(status->objectName(), QStringLiteral("sbrStatus"));
+    QCOMPARE(window->centralWidget()->size(), QSize(401, 168));
+    QCOMPARE(window->size(), QSize(401, window->menuBar()->height() + 168 + status->height()));
+    QCOMPARE(status->y(), window->centralWidget()->geometry().bottom() + 1);
+  }
+
+  void aFolderWithoutCharacterFilesIsSaidSoInsteadOfConvertingOrPreviewing() {
+    const QString empty = MakeFolder(QStringLiteral("nothing/here"));
+    WriteFile(empty + QStringLiteral("/readme.txt"), "hi");
+    const auto window = OpenWindow(empty);
+    const std::function<void()> actions[] = {
+        [&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton); },
+        [&] { Named<QAction>(window.get(), "mnuPrevia")->trigger(); },
+    };
+    for (const auto& act : actions) {
+      boxes_ = RecordingMessageBoxes();
+      bool enabledWhileOpen = true;
+      boxes_.whileOpen = [&] { enabledWhileOpen = window->isEnabled(); };
+      act();
+      QCOMPARE(boxes_.shown.size(), size_t{1});
+      QCOMPARE(boxes_.shown.front().request.text, QStringLiteral("Nenhum arquivo de personagem nesta pasta"));
+      QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
+      QCOMPARE(boxes_.shown.front().request.caption, QStringLiteral("Quindral"));
+      QVERIFY(!enabledWhileOpen);
+      QVERIFY(window->isEnabled());
+      QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(ReadTree(empty).keys(), QStringList{QStringLiteral("readme.txt")});  // no Backup
+  }
+
+  void aConversionRunsOnAWorkerWhileTheWindowRepaints() {
+    const QString hero = MakeFolder(QStringLiteral("worker/hero"));
+    WriteCharacter(hero);
+    HeldFileSystem files(Native(hero + QStringLiteral("/hero.cmd")));
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
+    const ReleaseOnExit release(files);
+    window.show();
+    auto* status = Named<QLabel>(&window, "lblStatus");
+    PaintCounter counter;
+    status->installEventFilter(&counter);
+
+    QTest::mouseClick(Named<QPushButton>(&window, "cmdConvertir"), Qt::LeftButton);
+    QTRY_VERIFY(files.Reached());  // the run is in hand on the worker, and the event loop turns
+    QVERIFY(!window.isEnabled());
+    QCOMPARE(status->text(), QString::fromUtf8("Convertendo…"));
+    const int painted = counter.paints;
+    status->update();
+    QTRY_VERIFY(counter.paints > painted);
+    QVERIFY(!window.close());  // closing waits for the run
+    QVERIFY(boxes_.shown.empty());
+
+    files.Release();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text, CompletionText(hero));
+    QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::NoIcon);
+    QVERIFY(window.isEnabled());
+    QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido")), qPrintable(status->text()));
+  }
+
+  void aFolderDroppedOnTheWindowIsChosen() {
+    const QString start = MakeFolder(QStringLiteral("drop/start"));
+    const QString hero = MakeFolder(QStringLiteral("drop/hero"));
+    WriteCharacter(hero);
+    const auto window = OpenWindow(start);
+    auto* tree = Named<QTreeView>(window.get(), "Dir1");
+    QVERIFY(!tree->acceptDrops() && !tree->viewport()->acceptDrops());  // a drop on the list reaches the window
+    const auto drop = [&](const QString& path) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      const QPoint onTheList = tree->geometry().center();
+      QDragEnterEvent enter(onTheList, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window.get(), &enter);
+      if (!enter.isAccepted()) return false;
+      QDropEvent dropped(onTheList, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window.get(), &dropped);
+      return dropped.isAccepted();
+    };
+
+    QVERIFY(!drop(hero + QStringLiteral("/hero.def")));  // a file is not taken
+    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QVERIFY(drop(hero));
+    QCOMPARE(window->FolderPath(), hero + QLatin1Char('/'));
+    QCOMPARE(qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), hero);
+    QVERIFY(StatusOf(*window).startsWith(QString::fromUtf8("Hero · ")));
+  }
+
+  void thePreviewShowsTheChangedLinesOfEachFileAndConvertsOnlyWhenAsked() {
+    const QString aurora = MakeFolder(QStringLiteral("preview/aurora"));
+    const QDir sample(QStringLiteral(QUINDRAL_SOURCE_DIR "/examples/aurora"));
+    for (const QString& name : sample.entryList(QDir::Files))
+      QVERIFY(QFile::copy(sample.filePath(name), aurora + '/' + name));
+    const QMap<QString, QByteArray> before = ReadTree(aurora);
+    const auto window = OpenWindow(aurora);
+
+    QStringList files, definitionRows, animationRows;
+    QColor removed, added;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmPrevia"), [&](QWidget& dialog) {
+      auto* list = Named<QListWidget>(&dialog, "lstArquivos");
+      auto* table = Named<QTableWidget>(&dialog, "tblMudancas");
+      for (int row = 0; row < list->count(); ++row) files << list->item(row)->text();
+      definitionRows = TableRows(*table);  // the first file is shown at once
+      removed = table->item(1, 2)->foreground().color();
+      added = table->item(0, 2)->foreground().color();
+      list->setCurrentRow(1);
+      animationRows = TableRows(*table);
+      QTest::keyClick(list, Qt::Key_Escape);  // closes the dialog from the list that has the focus
+    });
+    Named<QAction>(window.get(), "mnuPrevia")->trigger();
+    QTRY_VERIFY(!files.isEmpty());
+    QTRY_VERIFY(window->isEnabled());
+
+    QCOMPARE(files.size(), 5);
+    QVERIFY2(
+        files[0].startsWith(QStringLiteral("aurora.def (")) && files[0].endsWith(QStringLiteral(" linhas alteradas)")),
+        qPrintable(files[0]));
+    QVERIFY(files[1].startsWith(QStringLiteral("aurora.air (")));
+    QVERIFY(files[4].startsWith(QStringLiteral("aurora.cmd (")));
+    const QStringList definitionStart = {
+        QStringLiteral("|5|mugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0"),
+        QStringLiteral("6||displayname=\"Aurora\""),
+        QStringLiteral("|7|displayname = \"Aurora\""),
+    };
+    QCOMPARE(definitionRows.mid(0, 3), definitionStart);
+    QVERIFY(definitionRows.contains(QStringLiteral("|11|pal.defaults = 1,2,3")));
+    const QStringList animationStart = {
+        QStringLiteral("6|| Clsn2[0] = -13, 0, 16,-79"),
+        QStringLiteral("7|| Clsn2[1] =  -7,-79,  8,-92"),
+        QStringLiteral("|6|Clsn2[0] = -13, 0, 16,-79"),
+        QStringLiteral("|7|Clsn2[1] =  -7,-79,  8,-92"),
+    };
+    QCOMPARE(animationRows.mid(0, 4), animationStart);
+    const int renumbered = animationRows.indexOf(QStringLiteral("23||[Begin Action 5105] ; dizzy loop"));
+    QVERIFY(renumbered >= 0);
+    QCOMPARE(animationRows.value(renumbered + 1), QStringLiteral("|23|[Begin Action 5170]; dizzy loop"));
+    QVERIFY(removed.red() > 2 * removed.green());  // red
+    QVERIFY(added.green() > 2 * added.red());      // green
+    QVERIFY(boxes_.shown.empty());
+    QCOMPARE(ReadTree(aurora), before);  // Esc converts nothing
+
+    // "Converter" closes the preview and converts as the main button does.
+    WhenAWindowOpens(window.get(), QStringLiteral("frmPrevia"), [&](QWidget& dialog) {
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdConverter"), Qt::LeftButton);
+    });
+    Named<QAction>(window.get(), "mnuPrevia")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text, CompletionText(aurora));
+    QCOMPARE(ReadFile(aurora + QStringLiteral("/Backup/aurora.def")), before.value(QStringLiteral("aurora.def")));
+    QTRY_VERIFY(window->isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void aPreviewThatCannotReadAFileSaysSoAndOpensNoDialog() {
+    const QString hero = MakeFolder(QStringLiteral("unpreviewed/hero"));
+    WriteCharacter(hero);
+    UnreadableFile files(Native(hero + QStringLiteral("/hero.cmd")));
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
+    window.show();
+    Named<QAction>(&window, "mnuPrevia")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    const auto& failure = boxes_.shown.front().request;
+    QVERIFY2(failure.text.startsWith(QString::fromUtf8("Não foi possível calcular a prévia.\n\n")) &&
+                 failure.text.contains(hero + QStringLiteral("/hero.cmd")),
+             qPrintable(failure.text));
+    QCOMPARE(failure.icon, QMessageBox::Warning);
+    QVERIFY(window.isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void aCollectionConvertsEachCharacterWhileShowingProgressThenTheTable() {
+    const QString root = MakeFolder(QStringLiteral("collection"));
+    WriteCharacter(MakeFolder(QStringLiteral("collection/alpha")));
+    WriteFile(MakeFolder(QStringLiteral("collection/beta")) + QStringLiteral("/beta.def"),
+              "[Info]\r\n" + kVersionLine + "\r\nname = \"Beta\"\r\n");
+    const QString gamma = MakeFolder(QStringLiteral("collection/gamma"));
+    WriteCharacter(gamma);
+    WriteFile(gamma + QStringLiteral("/Backup"), "not a folder");
+    const QMap<QString, QByteArray> betaBefore = ReadTree(root + QStringLiteral("/beta"));
+    HeldFileSystem files(Native(root + QStringLiteral("/alpha/hero.cmd")));
+    RecordingFolderChooser chooser;
+    chooser.answer = root;
+    FrmQuindral window(root, MainWindowSeams{&boxes_, &urls_, {}, &files, &chooser});
+    const ReleaseOnExit release(files);
+    window.show();
+
+    QStringList rows;
+    WhenAWindowOpens(&window, QStringLiteral("frmColecao"), [&](QWidget& results) {
+      auto* table = Named<QTableWidget>(&results, "tblResultados");
+      rows = TableRows(*table);
+      QTest::keyClick(table, Qt::Key_Escape);
+    });
+    Named<QAction>(&window, "mnuColecao")->trigger();
+
+    QCOMPARE(chooser.asked.size(), size_t{1});
+    QCOMPARE(chooser.asked.front().caption, QString::fromUtf8("Escolha a pasta da coleção"));
+    QCOMPARE(chooser.asked.front().start, root);
+    auto* progress = Named<QProgressDialog>(&window, "frmProgresso");
+    QVERIFY(progress);
+    QTRY_VERIFY(files.Reached());
+    // The event loop turns while alpha is in hand: its progress arrives.
+    QTRY_VERIFY2(progress->labelText().startsWith(QStringLiteral("Convertendo alpha (")),
+                 qPrintable(progress->labelText()));
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->maximum(), 3);
+    QVERIFY(!window.isEnabled());
+    QVERIFY(rows.isEmpty());
+
+    files.Release();
+    QTRY_VERIFY(!rows.isEmpty());
+    QTRY_VERIFY(window.isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));
+    QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)||||"));
+    QVERIFY2(
+        rows[2].startsWith(QStringLiteral("gamma|Falhou||||")) && rows[2].contains(gamma + QStringLiteral("/Backup")),
+        qPrintable(rows[2]));
+    QVERIFY(boxes_.shown.empty());
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/alpha/Backup/hero.cns")));
+    QCOMPARE(ReadTree(root + QStringLiteral("/beta")), betaBefore);
+  }
+
+  void escapeCancelsTheCollectionAndTheCharacterInHandFinishes() {
+    const QString root = MakeFolder(QStringLiteral("cancelled"));
+    WriteCharacter(MakeFolder(QStringLiteral("cancelled/alpha")));
+    WriteCharacter(MakeFolder(QStringLiteral("cancelled/beta")));
+    HeldFileSystem files(Native(root + QStringLiteral("/alpha/hero.cmd")));
+    RecordingFolderChooser chooser;
+    chooser.answer = root;
+    FrmQuindral window(root, MainWindowSeams{&boxes_, &urls_, {}, &files, &chooser});
+    const ReleaseOnExit release(files);
+    window.show();
+    QStringList rows;
+    WhenAWindowOpens(&window, QStringLiteral("frmColecao"), [&](QWidget& results) {
+      rows = TableRows(*Named<QTableWidget>(&results, "tblResultados"));
+      QTest::keyClick(&results, Qt::Key_Escape);
+    });
+    Named<QAction>(&window, "mnuColecao")->trigger();
+    auto* progress = Named<QProgressDialog>(&window, "frmProgresso");
+    QTRY_VERIFY(files.Reached());
+    auto* cancel = Named<QPushButton>(progress, "cmdCancelar");
+    QVERIFY(cancel->isEnabled());  // the window is disabled, its progress dialog is not
+
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QCOMPARE(progress->labelText(), QString::fromUtf8("Cancelando: os personagens em andamento terminam…"));
+    QVERIFY(progress->isVisible());  // until the characters in hand have finished
+    QVERIFY(!progress->close());     // the close button cancels too, and the dialog stays
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY(rows.isEmpty());
+
+    files.Release();
+    QTRY_VERIFY(!rows.isEmpty());
+    QTRY_VERIFY(window.isEnabled());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));  // whole, though cancelled meanwhile
+  }
+
+  void aCancelledFolderDialogConvertsNothing() {
+    RecordingFolderChooser chooser;  // answers Cancel
+    const QString hero = MakeFolder(QStringLiteral("nocollection/hero"));
+    WriteCharacter(hero);
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, nullptr, &chooser});
+    window.show();
+    Named<QAction>(&window, "mnuColecao")->trigger();
+    QCOMPARE(chooser.asked.size(), size_t{1});
+    QVERIFY(window.isEnabled());
+    QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
+    QVERIFY(!QFileInfo::exists(hero + QStringLiteral("/Backup")));
+  }
+
+  void aCollectionWithoutCharactersIsSaidSo() {
+    const QString empty = MakeFolder(QStringLiteral("emptycollection/none"));
+    RecordingFolderChooser chooser;
+    chooser.answer = empty;
+    FrmQuindral window(empty, MainWindowSeams{&boxes_, &urls_, {}, nullptr, &chooser});
+    window.show();
+    Named<QAction>(&window, "mnuColecao")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(empty));
+    QVERIFY(window.isEnabled());
+    QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
+  }
+
+  void buttonsAndMenusHaveMnemonicsAndTabGoesFromTheFolderToTheButtons() {
+    const auto window = OpenWindow(MakeFolder(QStringLiteral("keyboard")));
+    auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
+    auto* character = Named<QMenu>(window.get(), "mnuPersonagem");
+    QVERIFY(character);
+    // The menu comes before the About entry, and holds the preview and the collection.
+    QCOMPARE(window->menuBar()->actions(),
+             (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
+    QCOMPARE(character->actions(),
+             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuColecao")}));
+    struct Caption {
+      QString text;
+      QString shown;
+      QKeySequence mnemonic;
+    };
+    const Caption captions[] = {
+        {convert->text(), QStringLiteral("Converter"), QKeySequence(Qt::ALT | Qt::Key_C)},
+        {Named<QPushButton>(window.get(), "cmdSair")->text(), QStringLiteral("Sair"),
+         QKeySequence(Qt::ALT | Qt::Key_S)},
+        {character->title(), QStringLiteral("Personagem"), QKeySequence(Qt::ALT | Qt::Key_P)},
+        {Named<QAction>(window.get(), "mnuAbout")->text(), QStringLiteral("Sobre o Quindral"),
+         QKeySequence(Qt::ALT | Qt::Key_Q)},
+        {Named<QAction>(window.get(), "mnuPrevia")->text(), QString::fromUtf8("Prévia das mudanças…"),
+         QKeySequence(Qt::ALT | Qt::Key_P)},
+        {Named<QAction>(window.get(), "mnuColecao")->text(), QString::fromUtf8("Converter coleção…"),
+         QKeySequence(Qt::ALT | Qt::Key_C)},
+    };
+    for (const Caption& caption : captions) {
+      QCOMPARE(Visible(caption.text), caption.shown);
+      QCOMPARE(QKeySequence::mnemonic(caption.text), caption.mnemonic);
+    }
+    QCOMPARE(convert->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
+
+    QStringList order;
+    QWidget* widget = Named<QWidget>(window.get(), "Drive1");
+    do {
+      if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+      widget = widget->nextInFocusChain();
+    } while (widget != Named<QWidget>(window.get(), "Drive1") && order.size() < 4);
+    QCOMPARE(order, (QStringList{"Drive1", "Dir1", "cmdConvertir", "cmdSair"}));
   }
 
   // Runs the application's event loop, so it comes last.

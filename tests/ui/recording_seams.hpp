@@ -38,6 +38,22 @@ class RecordingMessageBoxes : public MessageBoxes {
   }
 };
 
+class RecordingFolderChooser : public FolderChooser {
+ public:
+  struct Asked {
+    QString caption;
+    QString start;
+  };
+
+  QString ChooseFolder(QWidget*, const QString& caption, const QString& start) override {
+    asked.push_back({caption, start});
+    return answer;
+  }
+
+  std::vector<Asked> asked;
+  QString answer;  // the folder the user picks; empty for Cancel
+};
+
 class RecordingUrlOpener : public UrlOpener {
  public:
   bool Open(const QUrl& url) override {

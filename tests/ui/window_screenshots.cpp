@@ -1,20 +1,29 @@
 // Builds the program's windows as a user sees them and saves a PNG of each:
 // main.png, about.png, message.png (the completion message, with the report
-// behind its details button) and question.png (asked before a second conversion).
+// behind its details button), question.png (asked before a second conversion),
+// preview.png (the preview of the character's changes) and collection.png (the
+// results of a collection of three copies of the character: one converted, one
+// converted before, one whose Backup is a plain file).
 // Usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileSystemModel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
+#include "ui/collection_run.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
+#include "ui/frm_collection.hpp"
+#include "ui/frm_preview.hpp"
 #include "ui/frm_quindral.hpp"
 
 namespace {
@@ -42,6 +51,39 @@ bool Save(QWidget& window, const QDir& folder, const char* name) {
   }
   std::printf("%s\n", qPrintable(path));
   return true;
+}
+
+// Copies the files of `from` into a new folder `to`.
+bool CopyCharacter(const QString& from, const QString& to) {
+  if (!QDir().mkpath(to)) return false;
+  for (const QString& name : QDir(from).entryList(QDir::Files)) {
+    if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) return false;
+  }
+  return true;
+}
+
+// The results of converting three copies of `character` in a temporary folder.
+bool SaveCollection(QWidget& window, const QString& character, const QDir& output) {
+  namespace conversion = quindral::conversion;
+  const QTemporaryDir scratch;
+  const QString fresh = scratch.filePath(QStringLiteral("aurora"));
+  const QString converted = scratch.filePath(QStringLiteral("aurora-convertida"));
+  const QString blocked = scratch.filePath(QStringLiteral("aurora-sem-backup"));
+  QFile backup(blocked + QStringLiteral("/Backup"));
+  if (!CopyCharacter(character, fresh) || !CopyCharacter(character, converted) || !CopyCharacter(character, blocked) ||
+      !conversion::RunConversion(QFile::encodeName(converted).toStdString()) || !backup.open(QIODevice::WriteOnly)) {
+    std::fputs("quindral_screenshots: cannot prepare the collection\n", stderr);
+    return false;
+  }
+  backup.close();
+  const std::filesystem::path root = QFile::encodeName(scratch.path()).toStdString();
+  const std::atomic<bool> cancel = false;
+  const auto results = ConvertCollection(root, conversion::MachineFileSystem(),
+                                         std::max(1U, std::thread::hardware_concurrency()), cancel, {});
+  if (!results) return false;
+  FrmCollection table(root, results.value(), &window);
+  table.show();
+  return Save(table, output, "collection.png");
 }
 
 }  // namespace
@@ -85,5 +127,13 @@ int main(int argc, char* argv[]) {
       BuildMessageBox(&window, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
   question->show();
   saved = Save(*question, output, "question.png") && saved;
+  question->close();
+
+  if (auto preview = conversion::PreviewConversion(folder)) {
+    FrmPreview dialog(std::move(preview.value()), &window);
+    dialog.show();
+    saved = Save(dialog, output, "preview.png") && saved;
+  }
+  saved = SaveCollection(window, character, output) && saved;
   return saved ? 0 : 1;
 }

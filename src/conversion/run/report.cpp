@@ -30,4 +30,17 @@ std::string ChangeReport(const std::vector<FileReport>& files) {
   return report;
 }
 
+std::string RunDetails(const ConversionOutcome& outcome) {
+  std::string details;
+  if (outcome.recovered.recovery != Recovery::Nothing) {
+    const bool restore = outcome.recovered.kind == GenerationKind::Restore;
+    details += std::string(restore ? "Uma restauração interrompida foi " : "Uma conversão interrompida foi ") +
+               (outcome.recovered.recovery == Recovery::Finished ? "concluída" : "desfeita") + " antes.\n";
+  }
+  for (const std::string& link : outcome.links) {
+    details += "aviso: " + link + " é um link simbólico; não foi convertido\n";
+  }
+  return details + ChangeReport(outcome.files);
+}
+
 }  // namespace quindral::conversion

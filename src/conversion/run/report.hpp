@@ -22,6 +22,10 @@ std::string FileChangeText(const std::string& name, std::size_t changedLines, st
 // One line per file, as FileChangeText words it, with the numbers of the lines rules kept as written.
 std::string ChangeReport(const std::vector<FileReport>& files);
 
+// The details of a finished conversion: what was done about a change found
+// interrupted, the links left alone, then the ChangeReport.
+std::string RunDetails(const ConversionOutcome& outcome);
+
 // The question asked before converting a character a second time.
 inline constexpr const char* kAlreadyConvertedQuestion = "Este personagem já foi convertido. Converter de novo?";
 

@@ -1,0 +1,64 @@
+#include "ui/collection_run.hpp"
+
+#include "conversion/run/character_search.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "conversion/run/parallel_batch.hpp"
+
+namespace quindral::ui {
+namespace fs = std::filesystem;
+
+namespace {
+
+CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem& files) {
+  CharacterResult result;
+  result.folder = folder;
+  const auto fail = [&](const conversion::Failure& failure) {
+    result.outcome = CharacterResult::Outcome::Failed;
+    result.failure = failure.Describe();
+    return result;
+  };
+  // A character that needs no conversion is skipped, decided while the run holds its folder.
+  const auto outcome = conversion::RunConversion(folder, {}, files);
+  if (!outcome) return fail(outcome.failure());
+  if (outcome.value().refused.state != conversion::GuardVerdict::State::NotConverted) {
+    result.outcome = CharacterResult::Outcome::Skipped;
+    return result;
+  }
+  result.outcome = CharacterResult::Outcome::Converted;
+  result.files = outcome.value().files.size();
+  for (const conversion::FileReport& file : outcome.value().files) {
+    result.changedLines += file.changedLines;
+    result.heldBackLines += file.keptLines.size();
+  }
+  return result;
+}
+
+}  // namespace
+
+conversion::Result<std::vector<CharacterResult>> ConvertCollection(const fs::path& root, conversion::FileSystem& files,
+                                                                   std::size_t jobs, const std::atomic<bool>& cancel,
+                                                                   const CollectionEvents& events) {
+  return conversion::FailingOnException(
+      "converter a coleção", root, [&]() -> conversion::Result<std::vector<CharacterResult>> {
+        auto found = conversion::FindCharacterFolders(root);
+        if (!found) return found.failure();
+        const std::vector<fs::path>& folders = found.value();
+        if (events.found) events.found(folders.size());
+
+        std::vector<CharacterResult> results(folders.size());  // Cancelled until its result comes
+        for (std::size_t k = 0; k < folders.size(); ++k) results[k].folder = folders[k];
+        const std::function<CharacterResult(std::size_t)> convert = [&](std::size_t k) {
+          if (events.started) events.started(folders[k]);
+          CharacterResult result = ConvertCharacter(folders[k], files);
+          if (events.finished) events.finished(folders[k]);
+          return result;
+        };
+        const std::function<void(std::size_t, CharacterResult&)> keep = [&](std::size_t k, CharacterResult& result) {
+          results[k] = std::move(result);
+        };
+        conversion::RunBatch(folders.size(), jobs, convert, keep, &cancel);
+        return results;
+      });
+}
+
+}  // namespace quindral::ui

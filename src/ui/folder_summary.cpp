@@ -1,0 +1,61 @@
+#include "ui/folder_summary.hpp"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "conversion/files/character_files.hpp"
+#include "conversion/run/converted_guard.hpp"
+#include "ui/character_name.hpp"
+#include "ui/ui_texts.hpp"
+
+namespace quindral::ui {
+namespace fs = std::filesystem;
+
+bool FolderSummary::HasCharacterFiles() const {
+  return std::any_of(fileCounts.begin(), fileCounts.end(), [](std::size_t count) { return count > 0; });
+}
+
+conversion::Result<FolderSummary> SummarizeFolder(const fs::path& folder, conversion::FileSystem& files) {
+  FolderSummary summary;
+  for (std::size_t k = 0; k < conversion::kFileKinds.size(); ++k) {
+    auto names = conversion::ListCharacterFiles(files, folder, conversion::kFileKinds[k].extension);
+    if (!names) return names.failure();
+    summary.fileCounts[k] = names.value().size();
+    if (conversion::kFileKinds[k].kind != conversion::FileKind::Definition) continue;
+    for (const std::string& name : names.value()) {
+      std::error_code error;
+      const auto in = files.OpenForReading(folder / name, error);
+      if (!in) return conversion::Failure("abrir o arquivo", folder / name, error);
+      if (auto read = ReadCharacterName(*in); read && !read->empty()) {
+        summary.name = std::move(*read);
+        break;
+      }
+    }
+  }
+  auto verdict = conversion::CheckAlreadyConverted(folder, files);
+  if (!verdict) return verdict.failure();
+  summary.alreadyConverted = verdict.value().state == conversion::GuardVerdict::State::Converted;
+  if (verdict.value().state == conversion::GuardVerdict::State::NewerSyntax) {
+    summary.newerSyntax = verdict.value().declaredVersion;
+  }
+  return summary;
+}
+
+QString StatusText(const FolderSummary& summary) {
+  if (!summary.HasCharacterFiles()) return texts::Text(texts::kNoCharacterFiles);
+  QStringList parts;
+  // Character files are 8-bit text; Latin-1 shows every byte as a character.
+  if (!summary.name.empty()) parts << QString::fromLatin1(summary.name);
+  for (std::size_t k = 0; k < conversion::kFileKinds.size(); ++k) {
+    parts << QStringLiteral("%1 %2")
+                 .arg(summary.fileCounts[k])
+                 .arg(QString::fromLatin1(conversion::kFileKinds[k].extension));
+  }
+  if (summary.alreadyConverted) parts << texts::Text(texts::kAlreadyConvertedMark);
+  if (summary.newerSyntax) {
+    parts << texts::Text(texts::kNewerSyntaxMark).arg(QString::fromLatin1(*summary.newerSyntax));
+  }
+  return parts.join(texts::Text(texts::kStatusSeparator));
+}
+
+}  // namespace quindral::ui

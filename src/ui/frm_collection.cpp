@@ -1,0 +1,94 @@
+#include "ui/frm_collection.hpp"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/ui_texts.hpp"
+
+namespace quindral::ui {
+namespace {
+
+enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kHeldBackLines, kFailure, kColumnCount };
+
+QString OutcomeText(CharacterResult::Outcome outcome) {
+  switch (outcome) {
+    case CharacterResult::Outcome::Converted:
+      return texts::Text(texts::kOutcomeConverted);
+    case CharacterResult::Outcome::Skipped:
+      return texts::Text(texts::kOutcomeSkipped);
+    case CharacterResult::Outcome::Failed:
+      return texts::Text(texts::kOutcomeFailed);
+    case CharacterResult::Outcome::Cancelled:
+      return texts::Text(texts::kOutcomeCancelled);
+  }
+  return {};
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* cell = new QTableWidgetItem(text);
+  cell->setTextAlignment(alignment);
+  return cell;
+}
+
+QTableWidgetItem* CountCell(std::size_t count) {
+  return Cell(QString::number(count), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+QString CharacterLabel(const std::filesystem::path& root, const std::filesystem::path& folder) {
+  const std::filesystem::path below = folder.lexically_relative(root);
+  const std::filesystem::path& shown = below.empty() || below == "." ? folder.filename() : below;
+  return QFile::decodeName(QByteArray::fromStdString(shown.string()));
+}
+
+FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vector<CharacterResult>& results,
+                             QWidget* owner)
+    : QDialog(owner) {
+  setObjectName(QStringLiteral("frmColecao"));
+  setWindowTitle(texts::Text(texts::kCollectionResultsCaption));
+  setModal(true);
+
+  auto* table = new QTableWidget(static_cast<int>(results.size()), kColumnCount, this);
+  table->setObjectName(QStringLiteral("tblResultados"));
+  table->setHorizontalHeaderLabels({texts::Text(texts::kResultCharacter), texts::Text(texts::kResultOutcome),
+                                    texts::Text(texts::kResultFiles), texts::Text(texts::kResultChangedLines),
+                                    texts::Text(texts::kResultHeldBackLines), texts::Text(texts::kResultFailure)});
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);  // one text line a row
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setWordWrap(false);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const CharacterResult& result = results[row];
+    const bool ran = result.outcome == CharacterResult::Outcome::Converted;
+    table->setItem(row, kCharacter, Cell(CharacterLabel(root, result.folder)));
+    table->setItem(row, kOutcome, Cell(OutcomeText(result.outcome)));
+    table->setItem(row, kFiles, ran ? CountCell(result.files) : Cell({}));
+    table->setItem(row, kChangedLines, ran ? CountCell(result.changedLines) : Cell({}));
+    table->setItem(row, kHeldBackLines, ran ? CountCell(result.heldBackLines) : Cell({}));
+    table->setItem(row, kFailure, Cell(QString::fromStdString(result.failure)));
+    table->item(row, kFailure)->setToolTip(QString::fromStdString(result.failure));
+  }
+  // The failure, often long, takes the room left; its tool tip holds all of it.
+  for (int column = 0; column < kFailure; ++column) table->resizeColumnToContents(column);
+  table->horizontalHeader()->setStretchLastSection(true);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* close = buttons->addButton(texts::Text(texts::kClose), QDialogButtonBox::RejectRole);
+  close->setObjectName(QStringLiteral("cmdFechar"));
+  close->setDefault(true);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table);
+  layout->addWidget(buttons);
+  resize(760, 320);
+  table->setFocus();
+}
+
+}  // namespace quindral::ui
