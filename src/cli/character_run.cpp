@@ -82,7 +82,7 @@ CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {
   std::vector<FileCount> files;
   std::string diff;
   for (const conv::FilePreview& file : previews.value()) {
-    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.size()});
+    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.count});
     if (!options.quiet && !options.json) diff += FileDiff(folder, file, options);
   }
   return Done(folder, files, diff, options);
@@ -131,7 +131,7 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
   } else {
     std::vector<FileCount> files;
     for (const conv::FileReport& file : outcome.value().files) {
-      files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.size()});
+      files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.count});
     }
     run = Done(folder, files, "", options);
   }

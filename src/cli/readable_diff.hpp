@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/lines/change_tally.hpp"
+
 namespace quindral::cli {
 
 // Empty when nothing about the file changes. `label` names the file in the
@@ -15,7 +17,7 @@ std::string ReadableDiff(const std::string& label, std::string_view before, std:
 
 // The lines of `converted` (numbered from 1 in `kept`) that rules kept as
 // written, each with its number, for the user to check by hand; empty when none.
-std::string KeptLinesNote(const std::string& label, std::string_view converted, const std::vector<std::size_t>& kept);
+std::string KeptLinesNote(const std::string& label, std::string_view converted, const conversion::KeptLines& kept);
 
 // True when every line of `text` ends in CR LF (an empty text has no other line end).
 bool EndsAllInCrLf(std::string_view text);

@@ -28,7 +28,7 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   result.files = outcome.value().files.size();
   for (const conversion::FileReport& file : outcome.value().files) {
     result.changedLines += file.changedLines;
-    result.heldBackLines += file.keptLines.size();
+    result.heldBackLines += file.keptLines.count;
   }
   return result;
 }

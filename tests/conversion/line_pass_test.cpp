@@ -148,6 +148,23 @@ TEST(LinePassTest, CountsTheLinesItChanged) {
   }
 }
 
+// Lines kept as written are all counted, and the first of them placed, so that a huge file costs no more.
+TEST(LinePassTest, CountsEveryLineKeptAsWrittenAndPlacesTheFirst) {
+  std::string content = "[Command]\r\n";
+  for (int line = 0; line < 1500; ++line) content += "trigger1 = !var(" + std::to_string(line) + ")\r\n";
+  auto step = MakeKindStep(FileKind::Command);
+  PassState state;
+  ChangeTally tally;
+  std::istringstream in(content);
+  std::ostringstream out;
+  ASSERT_EQ(ConvertLines(TraitsOf(FileKind::Command), *step, in, out, state, &tally), StreamFault::None);
+  EXPECT_EQ(tally.Finish(), 0u);
+  EXPECT_EQ(tally.Kept().count, 1500u);
+  ASSERT_EQ(tally.Kept().numbers.size(), KeptLines::kListed);
+  EXPECT_EQ(tally.Kept().numbers.front(), 2u);
+  EXPECT_EQ(tally.Kept().numbers.back(), KeptLines::kListed + 1);
+}
+
 // In an animation file two equal lines in a row are a frame shown twice, or a
 // box or label given again: every line is kept, trimmed, and none counts as changed.
 TEST(LinePassTest, AnimationFilesKeepEveryRepeatedLine) {

@@ -31,7 +31,7 @@ TEST(ReportTest, FileChangeTextWordsChangedAndKeptLines) {
 
 TEST(ReportTest, ChangeReportGivesOneLinePerFileByItsName) {
   const std::vector<FileReport> files{
-      {"/chars/hero/hero.def", 1, {}}, {"/chars/hero/hero.cmd", 2, {7}}, {"/chars/hero/hero.cns", 12, {3, 40, 41}}};
+      {"/chars/hero/hero.def", 1, {}}, {"/chars/hero/hero.cmd", 2, {1, {7}}}, {"/chars/hero/hero.cns", 12, {3, {3, 40, 41}}}};
   EXPECT_EQ(ChangeReport(files),
             "hero.def: 1 linha alterada\n"
             "hero.cmd: 2 linhas alteradas, 1 mantida como estava (linha 7)\n"

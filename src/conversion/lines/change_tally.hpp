@@ -10,6 +10,14 @@
 
 namespace quindral::conversion {
 
+// The lines of a converted file that rules kept as written: how many, and
+// where the first of them stand, so that a file with very many costs no more.
+struct KeptLines {
+  static constexpr std::size_t kListed = 1000;
+  std::size_t count = 0;
+  std::vector<std::size_t> numbers;  // of the first kListed, from 1
+};
+
 class ChangeTally {
  public:
   // A line was read. The line read before it, if no write took it, was dropped.
@@ -23,7 +31,7 @@ class ChangeTally {
   void Written(std::string_view text, std::string_view tail, bool heldBack) {
     ++written_;
     if (heldBack && pending_) {
-      kept_.push_back(written_);
+      if (++kept_.count <= KeptLines::kListed) kept_.numbers.push_back(written_);
     } else if (!pending_ || !SameBytes(text, tail)) {
       ++changed_;
     }
@@ -40,8 +48,8 @@ class ChangeTally {
     pending_ = false;
     return changed_;
   }
-  // The lines of the converted file (from 1) that a rule kept as written.
-  const std::vector<std::size_t>& KeptLines() const { return kept_; }
+  // The lines of the converted file that a rule kept as written.
+  const conversion::KeptLines& Kept() const { return kept_; }
 
  private:
   bool SameBytes(std::string_view text, std::string_view tail) const {
@@ -52,7 +60,7 @@ class ChangeTally {
   bool pending_ = false;
   std::size_t changed_ = 0;
   std::size_t written_ = 0;
-  std::vector<std::size_t> kept_;
+  conversion::KeptLines kept_;
 };
 
 }  // namespace quindral::conversion

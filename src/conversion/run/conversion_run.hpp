@@ -10,6 +10,7 @@
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
+#include "conversion/lines/change_tally.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/folder_transaction.hpp"
 
@@ -19,7 +20,7 @@ namespace quindral::conversion {
 struct FileReport {
   std::filesystem::path path;
   std::size_t changedLines = 0;
-  std::vector<std::size_t> keptLines;  // the lines (from 1) of the converted file that rules kept as written
+  KeptLines keptLines;  // the lines of the converted file that rules kept as written
 };
 
 struct ConversionOptions {

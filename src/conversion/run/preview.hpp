@@ -8,6 +8,7 @@
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
+#include "conversion/lines/change_tally.hpp"
 
 namespace quindral::conversion {
 
@@ -16,7 +17,7 @@ struct FilePreview {
   std::string original;
   std::string converted;
   std::size_t changedLines = 0;
-  std::vector<std::size_t> keptLines;  // the lines (from 1) of `converted` that rules kept as written
+  KeptLines keptLines;  // the lines of `converted` that rules kept as written
 };
 
 // Runs the same passes as RunConversion, reading each file and keeping its

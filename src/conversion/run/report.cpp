@@ -19,13 +19,15 @@ std::string FileChangeText(const std::string& name, std::size_t changedLines, st
 std::string ChangeReport(const std::vector<FileReport>& files) {
   std::string report;
   for (const FileReport& file : files) {
-    report += FileChangeText(file.path.filename().string(), file.changedLines, file.keptLines.size());
+    const KeptLines& kept = file.keptLines;
+    report += FileChangeText(file.path.filename().string(), file.changedLines, kept.count);
     // Whoever converts an old character checks these by hand.
-    for (std::size_t k = 0; k < file.keptLines.size(); ++k) {
-      report += (k == 0 ? (file.keptLines.size() == 1 ? " (linha " : " (linhas ") : ", ");
-      report += std::to_string(file.keptLines[k]);
+    for (std::size_t k = 0; k < kept.numbers.size(); ++k) {
+      report += (k == 0 ? (kept.count == 1 ? " (linha " : " (linhas ") : ", ");
+      report += std::to_string(kept.numbers[k]);
     }
-    report += file.keptLines.empty() ? "\n" : ")\n";
+    if (kept.count > kept.numbers.size()) report += ", …";
+    report += kept.count == 0 ? "\n" : ")\n";
   }
   return report;
 }
