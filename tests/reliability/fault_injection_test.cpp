@@ -45,6 +45,12 @@ class ReadOnlyFolder : public LocalFileSystem {
   void Rename(const fs::path& from, const fs::path& to, std::error_code& error) override {
     if (Inside(from) || Inside(to)) error = kDenied; else LocalFileSystem::Rename(from, to, error);
   }
+  void RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) override {
+    if (Inside(from) || Inside(to)) error = kDenied; else LocalFileSystem::RenameNoReplace(from, to, error);
+  }
+  void HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) override {
+    if (Inside(link)) error = kDenied; else LocalFileSystem::HardLink(existing, link, error);
+  }
   void Remove(const fs::path& path, std::error_code& error) override {
     if (Inside(path)) error = kDenied; else LocalFileSystem::Remove(path, error);
   }

@@ -88,6 +88,10 @@ void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, 
   }
 }
 
+void LocalFileSystem::HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) {
+  fs::create_hard_link(existing, link, error);
+}
+
 void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) { fs::remove(path, error); }
 
 namespace {

@@ -51,6 +51,9 @@ class FileSystem {
   // Renames in one step only while nothing holds `to`; otherwise fails with file_exists and changes nothing.
   virtual void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                                std::error_code& error) = 0;
+  // Gives the file `existing` a second name, `link`, on the same disk; fails where the disk has no such names.
+  virtual void HardLink(const std::filesystem::path& existing, const std::filesystem::path& link,
+                        std::error_code& error) = 0;
   // Removes a file, or a folder that is empty.
   virtual void Remove(const std::filesystem::path& path, std::error_code& error) = 0;
   // Takes the lock on `path` (created when absent) for this process, without
@@ -73,6 +76,8 @@ class LocalFileSystem : public FileSystem {
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) override;
   void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::error_code& error) override;
+  void HardLink(const std::filesystem::path& existing, const std::filesystem::path& link,
+                std::error_code& error) override;
   void Remove(const std::filesystem::path& path, std::error_code& error) override;
   std::unique_ptr<FileLock> TryLock(const std::filesystem::path& path, std::error_code& error) override;
 };

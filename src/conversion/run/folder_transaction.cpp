@@ -267,9 +267,17 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
   if (!kind) return kind.failure();
   if (kind.value() == EntryKind::File) {
     const ContentWriter copy = [&](std::ostream& out) { return CopyContent(files_, target, out); };
-    if (Status kept = WriteNewFile(files_, backup / journal_.generation / name, copy); !kept) return kept;
+    const fs::path saved = backup / journal_.generation / name;
+    if (Status kept = WriteNewFile(files_, saved, copy); !kept) return kept;
     if (journal_.latestCopies) {
-      if (Status copied = WriteTemporaryFile(files_, backup / name, copy); !copied) return copied;
+      // Backup/NAME is the same file as the generation's copy, where the disk allows:
+      // the bytes are written once. Elsewhere it is a copy of its own.
+      std::error_code error;
+      files_.Remove(TemporaryPathFor(backup / name), error);
+      files_.HardLink(saved, TemporaryPathFor(backup / name), error);
+      if (error) {
+        if (Status copied = WriteTemporaryFile(files_, backup / name, copy); !copied) return copied;
+      }
     }
   }
   if (Status written = WriteTemporaryFile(files_, target, newContent); !written) return written;
