@@ -37,7 +37,8 @@ bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
 }
 
 bool Restore(const fs::path& folder, bool original, std::ostream& out, std::ostream& err) {
-  auto restored = conv::RestoreFromBackup(folder, original ? conv::RestoreTarget::Original : conv::RestoreTarget::Latest);
+  auto restored =
+      conv::RestoreFromBackup(folder, original ? conv::RestoreTarget::Original() : conv::RestoreTarget::Latest());
   if (!restored) {
     err << ErrorLine(restored.failure().Describe());
     return false;

@@ -28,6 +28,7 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
+#include "conversion/run/restore.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
 #include "ui/collection_progress.hpp"
@@ -36,6 +37,7 @@
 #include "ui/frm_about.hpp"
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
+#include "ui/frm_restore.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"
 #include "ui/ui_texts.hpp"
@@ -100,6 +102,9 @@ void FrmQuindral::BuildMenu() {
   QAction* preview = character->addAction(texts::Text(texts::kPreviewEntry));
   preview->setObjectName(QStringLiteral("mnuPrevia"));
   connect(preview, &QAction::triggered, this, &FrmQuindral::mnuPrevia_Click);
+  QAction* restore = character->addAction(texts::Text(texts::kRestoreEntry));
+  restore->setObjectName(QStringLiteral("mnuRestaurar"));
+  connect(restore, &QAction::triggered, this, &FrmQuindral::mnuRestaurar_Click);
   QAction* collection = character->addAction(texts::Text(texts::kCollectionEntry));
   collection->setObjectName(QStringLiteral("mnuColecao"));
   connect(collection, &QAction::triggered, this, &FrmQuindral::mnuColecao_Click);
@@ -294,6 +299,53 @@ void FrmQuindral::mnuPrevia_Click() {
         }
         FrmPreview dialog(std::move(preview.value()), this);
         if (dialog.exec() == QDialog::Accepted) cmdConvertir_Click();
+      });
+}
+
+void FrmQuindral::mnuRestaurar_Click() {
+  const std::filesystem::path folder = NativePath(folder_);
+  const auto history = conversion::ReadBackupHistory(folder, *files_);
+  if (!history) {
+    ShowFailure(history.failure());
+    return;
+  }
+  const bool anyConversion = std::any_of(history.value().generations.begin(), history.value().generations.end(),
+                                         [](const conversion::Generation& generation) {
+                                           return generation.kind == conversion::GenerationKind::Conversion;
+                                         });
+  if (!anyConversion) {
+    boxes_->Show(this, WarningMessage(texts::Text(texts::kNothingToRestore)));
+    return;
+  }
+  FrmRestore dialog(history.value().generations, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::string chosen = dialog.ChosenGeneration();
+  setEnabled(false);
+  if (!boxes_->Ask(this, YesNoQuestion(texts::Text(texts::kRestoreQuestion).arg(FromCore(chosen))))) {
+    setEnabled(true);
+    return;
+  }
+  work_ = RunOnWorker(
+      this,
+      [folder, chosen, files = files_] {
+        return conversion::RestoreFromBackup(folder, conversion::RestoreTarget::Before(chosen), *files);
+      },
+      [this, folder](const conversion::Result<conversion::RestoreOutcome>& restored) {
+        if (restored.ok()) {
+          QStringList names;
+          for (const std::filesystem::path& file : restored.value().restored) {
+            names << FromCore(file.filename().string());
+          }
+          const std::filesystem::path kept = folder / conversion::kBackupFolderName / restored.value().replacedKeptIn;
+          const std::size_t count = restored.value().restored.size();
+          const QString text = count == 1 ? texts::Text(texts::kRestoredOne).arg(FromCore(kept.string()))
+                                          : texts::Text(texts::kRestoredMany).arg(count).arg(FromCore(kept.string()));
+          boxes_->Show(this, PlainMessage(text, names.join(QLatin1Char('\n'))));
+        } else {
+          ShowFailure(restored.failure());
+        }
+        RefreshStatus();
+        setEnabled(true);
       });
 }
 

@@ -79,6 +79,7 @@ class FrmQuindral : public QMainWindow {
   void cmdSair_Click();
   void mnuPrevia_Click();
   void mnuColecao_Click();
+  void mnuRestaurar_Click();
   void mnuAbout_Click();
   void Drive1_Change(int index);
   void Dir1_Change(const QModelIndex& current);

@@ -18,6 +18,7 @@ inline constexpr char kFoldersTip[] = "Pasta do personagem a converter";
 inline constexpr char kCharacterMenu[] = "&Personagem";
 inline constexpr char kPreviewEntry[] = "&Prévia das mudanças…";
 inline constexpr char kCollectionEntry[] = "&Converter coleção…";
+inline constexpr char kRestoreEntry[] = "&Restaurar…";
 
 // Status line: the chosen folder's character.
 inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
@@ -40,6 +41,17 @@ inline constexpr char kPreviewNewNumber[] = "Depois";
 inline constexpr char kPreviewLine[] = "Linha";
 inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed lines
 inline constexpr char kClose[] = "&Fechar";
+
+// Restoring a character from its Backup folder.
+inline constexpr char kRestoreCaption[] = "Restaurar";
+inline constexpr char kRestoreExplanation[] =
+    "Escolha a conversão a desfazer: os arquivos voltam a ser como eram antes dela, e ela e as "
+    "conversões depois dela ficam desfeitas. Os arquivos substituídos ficam guardados em Backup.";
+inline constexpr char kRestoreButton[] = "&Restaurar";
+inline constexpr char kNothingToRestore[] = "Não há conversões guardadas em Backup para restaurar.";
+inline constexpr char kRestoreQuestion[] = "Voltar os arquivos a como eram antes da conversão de %1?";
+inline constexpr char kRestoredOne[] = "1 arquivo restaurado. O arquivo substituído está em:\n%1";
+inline constexpr char kRestoredMany[] = "%1 arquivos restaurados. Os arquivos substituídos estão em:\n%2";
 
 // Converting a collection.
 inline constexpr char kChooseCollection[] = "Escolha a pasta da coleção";

@@ -209,7 +209,7 @@ TEST(CrashTest, ARestoreCutAtAnyOperationIsRecovered) {
   CopyTree(kSample, converted.path());
   ASSERT_TRUE(RunConversion(converted.path()).ok());
   CutAtEveryOperation(converted.path(), [](const fs::path& folder, FileSystem& files) {
-    return RestoreFromBackup(folder, RestoreTarget::Latest, files).ok();
+    return RestoreFromBackup(folder, RestoreTarget::Latest(), files).ok();
   });
 }
 

@@ -135,10 +135,38 @@ TEST_F(FolderChangeTest, ABackupFromBeforeGenerationsIsUnderstood) {
   ASSERT_TRUE(history.ok());
   EXPECT_EQ(history.value().oldCopies, (std::vector<std::string>{"a.cmd.1", "a.cmd.2"}));
 
-  auto original = RestoreFromBackup(folder_.path(), RestoreTarget::Original);
+  auto original = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
   ASSERT_TRUE(original.ok()) << original.failure().Describe();
   EXPECT_EQ(ReadBytes(At("a.cmd")), "the first copy");
   EXPECT_EQ(ReadBytes(At("b.cns")), kOriginal);
+}
+
+// A chosen generation comes back, and it and every later conversion are undone; the latest restore then goes on from there.
+TEST_F(FolderChangeTest, AChosenGenerationComesBackAndUndoesEveryLaterConversion) {
+  std::vector<std::string> before;  // a.cmd before each run
+  for (int run = 0; run < 3; ++run) {
+    if (run > 0) WriteBytes(At("a.cmd"), ReadBytes(At("a.cmd")) + "; edit " + std::to_string(run) + "\r\n");
+    before.push_back(ReadBytes(At("a.cmd")));
+    ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).ok());
+  }
+  auto history = ReadBackupHistory(folder_.path());
+  ASSERT_TRUE(history.ok());
+  ASSERT_EQ(history.value().generations.size(), 3u);
+  const std::string second = history.value().generations[1].name;  // newest first
+
+  auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Before(second));
+  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  EXPECT_EQ(ReadBytes(At("a.cmd")), before[1]);
+  EXPECT_EQ(restored.value().undone.size(), 2u);
+  history = ReadBackupHistory(folder_.path());
+  ASSERT_TRUE(history.ok());
+  std::size_t undone = 0;
+  for (const Generation& generation : history.value().generations) undone += generation.undone ? 1 : 0;
+  EXPECT_EQ(undone, 2u);
+
+  ASSERT_TRUE(RestoreFromBackup(folder_.path()).ok());
+  EXPECT_EQ(ReadBytes(At("a.cmd")), before[0]);
+  EXPECT_FALSE(RestoreFromBackup(folder_.path(), RestoreTarget::Before("2000-01-01 00-00-00 conversão")).ok());
 }
 
 pid_t StartCli(const std::vector<std::string>& arguments) {

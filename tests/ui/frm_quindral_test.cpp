@@ -28,6 +28,7 @@
 #include <memory>
 #include <system_error>
 
+#include "conversion/run/conversion_run.hpp"
 #include "held_file_system.hpp"
 #include "recording_seams.hpp"
 #include "ui/frm_quindral.hpp"
@@ -442,6 +443,42 @@ class FrmQuindralTest : public QObject {
     QVERIFY(boxes_.shown[1].asked);
     QCOMPARE(boxes_.shown[2].request.text, CompletionText(hero));
     QVERIFY(ReadFile(hero + QStringLiteral("/hero.def")).contains(kVersionLine));
+  }
+
+  // Restaurar…: the generations, newest first; the one chosen comes back after Sim, and the run is reported.
+  void aChosenGenerationIsRestoredAfterSim() {
+    const QString hero = MakeFolder(QStringLiteral("restore/hero"));
+    WriteCharacter(hero);
+    const QMap<QString, QByteArray> original = ReadTree(hero);
+    const std::filesystem::path folder = QFile::encodeName(hero).toStdString();
+    QVERIFY(quindral::conversion::RunConversion(folder).ok());
+    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
+    const auto window = OpenWindow(hero);
+
+    QStringList rows;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmRestaurar"), [&](QWidget& dialog) {
+      auto* list = Named<QListWidget>(&dialog, "lstGeracoes");
+      for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+      QVERIFY(!Named<QPushButton>(&dialog, "cmdRestaurar")->isEnabled());
+      list->setCurrentRow(1);  // the older conversion: back to the original files
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdRestaurar"), Qt::LeftButton);
+    });
+    boxes_.answer = true;
+    Named<QAction>(window.get(), "mnuRestaurar")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{2});
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows[0] > rows[1], qPrintable(rows.join('\n')));  // newest first
+    QVERIFY(boxes_.shown[0].asked);
+    QCOMPARE(boxes_.shown[0].request.defaultButton, QMessageBox::No);
+    QVERIFY2(boxes_.shown[1].request.text.startsWith(QStringLiteral("4 arquivos restaurados.")),
+             qPrintable(boxes_.shown[1].request.text));
+    QTRY_VERIFY(window->isEnabled());
+    QMap<QString, QByteArray> now;
+    const QMap<QString, QByteArray> tree = ReadTree(hero);
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+      if (!it.key().startsWith(QStringLiteral("Backup/"))) now.insert(it.key(), it.value());
+    }
+    QCOMPARE(now, original);
   }
 
   // A folder left in the middle of a conversion is put back as it was when the window opens on it, and says so.
@@ -983,11 +1020,12 @@ class FrmQuindralTest : public QObject {
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
     auto* character = Named<QMenu>(window.get(), "mnuPersonagem");
     QVERIFY(character);
-    // The menu comes before the About entry, and holds the preview and the collection.
+    // The menu comes before the About entry, and holds the preview, the restore and the collection.
     QCOMPARE(window->menuBar()->actions(),
              (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
     QCOMPARE(character->actions(),
-             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuColecao")}));
+             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuRestaurar"),
+                              Named<QAction>(window.get(), "mnuColecao")}));
     struct Caption {
       QString text;
       QString shown;
@@ -1002,6 +1040,8 @@ class FrmQuindralTest : public QObject {
          QKeySequence(Qt::ALT | Qt::Key_Q)},
         {Named<QAction>(window.get(), "mnuPrevia")->text(), QString::fromUtf8("Prévia das mudanças…"),
          QKeySequence(Qt::ALT | Qt::Key_P)},
+        {Named<QAction>(window.get(), "mnuRestaurar")->text(), QString::fromUtf8("Restaurar…"),
+         QKeySequence(Qt::ALT | Qt::Key_R)},
         {Named<QAction>(window.get(), "mnuColecao")->text(), QString::fromUtf8("Converter coleção…"),
          QKeySequence(Qt::ALT | Qt::Key_C)},
     };

@@ -31,6 +31,21 @@ Result<std::vector<std::string>> LatestCopyNames(FileSystem& files, const fs::pa
   return names;
 }
 
+// Before the conversion that made `chosen`: its files, and it and every later conversion undone.
+Result<RestorePlan> PlanBefore(const fs::path& folder, const fs::path& backup, const std::vector<Generation>& history,
+                               const std::string& chosen) {
+  const auto at = std::find_if(history.begin(), history.end(), [&](const Generation& g) {
+    return g.name == chosen && g.kind == GenerationKind::Conversion;
+  });
+  if (at == history.end()) return Failure::Refusal(folder, "não há em Backup a geração " + chosen);
+  RestorePlan plan;
+  for (auto it = at; it != history.end(); ++it) {
+    if (it->kind == GenerationKind::Conversion && !it->undone) plan.undone.push_back(it->name);
+  }
+  for (const std::string& name : at->files) plan.sources[name] = backup / at->name / name;
+  return plan;
+}
+
 Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const std::vector<Generation>& history) {
   RestorePlan plan;
   const auto latest = std::find_if(history.rbegin(), history.rend(), [](const Generation& g) {
@@ -70,7 +85,7 @@ Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, cons
   return plan;
 }
 
-Result<RestoreOutcome> Restore(const fs::path& folder, RestoreTarget target, FileSystem& files) {
+Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& target, FileSystem& files) {
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
   if (files.KindOf(backup, error) != EntryKind::Folder) return Failure("restaurar", backup, "não há pasta de cópias");
@@ -81,8 +96,14 @@ Result<RestoreOutcome> Restore(const fs::path& folder, RestoreTarget target, Fil
 
   Result<std::vector<Generation>> history = ListGenerations(files, backup);
   if (!history) return history.failure();
-  Result<RestorePlan> plan = target == RestoreTarget::Latest ? PlanLatest(files, backup, history.value())
-                                                             : PlanOriginal(files, backup, history.value());
+  Result<RestorePlan> plan = [&]() -> Result<RestorePlan> {
+    switch (target.kind) {
+      case RestoreTarget::Kind::Latest: return PlanLatest(files, backup, history.value());
+      case RestoreTarget::Kind::Original: return PlanOriginal(files, backup, history.value());
+      case RestoreTarget::Kind::Generation: break;
+    }
+    return PlanBefore(folder, backup, history.value(), target.generation);
+  }();
   if (!plan) return plan.failure();
   if (plan.value().sources.empty()) return Failure::Refusal(folder, "não há conversão a desfazer em Backup");
 
@@ -109,7 +130,7 @@ Result<RestoreOutcome> Restore(const fs::path& folder, RestoreTarget target, Fil
 
 }  // namespace
 
-Result<RestoreOutcome> RestoreFromBackup(const fs::path& folder, RestoreTarget target, FileSystem& files) {
+Result<RestoreOutcome> RestoreFromBackup(const fs::path& folder, const RestoreTarget& target, FileSystem& files) {
   return FailingOnException("restaurar", folder, [&] { return Restore(folder, target, files); });
 }
 

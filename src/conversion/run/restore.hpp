@@ -12,9 +12,18 @@
 
 namespace quindral::conversion {
 
-enum class RestoreTarget {
-  Latest,    // undo the latest conversion not yet undone
-  Original,  // go back to before the first conversion
+struct RestoreTarget {
+  enum class Kind {
+    Latest,      // undo the latest conversion not yet undone
+    Original,    // go back to before the first conversion
+    Generation,  // go back to before the conversion that made `generation`
+  };
+  Kind kind = Kind::Latest;
+  std::string generation;
+
+  static RestoreTarget Latest() { return {}; }
+  static RestoreTarget Original() { return {Kind::Original, {}}; }
+  static RestoreTarget Before(std::string generation) { return {Kind::Generation, std::move(generation)}; }
 };
 
 struct RestoreOutcome {
@@ -25,12 +34,12 @@ struct RestoreOutcome {
 };
 
 // Puts back, as one change of the folder (held throughout), the files as they
-// were before the latest conversion (or before the first), and marks the
-// generations it undid. The files it replaces are kept in a generation of
+// were before the latest conversion (or before the first, or before a chosen
+// one), and marks the generations it undid: that one and every later one. The files it replaces are kept in a generation of
 // their own, never discarded. Backup folders from before generations
 // (NAME, NAME.1, ...) are understood: NAME is the latest copy, NAME.1 the oldest.
 Result<RestoreOutcome> RestoreFromBackup(const std::filesystem::path& folder,
-                                         RestoreTarget target = RestoreTarget::Latest,
+                                         const RestoreTarget& target = RestoreTarget::Latest(),
                                          FileSystem& files = MachineFileSystem());
 
 struct BackupHistory {
