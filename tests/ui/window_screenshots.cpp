@@ -1,7 +1,8 @@
 // Builds the program's windows as a user sees them and saves a PNG of each:
 // main.png, about.png, message.png (the completion message, with the report
 // behind its details button), question.png (asked before a second conversion),
-// preview.png (the preview of the character's changes) and collection.png (the
+// preview.png (the preview of the character's changes), restore.png (the generations
+// of a copy converted twice, to restore from) and collection.png (the
 // results of a collection of three copies of the character: one converted, one
 // converted before, one whose Backup is a plain file).
 // Usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]
@@ -18,12 +19,14 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/preview.hpp"
+#include "conversion/run/restore.hpp"
 #include "conversion/run/report.hpp"
 #include "ui/collection_run.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
+#include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
 
 namespace {
@@ -86,6 +89,24 @@ bool SaveCollection(QWidget& window, const QString& character, const QDir& outpu
   return Save(table, output, "collection.png");
 }
 
+// The restore dialog of a copy of `character` converted twice.
+bool SaveRestore(QWidget& window, const QString& character, const QDir& output) {
+  namespace conversion = quindral::conversion;
+  const QTemporaryDir scratch;
+  const QString copy = scratch.filePath(QStringLiteral("aurora"));
+  const std::filesystem::path folder = QFile::encodeName(copy).toStdString();
+  if (!CopyCharacter(character, copy) || !conversion::RunConversion(folder) ||
+      !conversion::RunConversion(folder, {.force = true})) {
+    std::fputs("quindral_screenshots: cannot prepare the restore\n", stderr);
+    return false;
+  }
+  const auto history = conversion::ReadBackupHistory(folder);
+  if (!history) return false;
+  FrmRestore dialog(history.value().generations, &window);
+  dialog.show();
+  return Save(dialog, output, "restore.png");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -134,6 +155,7 @@ int main(int argc, char* argv[]) {
     dialog.show();
     saved = Save(dialog, output, "preview.png") && saved;
   }
+  saved = SaveRestore(window, character, output) && saved;
   saved = SaveCollection(window, character, output) && saved;
   return saved ? 0 : 1;
 }
