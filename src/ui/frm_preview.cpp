@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
 
 #include "conversion/run/report.hpp"
 #include "ui/line_changes.hpp"
@@ -18,13 +20,35 @@ namespace {
 
 enum Column { kOldNumber, kNewNumber, kText, kColumnCount };
 
-QTableWidgetItem* Cell(const QString& text, const ChangedLine& line) {
+// Removed lines in red, added ones in green; a line the rules kept as written in amber, with a tip to check it.
+QTableWidgetItem* Cell(const QString& text, const ChangedLine& line, bool kept) {
   auto* cell = new QTableWidgetItem(text);
   const bool removed = line.side == ChangedLine::Side::Removed;
-  cell->setForeground(removed ? QColor(160, 0, 0) : QColor(0, 110, 0));
-  cell->setBackground(removed ? QColor(255, 232, 232) : QColor(232, 255, 232));
-  // Lines that the rules held back will get their own mark here once the preview reports them.
+  cell->setForeground(removed ? QColor(160, 0, 0) : kept ? QColor(130, 80, 0) : QColor(0, 110, 0));
+  cell->setBackground(removed ? QColor(255, 232, 232) : kept ? QColor(255, 243, 210) : QColor(232, 255, 232));
+  if (kept) cell->setToolTip(texts::Text(texts::kPreviewKeptTip));
   return cell;
+}
+
+// The converted file's lines that rules kept as written and no change shows, to be listed after the changes.
+std::vector<ChangedLine> KeptUnchanged(const conversion::FilePreview& file, const std::vector<ChangedLine>& changes) {
+  std::vector<ChangedLine> kept;
+  std::size_t number = 1, next = 0;
+  std::string_view text = file.converted;
+  const std::vector<std::size_t>& numbers = file.keptLines.numbers;
+  while (!text.empty() && next < numbers.size()) {
+    const std::size_t end = text.find("\r\n");
+    if (number == numbers[next]) {
+      const bool shown = std::any_of(changes.begin(), changes.end(), [number](const ChangedLine& line) {
+        return line.side == ChangedLine::Side::Added && line.number == number;
+      });
+      if (!shown) kept.push_back({ChangedLine::Side::Added, number, std::string(text.substr(0, end))});
+      ++next;
+    }
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+    ++number;
+  }
+  return kept;
 }
 
 QPushButton* MakeButton(QDialogButtonBox* buttons, const char* name, const char* caption,
@@ -91,16 +115,20 @@ FrmPreview::FrmPreview(std::vector<conversion::FilePreview> files, QWidget* owne
 void FrmPreview::ShowChangesOf(int file) {
   changes_->setRowCount(0);
   if (file < 0 || file >= static_cast<int>(files_.size())) return;
-  const std::vector<ChangedLine> lines = ChangedLines(files_[file].original, files_[file].converted);
+  const conversion::FilePreview& preview = files_[file];
+  std::vector<ChangedLine> lines = ChangedLines(preview.original, preview.converted);
+  for (ChangedLine& kept : KeptUnchanged(preview, lines)) lines.push_back(std::move(kept));
+  const std::vector<std::size_t>& keptNumbers = preview.keptLines.numbers;
   changes_->setRowCount(static_cast<int>(lines.size()));
   for (int row = 0; row < changes_->rowCount(); ++row) {
     const ChangedLine& line = lines[row];
     const QString number = QString::number(line.number);
     const bool removed = line.side == ChangedLine::Side::Removed;
-    changes_->setItem(row, kOldNumber, Cell(removed ? number : QString(), line));
-    changes_->setItem(row, kNewNumber, Cell(removed ? QString() : number, line));
+    const bool kept = !removed && std::binary_search(keptNumbers.begin(), keptNumbers.end(), line.number);
+    changes_->setItem(row, kOldNumber, Cell(removed ? number : QString(), line, kept));
+    changes_->setItem(row, kNewNumber, Cell(removed ? QString() : number, line, kept));
     // Character files are 8-bit text; Latin-1 shows every byte as a character.
-    changes_->setItem(row, kText, Cell(QString::fromLatin1(line.text), line));
+    changes_->setItem(row, kText, Cell(QString::fromLatin1(line.text), line, kept));
   }
 }
 

@@ -40,6 +40,7 @@ inline constexpr char kPreviewOldNumber[] = "Antes";
 inline constexpr char kPreviewNewNumber[] = "Depois";
 inline constexpr char kPreviewLine[] = "Linha";
 inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed lines
+inline constexpr char kPreviewKeptTip[] = "Mantida como estava: as regras não a entenderam; confira à mão";
 inline constexpr char kClose[] = "&Fechar";
 
 // Restoring a character from its Backup folder.

@@ -445,6 +445,26 @@ class FrmQuindralTest : public QObject {
     QVERIFY(ReadFile(hero + QStringLiteral("/hero.def")).contains(kVersionLine));
   }
 
+  // A line the rules keep as written is listed in the preview, marked for the user to check.
+  void aPreviewMarksTheLinesKeptAsWritten() {
+    const QString hero = MakeFolder(QStringLiteral("preview-kept/hero"));
+    WriteFile(hero + QStringLiteral("/hero.cmd"), "[Command]\r\ntrigger1 = !Ctrl\r\nx => 1\r\n");
+    const auto window = OpenWindow(hero);
+    QStringList rows;
+    QString tip;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmPrevia"), [&](QWidget& dialog) {
+      auto* table = Named<QTableWidget>(&dialog, "tblMudancas");
+      rows = TableRows(*table);
+      tip = table->item(table->rowCount() - 1, 2)->toolTip();
+      QTest::keyClick(Named<QListWidget>(&dialog, "lstArquivos"), Qt::Key_Escape);
+    });
+    Named<QAction>(window.get(), "mnuPrevia")->trigger();
+    QTRY_VERIFY(!rows.isEmpty());
+    QCOMPARE(rows, (QStringList{QStringLiteral("3||x => 1"), QStringLiteral("|3|x >= 1"),
+                                QStringLiteral("|2|trigger1 = !Ctrl")}));
+    QVERIFY(tip.startsWith(QString::fromUtf8("Mantida como estava")));
+  }
+
   // Restaurar…: the generations, newest first; the one chosen comes back after Sim, and the run is reported.
   void aChosenGenerationIsRestoredAfterSim() {
     const QString hero = MakeFolder(QStringLiteral("restore/hero"));
