@@ -5,7 +5,9 @@
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
-Result<FolderHold> HoldFolder(FileSystem& files, const fs::path& folder) {
+namespace {
+
+Result<FolderHold> Hold(FileSystem& files, const fs::path& folder) {
   const fs::path lockFile = folder / kBackupFolderName / kLockName;
   std::error_code error;
   FolderHold hold{files.TryLock(lockFile, error), {}};
@@ -17,6 +19,12 @@ Result<FolderHold> HoldFolder(FileSystem& files, const fs::path& folder) {
   if (!recovered) return recovered.failure();
   hold.recovered = recovered.value();
   return hold;
+}
+
+}  // namespace
+
+Result<FolderHold> HoldFolder(FileSystem& files, const fs::path& folder) {
+  return FailingOnException("travar a pasta para a conversão", folder, [&] { return Hold(files, folder); });
 }
 
 }  // namespace quindral::conversion
