@@ -5,6 +5,7 @@
 #include "cli/commands.hpp"
 #include "conversion/files/backup.hpp"
 #include "conversion/run/restore.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -12,7 +13,8 @@ namespace conv = quindral::conversion;
 
 int RestoreCommand(const std::vector<std::string>& folders, std::ostream& out, std::ostream& err) {
   int exitCode = kExitSuccess;
-  for (const std::string& folder : folders) {
+  for (const std::string& written : folders) {
+    const fs::path folder = conv::PathFromUtf8(written);
     if (const std::string problem = FolderProblem(folder); !problem.empty()) {
       err << ErrorLine(Shown(folder) + ": " + problem);
       exitCode = kExitFailure;
@@ -24,9 +26,9 @@ int RestoreCommand(const std::vector<std::string>& folders, std::ostream& out, s
       exitCode = kExitFailure;
       continue;
     }
-    for (const fs::path& file : restored.value()) out << "restaurado: " << file.string() << '\n';
+    for (const fs::path& file : restored.value()) out << "restaurado: " << conv::Utf8FromPath(file) << '\n';
     out << Shown(folder) << ": " << Counted(restored.value().size(), "arquivo restaurado", "arquivos restaurados")
-        << "; as versões substituídas estão em " << (fs::path(folder) / conv::kBackupFolderName).string() << "\n";
+        << "; as versões substituídas estão em " << conv::Utf8FromPath(folder / conv::kBackupFolderName) << "\n";
   }
   return exitCode;
 }

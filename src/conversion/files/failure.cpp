@@ -1,4 +1,5 @@
 #include "conversion/files/failure.hpp"
+#include "conversion/files/path_text.hpp"
 
 #include <new>
 
@@ -27,8 +28,8 @@ Failure Failure::Refusal(std::filesystem::path path, std::string reason) {
 }
 
 std::string Failure::Describe() const {
-  if (operation.empty()) return path.empty() ? reason : path.string() + ": " + reason;
-  std::string text = path.string() + ": não foi possível " + operation;
+  if (operation.empty()) return path.empty() ? reason : Utf8FromPath(path) + ": " + reason;
+  std::string text = Utf8FromPath(path) + ": não foi possível " + operation;
   if (!reason.empty()) text += ": " + reason;
   return text;
 }

@@ -1,4 +1,5 @@
 #include "conversion/run/report.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 
@@ -19,7 +20,7 @@ std::string FileChangeText(const std::string& name, std::size_t changedLines, st
 std::string ChangeReport(const std::vector<FileReport>& files) {
   std::string report;
   for (const FileReport& file : files) {
-    report += FileChangeText(file.path.filename().string(), file.changedLines, file.keptLines.size());
+    report += FileChangeText(Utf8FileName(file.path), file.changedLines, file.keptLines.size());
     // Whoever converts an old character checks these by hand.
     for (std::size_t k = 0; k < file.keptLines.size(); ++k) {
       report += (k == 0 ? (file.keptLines.size() == 1 ? " (linha " : " (linhas ") : ", ");

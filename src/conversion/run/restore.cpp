@@ -4,6 +4,7 @@
 #include "conversion/files/character_files.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/files/safe_write.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -13,8 +14,8 @@ namespace {
 // Restores one file. When the current file differs from its copy, the copy
 // moves aside (NAME.N) and the current file is saved in its place first.
 Result<bool> RestoreFile(FileSystem& files, const fs::path& folder, const fs::path& backup, const std::string& name) {
-  const fs::path target = folder / name;
-  fs::path source = backup / name;
+  const fs::path target = folder / PathFromUtf8(name);
+  fs::path source = backup / PathFromUtf8(name);
   std::error_code error;
   if (files.KindOf(target, error) == EntryKind::File) {
     Result<bool> same = SameContent(files, target, source);
@@ -44,7 +45,7 @@ Result<std::vector<fs::path>> RestoreFolder(const fs::path& folder, FileSystem& 
     for (const std::string& name : names.value()) {
       Result<bool> done = RestoreFile(files, folder, backup, name);
       if (!done) return done.failure();
-      if (done.value()) restored.push_back(folder / name);
+      if (done.value()) restored.push_back(folder / PathFromUtf8(name));
     }
   }
   return restored;

@@ -1,0 +1,124 @@
+// The Windows forms of the file operations that differ between systems.
+#include <windows.h>
+
+#include "conversion/files/file_system.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The calling thread's last Windows error, with the ones callers test for as their portable codes.
+std::error_code LastError() {
+  const DWORD code = ::GetLastError();
+  switch (code) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS: return std::make_error_code(std::errc::file_exists);
+    case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::resource_unavailable_try_again);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
+    default: return std::error_code(static_cast<int>(code), std::system_category());
+  }
+}
+
+// A handle closed with the object.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (valid()) ::CloseHandle(handle_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Renames with MoveFileExW; WRITE_THROUGH returns only once the rename is on the disk.
+void Move(const fs::path& from, const fs::path& to, DWORD flags, std::error_code& error) {
+  if (!::MoveFileExW(from.c_str(), to.c_str(), flags | MOVEFILE_WRITE_THROUGH)) error = LastError();
+}
+
+// The lock lasts as long as the handle that holds it.
+class HandleLock : public FileLock {
+ public:
+  explicit HandleLock(HANDLE handle) : handle_(handle) {}
+
+ private:
+  Handle handle_;
+};
+
+}  // namespace
+
+void LocalFileSystem::StartSyncToDisk(const fs::path&) {
+  // Windows has no call that starts a flush without waiting for it; SyncToDisk does the work.
+}
+
+void LocalFileSystem::SyncToDisk(const fs::path& path, std::error_code& error) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    error = LastError();
+    return;
+  }
+  // Windows cannot flush a folder (FlushFileBuffers refuses a folder's handle);
+  // the renames that change one are written through instead (see Move).
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return;
+  const Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid() || !::FlushFileBuffers(file.get())) error = LastError();
+}
+
+void LocalFileSystem::CopyPermissions(const fs::path& from, const fs::path& to, std::error_code& error) {
+  // The read-only attribute is the only permission a Windows file carries by itself.
+  const DWORD source = ::GetFileAttributesW(from.c_str());
+  const DWORD target = source == INVALID_FILE_ATTRIBUTES ? source : ::GetFileAttributesW(to.c_str());
+  if (target == INVALID_FILE_ATTRIBUTES) {
+    error = LastError();
+    return;
+  }
+  const DWORD wanted = (target & ~FILE_ATTRIBUTE_READONLY) | (source & FILE_ATTRIBUTE_READONLY);
+  if (wanted != target && !::SetFileAttributesW(to.c_str(), wanted)) error = LastError();
+}
+
+void LocalFileSystem::Rename(const fs::path& from, const fs::path& to, std::error_code& error) {
+  // Windows refuses to replace a read-only file, which POSIX systems replace
+  // whatever its permissions: the attribute is lifted for the rename and put
+  // back when it fails (the file put in its place carries its own).
+  const DWORD attributes = ::GetFileAttributesW(to.c_str());
+  const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  if (readOnly && !::SetFileAttributesW(to.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+    error = LastError();
+    return;
+  }
+  Move(from, to, MOVEFILE_REPLACE_EXISTING, error);
+  if (error && readOnly) ::SetFileAttributesW(to.c_str(), attributes);
+}
+
+void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
+  Move(from, to, 0, error);
+}
+
+std::unique_ptr<FileLock> LocalFileSystem::TryLock(const fs::path& path, std::error_code& error) {
+  // OPEN_REPARSE_POINT opens a link itself rather than what it points to.
+  HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = LastError();
+    return nullptr;
+  }
+  auto lock = std::make_unique<HandleLock>(handle);
+  OVERLAPPED whole{};
+  if (!::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+    error = LastError();
+    return nullptr;
+  }
+  return lock;
+}
+
+}  // namespace quindral::conversion
