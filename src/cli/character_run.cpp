@@ -46,7 +46,8 @@ std::string Summary(const fs::path& folder, const std::vector<FileCount>& files,
             conv::ChangedLinesText(changed) + "; nada foi gravado\n";
   } else {
     text += Counted(files.size(), "arquivo convertido", "arquivos convertidos") + ", " +
-            conv::ChangedLinesText(changed) + "; cópias em " + conv::Utf8FromPath(folder / conv::kBackupFolderName) + "\n";
+            conv::ChangedLinesText(changed) + "; cópias em " + conv::Utf8FromPath(folder / conv::kBackupFolderName) +
+            "\n";
   }
   for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
   return text;

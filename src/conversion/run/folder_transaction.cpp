@@ -159,11 +159,11 @@ Status SettleOldCopy(FileSystem& files, const fs::path& backup, const Journal& j
 Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& journal) {
   const fs::path backup = BackupOf(folder);
   if (!journal.undoes.empty()) {
-    Result<EntryKind> kind = KindAt(files, backup / PathFromUtf8(journal.undoes));
+    const fs::path undone = backup / PathFromUtf8(journal.undoes);
+    Result<EntryKind> kind = KindAt(files, undone);
     if (!kind) return kind.failure();
     if (kind.value() == EntryKind::Folder) {
-      if (Status marked = Renamed(files, backup / PathFromUtf8(journal.undoes), backup / PathFromUtf8(UndoneName(journal.undoes)), false,
-                                  backup / PathFromUtf8(journal.undoes));
+      if (Status marked = Renamed(files, undone, backup / PathFromUtf8(UndoneName(journal.undoes)), false, undone);
           !marked) {
         return marked;
       }
@@ -266,7 +266,8 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
   if (!kind) return kind.failure();
   if (kind.value() == EntryKind::File) {
     const ContentWriter copy = [&](std::ostream& out) { return CopyContent(files_, target, out); };
-    if (Status kept = WriteNewFile(files_, backup / PathFromUtf8(journal_.generation) / PathFromUtf8(name), copy); !kept) return kept;
+    const fs::path saved = backup / PathFromUtf8(journal_.generation) / PathFromUtf8(name);
+    if (Status kept = WriteNewFile(files_, saved, copy); !kept) return kept;
     if (journal_.latestCopies) {
       if (Status copied = WriteTemporaryFile(files_, backup / PathFromUtf8(name), copy); !copied) return copied;
     }
@@ -283,9 +284,10 @@ Status FolderTransaction::Commit() {
   // failure names the file a temporary file stands for.
   std::vector<std::pair<fs::path, fs::path>> written;  // the file written, the file it is reported as
   for (const std::string& name : journal_.files) {
-    written.emplace_back(generation / PathFromUtf8(name), generation / PathFromUtf8(name));
-    if (journal_.latestCopies) written.emplace_back(TemporaryPathFor(backup / PathFromUtf8(name)), backup / PathFromUtf8(name));
-    written.emplace_back(TemporaryPathFor(folder_ / PathFromUtf8(name)), folder_ / PathFromUtf8(name));
+    const fs::path file = PathFromUtf8(name);
+    written.emplace_back(generation / file, generation / file);
+    if (journal_.latestCopies) written.emplace_back(TemporaryPathFor(backup / file), backup / file);
+    written.emplace_back(TemporaryPathFor(folder_ / file), folder_ / file);
   }
   std::erase_if(written, [&](const auto& file) {
     std::error_code ignored;
