@@ -56,8 +56,6 @@ std::unique_ptr<std::ostream> LocalFileSystem::OpenForWriting(const fs::path& pa
   return stream;
 }
 
-void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) { fs::remove(path, error); }
-
 LocalFileSystem& MachineFileSystem() {
   static LocalFileSystem instance;
   return instance;

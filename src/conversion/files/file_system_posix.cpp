@@ -39,6 +39,8 @@ void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, 
   }
 }
 
+void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) { fs::remove(path, error); }
+
 namespace {
 // The lock lasts as long as the open file that holds it.
 class DescriptorLock : public FileLock {

@@ -8,9 +8,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The calling thread's last Windows error, with the ones callers test for as their portable codes.
-std::error_code LastError() {
-  const DWORD code = ::GetLastError();
+// A Windows error, with the ones callers test for as their portable codes.
+std::error_code ErrorOf(DWORD code) {
   switch (code) {
     case ERROR_ALREADY_EXISTS:
     case ERROR_FILE_EXISTS: return std::make_error_code(std::errc::file_exists);
@@ -20,6 +19,8 @@ std::error_code LastError() {
     default: return std::error_code(static_cast<int>(code), std::system_category());
   }
 }
+
+std::error_code LastError() { return ErrorOf(::GetLastError()); }
 
 // A handle closed with the object.
 class Handle {
@@ -45,6 +46,21 @@ void Move(const fs::path& from, const fs::path& to, DWORD flags, std::error_code
   if (!::MoveFileExW(from.c_str(), to.c_str(), flags | MOVEFILE_WRITE_THROUGH)) error = LastError();
 }
 
+// Windows refuses to replace or remove a read-only file, which POSIX systems
+// do whatever its permissions: the attribute is lifted for the step and put
+// back if the step fails (a file put in its place carries its own).
+template <typename Step>
+void WithReadOnlyLifted(const fs::path& path, std::error_code& error, Step step) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  if (readOnly && !::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+    error = LastError();
+    return;
+  }
+  step();
+  if (error && readOnly) ::SetFileAttributesW(path.c_str(), attributes);
+}
+
 // The lock lasts as long as the handle that holds it.
 class HandleLock : public FileLock {
  public:
@@ -66,12 +82,16 @@ void LocalFileSystem::SyncToDisk(const fs::path& path, std::error_code& error) {
     error = LastError();
     return;
   }
-  // Windows cannot flush a folder (FlushFileBuffers refuses a folder's handle);
-  // the renames that change one are written through instead (see Move).
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return;
-  const Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid() || !::FlushFileBuffers(file.get())) error = LastError();
+  // A folder opens only with BACKUP_SEMANTICS. A file system that cannot flush
+  // a folder refuses the handle or the call; there is then nothing more to do:
+  // NTFS journals a folder's changes, and the renames are written through (see Move).
+  const bool folder = attributes & FILE_ATTRIBUTE_DIRECTORY;
+  const Handle handle(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                    folder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (handle.valid() && ::FlushFileBuffers(handle.get())) return;
+  const DWORD code = ::GetLastError();
+  if (folder && (code == ERROR_ACCESS_DENIED || code == ERROR_INVALID_FUNCTION)) return;
+  error = ErrorOf(code);
 }
 
 void LocalFileSystem::CopyPermissions(const fs::path& from, const fs::path& to, std::error_code& error) {
@@ -87,21 +107,15 @@ void LocalFileSystem::CopyPermissions(const fs::path& from, const fs::path& to, 
 }
 
 void LocalFileSystem::Rename(const fs::path& from, const fs::path& to, std::error_code& error) {
-  // Windows refuses to replace a read-only file, which POSIX systems replace
-  // whatever its permissions: the attribute is lifted for the rename and put
-  // back when it fails (the file put in its place carries its own).
-  const DWORD attributes = ::GetFileAttributesW(to.c_str());
-  const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
-  if (readOnly && !::SetFileAttributesW(to.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
-    error = LastError();
-    return;
-  }
-  Move(from, to, MOVEFILE_REPLACE_EXISTING, error);
-  if (error && readOnly) ::SetFileAttributesW(to.c_str(), attributes);
+  WithReadOnlyLifted(to, error, [&] { Move(from, to, MOVEFILE_REPLACE_EXISTING, error); });
 }
 
 void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
   Move(from, to, 0, error);
+}
+
+void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) {
+  WithReadOnlyLifted(path, error, [&] { fs::remove(path, error); });
 }
 
 std::unique_ptr<FileLock> LocalFileSystem::TryLock(const fs::path& path, std::error_code& error) {
