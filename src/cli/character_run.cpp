@@ -9,11 +9,11 @@
 #include "cli/readable_diff.hpp"
 #include "cli/unified_diff.hpp"
 #include "conversion/files/backup.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
-#include "conversion/files/path_text.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;

@@ -8,10 +8,10 @@
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/interruption.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/parallel_batch.hpp"
 #include "conversion/run/report.hpp"
-#include "conversion/files/path_text.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;

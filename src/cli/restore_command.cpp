@@ -4,8 +4,8 @@
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "conversion/files/backup.hpp"
-#include "conversion/run/restore.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/run/restore.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;

@@ -1,7 +1,8 @@
 #include "conversion/files/failure.hpp"
-#include "conversion/files/path_text.hpp"
 
 #include <new>
+
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 

@@ -1,8 +1,9 @@
 #include "conversion/files/file_system.hpp"
-#include "conversion/files/path_text.hpp"
 
 #include <cerrno>
 #include <fstream>
+
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;

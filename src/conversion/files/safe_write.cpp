@@ -1,8 +1,9 @@
 #include "conversion/files/safe_write.hpp"
-#include "conversion/files/path_text.hpp"
 
 #include <algorithm>
 #include <cerrno>
+
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;

@@ -1,4 +1,5 @@
 #include "conversion/run/report.hpp"
+
 #include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
