@@ -15,7 +15,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // colour codes, and the streams write their bytes as they are (no LF to CR LF).
 void PrepareConsole();
 
-// Whether stdout is a terminal (a console on Windows) that shows colour codes.
+// Whether stdout is a terminal that shows colour codes. On Windows, stdout must
+// be a console, whose reading of colour codes this turns on.
 bool StdoutShowsColour();
 
 }  // namespace quindral::cli
