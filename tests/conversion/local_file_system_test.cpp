@@ -2,6 +2,10 @@
 // what the rest of the core counts on from each operation.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -21,6 +25,19 @@ bool IsReadOnly(const fs::path& path) { return (fs::status(path).permissions() &
 void MakeReadOnly(const fs::path& path) {
   fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
+}
+
+// Makes `link` a symbolic link to `target`; false where the system does not let this process.
+bool MakeLink(const fs::path& target, const fs::path& link, bool toFolder) {
+#ifdef _WIN32
+  const DWORD flags = (toFolder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
+  // Wine answers that it made the link and makes none.
+  return ::CreateSymbolicLinkW(link.c_str(), target.c_str(), flags) != 0 &&
+         ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+  if (toFolder) fs::create_directory_symlink(target, link); else fs::create_symlink(target, link);
+  return true;
+#endif
 }
 
 class LocalFileSystemTest : public ::testing::Test {
@@ -109,6 +126,29 @@ TEST_F(LocalFileSystemTest, TheLockIsHeldUntilItGoes) {
   first.reset();
   error.clear();
   EXPECT_TRUE(files_.TryLock(At("lock"), error)) << error.message();
+}
+
+// A link is reported as one, never as what it points to.
+TEST_F(LocalFileSystemTest, KindOfReadsTheEntryItself) {
+  WriteBytes(At("file"), "");
+  fs::create_directory(At("folder"));
+  if (!MakeLink(At("file"), At("link to a file"), false) || !MakeLink(At("folder"), At("link to a folder"), true)) {
+    GTEST_SKIP() << "this process may not make symbolic links";
+  }
+  const struct {
+    const char* name;
+    EntryKind kind;
+  } cases[] = {{"file", EntryKind::File},
+               {"folder", EntryKind::Folder},
+               {"link to a file", EntryKind::Link},
+               {"link to a folder", EntryKind::Link},
+               {"missing", EntryKind::Missing}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code error;
+    EXPECT_EQ(files_.KindOf(At(c.name), error), c.kind);
+    EXPECT_FALSE(error) << error.message();
+  }
 }
 
 // Names cross the seam as UTF-8, whatever the system holds them as.

@@ -11,6 +11,21 @@
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
+EntryKind LocalFileSystem::KindOf(const fs::path& path, std::error_code& error) {
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error) {
+    if (error == std::errc::no_such_file_or_directory) error.clear();
+    return EntryKind::Missing;
+  }
+  switch (status.type()) {
+    case fs::file_type::not_found: return EntryKind::Missing;
+    case fs::file_type::regular: return EntryKind::File;
+    case fs::file_type::directory: return EntryKind::Folder;
+    case fs::file_type::symlink: return EntryKind::Link;
+    default: return EntryKind::Other;
+  }
+}
+
 void LocalFileSystem::StartSyncToDisk(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;

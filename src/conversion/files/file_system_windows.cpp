@@ -72,6 +72,33 @@ class HandleLock : public FileLock {
 
 }  // namespace
 
+EntryKind LocalFileSystem::KindOf(const fs::path& path, std::error_code& error) {
+  // GetFileAttributesW reads the entry itself, never what a link points to.
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD code = ::GetLastError();
+    if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND) error = ErrorOf(code);
+    return EntryKind::Missing;
+  }
+  // Symbolic links and junctions are links, and so is a reparse point that
+  // gives no tag (Wine's view of a POSIX link); other reparse points (a file
+  // kept in the cloud until it is read, for one) are plain files and folders.
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+      error = LastError();
+      return EntryKind::Missing;
+    }
+    ::FindClose(search);
+    const DWORD tag = found.dwReserved0;
+    if (tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT || tag == 0) {
+      return EntryKind::Link;
+    }
+  }
+  return attributes & FILE_ATTRIBUTE_DIRECTORY ? EntryKind::Folder : EntryKind::File;
+}
+
 void LocalFileSystem::StartSyncToDisk(const fs::path&) {
   // Windows has no call that starts a flush without waiting for it; SyncToDisk does the work.
 }
