@@ -9,6 +9,7 @@
 #include "cli/readable_diff.hpp"
 #include "cli/unified_diff.hpp"
 #include "conversion/files/backup.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/preview.hpp"
@@ -45,7 +46,8 @@ std::string Summary(const fs::path& folder, const std::vector<FileCount>& files,
             conv::ChangedLinesText(changed) + "; nada foi gravado\n";
   } else {
     text += Counted(files.size(), "arquivo convertido", "arquivos convertidos") + ", " +
-            conv::ChangedLinesText(changed) + "; cópias em " + (folder / conv::kBackupFolderName).string() + "\n";
+            conv::ChangedLinesText(changed) + "; cópias em " + conv::Utf8FromPath(folder / conv::kBackupFolderName) +
+            "\n";
   }
   for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
   return text;
@@ -58,7 +60,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
   run.files = files.size();
   for (const FileCount& file : files) run.changedLines += file.changed;
   if (options.json) {
-    const std::string backup = options.dryRun ? "" : (folder / conv::kBackupFolderName).string();
+    const std::string backup = options.dryRun ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
     run.out = JsonLine({Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, ""});
   } else if (!options.quiet) {
     // A patch keeps stdout for itself, to be piped to `patch`.
@@ -69,7 +71,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
 }
 
 std::string FileDiff(const fs::path& folder, const conv::FilePreview& file, const ConvertOptions& options) {
-  const std::string name = file.path.filename().string();
+  const std::string name = conv::Utf8FileName(file.path);
   if (options.patch) return UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
   const std::string label = CharacterName(folder) + "/" + name;
   return ReadableDiff(label, file.original, file.converted, options.color) +
@@ -82,7 +84,7 @@ CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {
   std::vector<FileCount> files;
   std::string diff;
   for (const conv::FilePreview& file : previews.value()) {
-    files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.count});
+    files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     if (!options.quiet && !options.json) diff += FileDiff(folder, file, options);
   }
   return Done(folder, files, diff, options);
@@ -131,7 +133,7 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
   } else {
     std::vector<FileCount> files;
     for (const conv::FileReport& file : outcome.value().files) {
-      files.push_back({file.path.filename().string(), file.changedLines, file.keptLines.count});
+      files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     }
     run = Done(folder, files, "", options);
   }

@@ -1,6 +1,7 @@
 #include "cli/cli_text.hpp"
 
 #include "cli/cli_app.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -12,7 +13,7 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
 std::string Shown(const fs::path& folder) {
   fs::path shown = folder;
   if (shown.has_relative_path() && !shown.has_filename()) shown = shown.parent_path();
-  return shown.string();
+  return conversion::Utf8FromPath(shown);
 }
 
 std::string CharacterName(const fs::path& folder) {
@@ -23,7 +24,7 @@ std::string CharacterName(const fs::path& folder) {
     name = fs::absolute(folder, error).lexically_normal();
     if (!name.has_filename()) name = name.parent_path();
   }
-  return name.filename().string();
+  return conversion::Utf8FileName(name);
 }
 
 std::string FolderProblem(const fs::path& folder) {

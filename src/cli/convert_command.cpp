@@ -8,6 +8,7 @@
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/interruption.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/parallel_batch.hpp"
 #include "conversion/run/report.hpp"
@@ -25,8 +26,9 @@ struct Named {
   std::vector<CharacterRun> failures;
 };
 
-Named CharactersOf(const std::string& folder, const ConvertOptions& options, std::ostream& out) {
-  if (!options.recursive) return {{fs::path(folder)}, {}};
+Named CharactersOf(const std::string& written, const ConvertOptions& options, std::ostream& out) {
+  const fs::path folder = conv::PathFromUtf8(written);
+  if (!options.recursive) return {{folder}, {}};
   if (const std::string problem = FolderProblem(folder); !problem.empty()) {
     return {{}, {FailedFolder(folder, problem, options)}};
   }

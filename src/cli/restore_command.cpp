@@ -4,6 +4,7 @@
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "conversion/files/backup.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/run/restore.hpp"
 
 namespace quindral::cli {
@@ -30,7 +31,7 @@ bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
     return false;
   }
   out << Shown(folder) << ": " << Counted(history.value().generations.size(), "geração", "gerações") << " em "
-      << Shown(fs::path(folder) / conv::kBackupFolderName) << "\n";
+      << Shown(folder / conv::kBackupFolderName) << "\n";
   for (const conv::Generation& generation : history.value().generations) out << GenerationLine(generation);
   if (!history.value().oldCopies.empty()) out << "  cópias antigas: " << Joined(history.value().oldCopies) << "\n";
   return true;
@@ -47,12 +48,12 @@ bool Restore(const fs::path& folder, bool original, std::ostream& out, std::ostr
   if (outcome.recovered.recovery != conv::Recovery::Nothing) {
     out << Shown(folder) << ": " << RecoveryText(outcome.recovered) << "\n";
   }
-  const fs::path backup = fs::path(folder) / conv::kBackupFolderName;
+  const fs::path backup = folder / conv::kBackupFolderName;
   out << Shown(folder) << ": " << Counted(outcome.restored.size(), "arquivo restaurado", "arquivos restaurados");
   if (!outcome.undone.empty()) {
     out << (outcome.undone.size() == 1 ? " (desfeita: " : " (desfeitas: ") << Joined(outcome.undone) << ")";
   }
-  out << "; os arquivos substituídos estão em " << Shown(backup / outcome.replacedKeptIn) << "\n";
+  out << "; os arquivos substituídos estão em " << Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn)) << "\n";
   return true;
 }
 
@@ -60,7 +61,8 @@ bool Restore(const fs::path& folder, bool original, std::ostream& out, std::ostr
 
 int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostream& err) {
   int exitCode = kExitSuccess;
-  for (const std::string& folder : options.folders) {
+  for (const std::string& written : options.folders) {
+    const fs::path folder = conv::PathFromUtf8(written);
     if (const std::string problem = FolderProblem(folder); !problem.empty()) {
       err << ErrorLine(Shown(folder) + ": " + problem);
       exitCode = kExitFailure;

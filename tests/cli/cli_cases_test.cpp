@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,20 @@ struct CliRun {
   std::string err;
 };
 
+// Windows joins the paths the program builds with its own separator (m/hero\Backup,
+// in JSON "m/hero\\Backup"); the cases are written with POSIX's, so a run's text is
+// compared with its separators turned back.
+std::string WithPosixSeparators(std::string text) {
+#ifdef _WIN32
+  for (const std::string_view separator : {"\\\\", "\\"}) {
+    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1)) {
+      text.replace(at, separator.size(), "/");
+    }
+  }
+#endif
+  return text;
+}
+
 CliRun RunInFolders(const std::vector<std::string>& arguments, bool colorOnAuto = false) {
   TemporaryFolder root;
   WriteFolders(root.path());
@@ -58,7 +73,7 @@ CliRun RunInFolders(const std::vector<std::string>& arguments, bool colorOnAuto 
   std::ostringstream out;
   std::ostringstream err;
   const int exitCode = RunCli(arguments, out, err, colorOnAuto);
-  return {exitCode, out.str(), err.str()};
+  return {exitCode, WithPosixSeparators(out.str()), WithPosixSeparators(err.str())};
 }
 
 const std::string kExitCodes =

@@ -11,7 +11,9 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
+#include "conversion/run/report.hpp"
 #include "conversion/lines/line_pass.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "faulty_file_system.hpp"
 #include "command_file_sample.hpp"
@@ -55,6 +57,9 @@ TEST_F(ConversionRunTest, FolderWithoutCharacterFilesIsRefusedAndLeftAlone) {
 }
 
 TEST_F(ConversionRunTest, ListsOnlyVisibleRegularFilesOfTheKind) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making a symbolic link needs a privilege on Windows";
+#endif
   WriteBytes(At(".hidden.cmd"), kOriginal);
   fs::create_directory(At("folder.cmd"));
   WriteBytes(At("real.txt"), kOriginal);
@@ -92,6 +97,9 @@ TEST_F(ConversionRunTest, EveryRunKeepsAGenerationAndNoCopyIsLost) {
 }
 
 TEST_F(ConversionRunTest, KeepsPermissionsAndLeavesNoTemporaryFiles) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no POSIX permissions (AReadOnlyFileConvertsAndStaysReadOnly holds there)";
+#endif
   WriteBytes(At("hero.cmd"), kOriginal);
   fs::permissions(At("hero.cmd"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(RunConversion(Folder()).ok());
@@ -101,11 +109,44 @@ TEST_F(ConversionRunTest, KeepsPermissionsAndLeavesNoTemporaryFiles) {
   for (const auto& [name, bytes] : ReadTree(Folder())) EXPECT_FALSE(name.ends_with(".quindral-tmp")) << name;
 }
 
+// A read-only file converts (Windows replaces none without help) and stays read-only.
+TEST_F(ConversionRunTest, AReadOnlyFileConvertsAndStaysReadOnly) {
+  WriteBytes(At("hero.cmd"), kOriginal);
+  fs::permissions(At("hero.cmd"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const auto outcome = RunConversion(Folder());
+  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  EXPECT_EQ(ReadBytes(At("hero.cmd")), kConverted);
+  EXPECT_EQ(fs::status(At("hero.cmd")).permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(LatestCopies(Folder()), (std::map<std::string, std::string>{{"hero.cmd", kOriginal}}));
+}
+
+// Names in any script convert, in a folder whose name is not ASCII either, and
+// are reported as UTF-8.
+TEST_F(ConversionRunTest, NamesInAnyScriptConvert) {
+  const std::string name = "\xE3\x83\x8F\xE3\x83\xA4\xE3\x83\x86.cmd";  // ハヤテ.cmd
+  const fs::path folder = Folder() / PathFromUtf8("personagem \xC3\xA7");
+  WriteBytes(folder / PathFromUtf8(name), kOriginal);
+  const auto outcome = RunConversion(folder);
+  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  EXPECT_EQ(ReadBytes(folder / PathFromUtf8(name)), kConverted);
+  EXPECT_EQ(ReadBytes(folder / "Backup" / PathFromUtf8(name)), kOriginal);
+  ASSERT_EQ(outcome.value().files.size(), 1u);
+  EXPECT_EQ(Utf8FileName(outcome.value().files[0].path), name);
+  EXPECT_NE(ChangeReport(outcome.value().files).find(name + ": "), std::string::npos);
+  const auto generations = Generations(folder);
+  ASSERT_EQ(generations.size(), 1u);
+  EXPECT_EQ(generations.begin()->second, (std::map<std::string, std::string>{{name, kOriginal}}));
+}
+
 TEST_F(ConversionRunTest, BackupThatIsNotAFolderStopsBeforeAnythingIsTouched) {
   WriteBytes(At("hero.cmd"), kOriginal);
   WriteBytes(At("elsewhere/keep"), "");
   for (bool asLink : {false, true}) {
     SCOPED_TRACE(asLink ? "link" : "plain file");
+#ifdef _WIN32
+    if (asLink) continue;  // making a symbolic link needs a privilege on Windows
+#endif
     fs::remove(At("Backup"));
     if (asLink) {
       fs::create_directory_symlink(At("elsewhere"), At("Backup"));
@@ -168,7 +209,7 @@ TEST_F(ConversionRunTest, FailureLeavesTheFolderAsItWasAndSaysWhere) {
     EXPECT_EQ(outcome.failure().path, below(c.reportedPath)) << outcome.failure().Describe();
     EXPECT_FALSE(outcome.failure().reason.empty());
     if (c.at == FaultAt::Reading) {
-      EXPECT_EQ(outcome.failure().reason, std::error_code(ESTALE, std::generic_category()).message());
+      EXPECT_EQ(outcome.failure().reason, std::error_code(kReadFailureErrno, std::generic_category()).message());
     }
     ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());  // the next command
     for (const char* name : names) {
@@ -282,14 +323,24 @@ TEST_F(ConversionRunTest, BackupFolderThatCannotBeCreatedIsReported) {
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kOriginal);
 }
 
+// The folder is written with the system's separator; a root keeps its doubled separator.
+#ifdef _WIN32
+constexpr const char* kCharacterFolder = "C:\\Jogos\\chars\\hero";
+constexpr const char* kRoot = "D:\\";
+#else
+constexpr const char* kCharacterFolder = "/chars/hero";
+constexpr const char* kRoot = "/";
+#endif
+
 TEST(CompletionMessageTest, ExactTextWithTheBackupFolder) {
-  EXPECT_EQ(CompletionMessage("/chars/hero"),
+  const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+  EXPECT_EQ(CompletionMessage(kCharacterFolder),
             "Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
             "Tem copias de Seguran\xC3\xA7"
-            "a no diretorio:\n\r/chars/hero/Backup");
-  EXPECT_EQ(FolderPath("/chars/hero/"), "/chars/hero/");
-  EXPECT_EQ(FolderPath("/"), "//");
-  EXPECT_TRUE(CompletionMessage("/").ends_with(":\n\r//Backup"));  // the root keeps its doubled separator
+            "a no diretorio:\n\r" + std::string(kCharacterFolder) + separator + "Backup");
+  EXPECT_EQ(FolderPath(std::string(kCharacterFolder) + separator), std::string(kCharacterFolder) + separator);
+  EXPECT_EQ(FolderPath(kRoot), kRoot + separator);
+  EXPECT_TRUE(CompletionMessage(kRoot).ends_with(":\n\r" + std::string(kRoot) + separator + "Backup"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(CorpusTest, EveryCharacterConvertsAsTheManifestSaysAndKeepsItsOriginals) {
     for (const auto& file : outcome.value().files) {
       const std::string name = file.path.filename().string();
       const std::string converted = ReadBytes(file.path);
-      EXPECT_EQ(ReadBytes(work.path() / "Backup" / name), originals.at(name)) << name;
+      EXPECT_EQ(ReadBytes(work.path() / "Backup" / file.path.filename()), originals.at(name)) << name;
       EXPECT_TRUE(HasOnlyCrLfLineEnds(converted)) << name;
       manifest += character.filename().string() + "/" + name + " " + HashText(converted) + " " +
                   std::to_string(file.changedLines) + "\n";
@@ -301,7 +301,7 @@ TEST(CorpusTest, ConvertedCharactersHoldNoNewBrokenLines) {
     ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
     for (const auto& file : outcome.value().files) {
       const std::string name = file.path.filename().string();
-      const BrokenLines before = CountBrokenLines(ReadBytes(work.path() / "Backup" / name));
+      const BrokenLines before = CountBrokenLines(ReadBytes(work.path() / "Backup" / file.path.filename()));
       const BrokenLines after = CountBrokenLines(ReadBytes(file.path));
       EXPECT_LE(after.notEqualsAssignments, before.notEqualsAssignments) << name;
       EXPECT_LE(after.unbalanced, before.unbalanced) << name;

@@ -95,7 +95,7 @@ TEST(LinePassTest, ReadFailureIsReportedWithItsReason) {
     std::ostringstream out;
     errno = 0;
     EXPECT_EQ(ConvertLines(TraitsOf(FileKind::Command), *step, *in, out, state, &tally), StreamFault::Read);
-    EXPECT_EQ(errno, ESTALE);
+    EXPECT_EQ(errno, quindral::testing::kReadFailureErrno);
   }
 }
 

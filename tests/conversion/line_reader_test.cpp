@@ -103,7 +103,7 @@ TEST(LineReaderTest, AFailingReadIsReportedWithItsReason) {
     while (reader.ReadLine(line)) {
     }
     EXPECT_TRUE(reader.Failed());
-    EXPECT_EQ(reader.Error(), ESTALE);
+    EXPECT_EQ(reader.Error(), quindral::testing::kReadFailureErrno);
   }
 }
 

@@ -3,11 +3,13 @@
 // its copy in Backup) or exactly as it was.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -144,6 +146,7 @@ TEST_F(FaultInjectionTest, FileRemovedAfterListingIsReportedAndNothingElseIsLost
   for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
 }
 
+#ifndef _WIN32
 struct ChildRun {
   int exitCode;
   std::string err;
@@ -203,9 +206,14 @@ ChildRun RunCliWithoutThreads(const std::vector<std::string>& arguments) {
   }, cli);
 }
 
+#endif
+
 // A real disk fault, not one made through the file-system seam: the file size
 // limit stops the writing of b.cmd's new content partway through.
 TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFileWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a forked child with POSIX resource limits";
+#else
   std::string big;
   for (int line = 0; line < 20'000; ++line) big += "line = " + std::to_string(line) + "\n";  // LF only: grows by a CR a line
   WriteBytes(At("b.cmd"), big);
@@ -219,11 +227,15 @@ TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFil
   EXPECT_TRUE(LatestCopies(folder_.path()).empty());
   EXPECT_TRUE(Generations(folder_.path()).empty());
   EXPECT_FALSE(fs::exists(TemporaryPathFor(At("b.cmd"))));
+#endif
 }
 
 // A character converts on the thread that asks for it: where the system
 // allows no thread at all, a large file converts all the same.
 TEST_F(FaultInjectionTest, WithoutThreadsALargeFileConvertsTheSame) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a forked child with POSIX resource limits";
+#else
   std::string big;
   for (int line = 0; line < 20'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\r\n";
   WriteBytes(At("b.cmd"), big);
@@ -239,6 +251,7 @@ TEST_F(FaultInjectionTest, WithoutThreadsALargeFileConvertsTheSame) {
     EXPECT_TRUE(ReadBytes(At(name)) == ReadBytes(expected.path() / name)) << name;
   }
   EXPECT_TRUE(ReadBytes(At("Backup/b.cmd")) == big);
+#endif
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ std::map<std::string, std::string> Entries(const fs::path& folder) {
 class SymbolicLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and the program meets them only on POSIX systems";
+#endif
     WriteBytes(Hero("hero.cns"), kOriginal);
     WriteBytes(Outside("shared.cns"), kOriginal);
     WriteBytes(Outside("other/hero.cns"), "a copy kept elsewhere");

@@ -21,8 +21,10 @@ using quindral::text::Count;
 // lines without two blanks in a row whose separators and blanks sit at the
 // edges, side by side and in runs.
 TEST(BlankRemovalsTest, AgreeWithTheRulesOneAfterAnother) {
+  // Both made at compile time: MinGW-w64's GCC would otherwise emit kSeparatorRules
+  // writable here and read-only in the other files that use it, two definitions to its linker.
   constexpr auto kRemovals = BlankRemovalsOf(kSeparatorRules);
-  const RuleTable table(kSeparatorRules);
+  constexpr RuleTable table(kSeparatorRules);
   const std::string alphabet = " ,.x;";
   std::uint32_t seed = 4242;
   const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };

@@ -43,7 +43,7 @@ class FailingReadBuffer : public std::streambuf {
  protected:
   int_type underflow() override {
     if (budget_ == 0) {
-      errno = ESTALE;  // a reason of its own, so that a test can tell it reaches the report
+      errno = kReadFailureErrno;  // a reason of its own, so that a test can tell it reaches the report
       throw std::runtime_error("injected read failure");
     }
     const std::size_t want = std::min<std::size_t>(budget_, buffer_.size());

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "conversion/files/path_text.hpp"
+
 namespace quindral::conversion {
 
 Failure::Failure(std::string operation, std::filesystem::path path, std::string reason)
@@ -27,8 +29,8 @@ Failure Failure::Refusal(std::filesystem::path path, std::string reason) {
 }
 
 std::string Failure::Describe() const {
-  if (operation.empty()) return path.empty() ? reason : path.string() + ": " + reason;
-  std::string text = path.string() + ": não foi possível " + operation;
+  if (operation.empty()) return path.empty() ? reason : Utf8FromPath(path) + ": " + reason;
+  std::string text = Utf8FromPath(path) + ": não foi possível " + operation;
   if (!reason.empty()) text += ": " + reason;
   return text;
 }

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "conversion/files/path_text.hpp"
+
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
 std::filesystem::path TemporaryPathFor(const fs::path& target) {
   std::string name = ".";
-  name += target.filename().string();
+  name += Utf8FileName(target);
   name += ".quindral-tmp";
-  return target.parent_path() / name;
+  return target.parent_path() / PathFromUtf8(name);
 }
 
 std::error_code StreamError() { return std::error_code(errno ? errno : EIO, std::generic_category()); }

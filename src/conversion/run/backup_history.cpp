@@ -8,6 +8,7 @@
 #include "conversion/files/character_files.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/file_kind.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -106,8 +107,8 @@ Result<std::vector<Generation>> ListGenerations(FileSystem& files, const fs::pat
     if (entry.kind != EntryKind::Folder) continue;
     std::optional<Generation> generation = ReadGenerationName(entry.name);
     if (!generation) continue;
-    const std::vector<FolderEntry> saved = files.ListFolder(backup / entry.name, error);
-    if (error) return Failure("listar a pasta", backup / entry.name, error);
+    const std::vector<FolderEntry> saved = files.ListFolder(backup / PathFromUtf8(entry.name), error);
+    if (error) return Failure("listar a pasta", backup / PathFromUtf8(entry.name), error);
     for (const FolderEntry& file : saved) {
       if (file.kind == EntryKind::File && !file.name.starts_with('.')) generation->files.push_back(file.name);
     }

@@ -5,6 +5,7 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
 #include "conversion/lines/file_kind.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -25,8 +26,8 @@ Result<std::vector<fs::path>> SearchBelow(const fs::path& root) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
       std::error_code typeError;
-      if (it->symlink_status(typeError).type() != fs::file_type::directory) continue;
-      const std::string name = it->path().filename().string();
+      if (MachineFileSystem().KindOf(it->path(), typeError) != EntryKind::Folder) continue;
+      const std::string name = Utf8FileName(it->path());
       if (name == kBackupFolderName || name.starts_with('.')) continue;
       pending.push_back(it->path());
     }

@@ -13,6 +13,7 @@
 #include "conversion/run/journal.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -72,7 +73,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   outcome.links = std::move(links.value());
   Result<bool> holds = HoldsCharacterFiles(files, folder);
   if (!holds) return holds.failure();
-  if (!holds.value()) return Failure::Refusal({}, kNoCharacterFiles + folder.string());
+  if (!holds.value()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
 
   // A character that needs no conversion is refused before anything is made
   // for it, unless a change interrupted there must be dealt with first.
@@ -109,7 +110,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
                                 PassState& state) -> Status {
     if (options.interrupted != nullptr && *options.interrupted) return Interrupted(folder);
     ChangeTally tally;
-    Status written = change.Add(file.filename().string(), [&](std::ostream& out) {
+    Status written = change.Add(Utf8FileName(file), [&](std::ostream& out) {
       return ConvertFileContent(files, file, kind, step, state, out, tally);
     });
     if (!written) return written;
@@ -133,7 +134,7 @@ fs::path ShownFolder(const fs::path& folder) {
 }
 
 std::string FolderPath(const fs::path& folder) {
-  return ShownFolder(folder).string() + static_cast<char>(fs::path::preferred_separator);
+  return Utf8FromPath(ShownFolder(folder)) + static_cast<char>(fs::path::preferred_separator);
 }
 
 std::string CompletionMessage(const fs::path& folder) {

@@ -13,6 +13,7 @@
 #include "conversion/run/backup_history.hpp"
 #include "conversion/run/declared_release.hpp"
 #include "text/text_slice.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -42,8 +43,8 @@ Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
   std::optional<std::string> declared;
   for (const std::string& name : names.value()) {
     std::error_code error;
-    std::unique_ptr<std::istream> in = files.OpenForReading(folder / name, error);
-    if (!in) return Failure("abrir o arquivo", folder / name, error);
+    std::unique_ptr<std::istream> in = files.OpenForReading(folder / PathFromUtf8(name), error);
+    if (!in) return Failure("abrir o arquivo", folder / PathFromUtf8(name), error);
     LineReader reader(*in);
     ReleaseDeclarations declarations;
     std::string_view line;
@@ -54,7 +55,7 @@ Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
     }
     if (reader.Failed()) {
       errno = reader.Error();
-      return Failure("ler o arquivo", folder / name, StreamError());
+      return Failure("ler o arquivo", folder / PathFromUtf8(name), StreamError());
     }
     if (!declared) declared = declarations.NewerSyntaxValue();
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conversion/files/backup.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -14,7 +15,7 @@ fs::path BackupOf(const fs::path& folder) { return folder / kBackupFolderName; }
 
 // Where a conversion keeps the previous Backup/NAME while it puts its own in place.
 fs::path OldCopyPath(const fs::path& backup, const std::string& name) {
-  return backup / ("." + name + ".quindral-old");
+  return backup / PathFromUtf8("." + name + ".quindral-old");
 }
 
 Result<EntryKind> KindAt(FileSystem& files, const fs::path& path) {
@@ -59,7 +60,7 @@ Status RemoveTemporaries(FileSystem& files, const fs::path& folder) {
     if (entry.kind == EntryKind::Folder || !entry.name.starts_with('.') || !entry.name.ends_with(".quindral-tmp")) {
       continue;
     }
-    if (Status removed = Removed(files, folder / entry.name); !removed) return removed;
+    if (Status removed = Removed(files, folder / PathFromUtf8(entry.name)); !removed) return removed;
   }
   return Ok();
 }
@@ -73,7 +74,7 @@ Status RemoveGeneration(FileSystem& files, const fs::path& generation) {
   const std::vector<FolderEntry> entries = files.ListFolder(generation, error);
   if (error) return Failure("listar a pasta", generation, error);
   for (const FolderEntry& entry : entries) {
-    if (Status removed = Removed(files, generation / entry.name); !removed) return removed;
+    if (Status removed = Removed(files, generation / PathFromUtf8(entry.name)); !removed) return removed;
   }
   return Removed(files, generation);
 }
@@ -83,14 +84,14 @@ Status DiscardWritten(FileSystem& files, const fs::path& folder, const Journal& 
   const fs::path backup = BackupOf(folder);
   if (Status removed = RemoveTemporaries(files, folder); !removed) return removed;
   if (Status removed = RemoveTemporaries(files, backup); !removed) return removed;
-  if (Status removed = RemoveGeneration(files, backup / journal.generation); !removed) return removed;
+  if (Status removed = RemoveGeneration(files, backup / PathFromUtf8(journal.generation)); !removed) return removed;
   return RemoveJournal(files, backup);
 }
 
 // Backup/NAME takes the file as it was; the copy it held waits aside. Each
 // step is taken only if it has not been, so a recovery can take them again.
 Status PlaceLatestCopy(FileSystem& files, const fs::path& backup, const std::string& name) {
-  const fs::path copy = backup / name;
+  const fs::path copy = backup / PathFromUtf8(name);
   const fs::path written = TemporaryPathFor(copy);
   const fs::path old = OldCopyPath(backup, name);
   Result<EntryKind> writtenKind = KindAt(files, written);
@@ -114,10 +115,10 @@ Status PutInPlace(FileSystem& files, const fs::path& folder, const Journal& jour
     if (Status flushed = Flushed(files, backup); !flushed) return flushed;
   }
   for (const std::string& name : journal.files) {
-    Result<EntryKind> kind = KindAt(files, TemporaryPathFor(folder / name));
+    Result<EntryKind> kind = KindAt(files, TemporaryPathFor(folder / PathFromUtf8(name)));
     if (!kind) return kind.failure();
     if (kind.value() == EntryKind::Missing) continue;  // in place already
-    if (Status placed = PlaceTemporaryFile(files, folder / name); !placed) return placed;
+    if (Status placed = PlaceTemporaryFile(files, folder / PathFromUtf8(name)); !placed) return placed;
   }
   return Flushed(files, folder);
 }
@@ -144,12 +145,12 @@ Status SettleOldCopy(FileSystem& files, const fs::path& backup, const Journal& j
     Result<std::string> previous = PreviousGenerationHolding(files, backup, journal.generation, name);
     if (!previous) return previous.failure();
     if (!previous.value().empty()) {
-      Result<bool> same = SameContent(files, old, backup / previous.value() / name);
+      Result<bool> same = SameContent(files, old, backup / PathFromUtf8(previous.value()) / PathFromUtf8(name));
       if (!same) return same.failure();
       if (same.value()) return Removed(files, old);
     }
   }
-  Result<fs::path> kept = MoveCopyAside(files, old, backup / name);
+  Result<fs::path> kept = MoveCopyAside(files, old, backup / PathFromUtf8(name));
   if (!kept) return kept.failure();
   return Ok();
 }
@@ -158,10 +159,11 @@ Status SettleOldCopy(FileSystem& files, const fs::path& backup, const Journal& j
 Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& journal) {
   const fs::path backup = BackupOf(folder);
   for (const std::string& undone : journal.undoes) {
-    Result<EntryKind> kind = KindAt(files, backup / undone);
+    const fs::path generation = backup / PathFromUtf8(undone);
+    Result<EntryKind> kind = KindAt(files, generation);
     if (!kind) return kind.failure();
     if (kind.value() != EntryKind::Folder) continue;  // marked already
-    if (Status marked = Renamed(files, backup / undone, backup / UndoneName(undone), false, backup / undone);
+    if (Status marked = Renamed(files, generation, backup / PathFromUtf8(UndoneName(undone)), false, generation);
         !marked) {
       return marked;
     }
@@ -177,14 +179,14 @@ Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& jo
 // exist before), and Backup/NAME as it was. Safe to take again after a crash.
 Status UndoChange(FileSystem& files, const fs::path& folder, const Journal& journal) {
   const fs::path backup = BackupOf(folder);
-  const fs::path generation = backup / journal.generation;
+  const fs::path generation = backup / PathFromUtf8(journal.generation);
   for (const std::string& name : journal.files) {
-    const fs::path target = folder / name;
-    Result<EntryKind> saved = KindAt(files, generation / name);
+    const fs::path target = folder / PathFromUtf8(name);
+    Result<EntryKind> saved = KindAt(files, generation / PathFromUtf8(name));
     if (!saved) return saved.failure();
     if (saved.value() == EntryKind::File) {
       Status restored = ReplaceFileContent(files, target, [&](std::ostream& out) {
-        return CopyContent(files, generation / name, out);
+        return CopyContent(files, generation / PathFromUtf8(name), out);
       });
       if (!restored) return restored;
       continue;
@@ -201,7 +203,7 @@ Status UndoChange(FileSystem& files, const fs::path& folder, const Journal& jour
   if (Status flushed = Flushed(files, folder); !flushed) return flushed;
   if (journal.latestCopies) {
     for (const std::string& name : journal.files) {
-      const fs::path copy = backup / name;
+      const fs::path copy = backup / PathFromUtf8(name);
       const fs::path old = OldCopyPath(backup, name);
       Result<EntryKind> written = KindAt(files, TemporaryPathFor(copy));
       Result<EntryKind> oldKind = KindAt(files, old);
@@ -255,28 +257,29 @@ Status FolderTransaction::Begin(const FolderChange& change, const std::string& g
     if (Status removed = RemoveTemporaries(files_, written); !removed) return removed;
   }
   std::error_code error;
-  files_.CreateFolder(backup / generation, error);
-  if (error) return Failure("criar a pasta", backup / generation, error);
+  files_.CreateFolder(backup / PathFromUtf8(generation), error);
+  if (error) return Failure("criar a pasta", backup / PathFromUtf8(generation), error);
   return Ok();
 }
 
 Status FolderTransaction::Add(const std::string& name, const ContentWriter& newContent) {
-  const fs::path target = folder_ / name;
+  const fs::path target = folder_ / PathFromUtf8(name);
   const fs::path backup = BackupOf(folder_);
   Result<EntryKind> kind = KindAt(files_, target);
   if (!kind) return kind.failure();
   if (kind.value() == EntryKind::File) {
     const ContentWriter copy = [&](std::ostream& out) { return CopyContent(files_, target, out); };
-    const fs::path saved = backup / journal_.generation / name;
+    const fs::path saved = backup / PathFromUtf8(journal_.generation) / PathFromUtf8(name);
     if (Status kept = WriteNewFile(files_, saved, copy); !kept) return kept;
     if (journal_.latestCopies) {
       // Backup/NAME is the same file as the generation's copy, where the disk allows:
       // the bytes are written once. Elsewhere it is a copy of its own.
       std::error_code error;
-      files_.Remove(TemporaryPathFor(backup / name), error);
-      files_.HardLink(saved, TemporaryPathFor(backup / name), error);
+      const fs::path latest = backup / PathFromUtf8(name);
+      files_.Remove(TemporaryPathFor(latest), error);
+      files_.HardLink(saved, TemporaryPathFor(latest), error);
       if (error) {
-        if (Status copied = WriteTemporaryFile(files_, backup / name, copy); !copied) return copied;
+        if (Status copied = WriteTemporaryFile(files_, latest, copy); !copied) return copied;
       }
     }
   }
@@ -287,14 +290,15 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
 
 Status FolderTransaction::Commit() {
   const fs::path backup = BackupOf(folder_);
-  const fs::path generation = backup / journal_.generation;
+  const fs::path generation = backup / PathFromUtf8(journal_.generation);
   // Everything written is pushed to the disk at once, then waited for. A
   // failure names the file a temporary file stands for.
   std::vector<std::pair<fs::path, fs::path>> written;  // the file written, the file it is reported as
   for (const std::string& name : journal_.files) {
-    written.emplace_back(generation / name, generation / name);
-    if (journal_.latestCopies) written.emplace_back(TemporaryPathFor(backup / name), backup / name);
-    written.emplace_back(TemporaryPathFor(folder_ / name), folder_ / name);
+    const fs::path file = PathFromUtf8(name);
+    written.emplace_back(generation / file, generation / file);
+    if (journal_.latestCopies) written.emplace_back(TemporaryPathFor(backup / file), backup / file);
+    written.emplace_back(TemporaryPathFor(folder_ / file), folder_ / file);
   }
   std::erase_if(written, [&](const auto& file) {
     std::error_code ignored;

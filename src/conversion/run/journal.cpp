@@ -4,6 +4,7 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/safe_write.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -92,7 +93,7 @@ std::optional<Journal> ReadJournalText(const std::string& text) {
     }
   }
   // A generation name never leads out of Backup.
-  const fs::path generation(journal.generation);
+  const fs::path generation = PathFromUtf8(journal.generation);
   if (!sawPhase || journal.generation.empty() || generation.has_parent_path() || journal.generation == "." ||
       journal.generation == "..") {
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/files/character_files.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -16,7 +17,7 @@ Status RunPass(FileSystem& files, const fs::path& folder, FileKind kind, const F
   std::unique_ptr<KindStep> step = MakeKindStep(kind);
   PassState state;
   for (const std::string& name : names.value()) {
-    if (Status handled = handle(folder / name, traits, *step, state); !handled) return handled;
+    if (Status handled = handle(folder / PathFromUtf8(name), traits, *step, state); !handled) return handled;
   }
   return Ok();
 }

@@ -1,5 +1,7 @@
 #include "conversion/run/report.hpp"
 
+#include "conversion/files/path_text.hpp"
+
 namespace quindral::conversion {
 
 std::string ChangedLinesText(std::size_t count) {
@@ -20,7 +22,7 @@ std::string ChangeReport(const std::vector<FileReport>& files) {
   std::string report;
   for (const FileReport& file : files) {
     const KeptLines& kept = file.keptLines;
-    report += FileChangeText(file.path.filename().string(), file.changedLines, kept.count);
+    report += FileChangeText(Utf8FileName(file.path), file.changedLines, kept.count);
     // Whoever converts an old character checks these by hand.
     for (std::size_t k = 0; k < kept.numbers.size(); ++k) {
       report += (k == 0 ? (kept.count == 1 ? " (linha " : " (linhas ") : ", ");

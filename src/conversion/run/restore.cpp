@@ -6,6 +6,7 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/run/folder_hold.hpp"
 
@@ -42,7 +43,7 @@ Result<RestorePlan> PlanBefore(const fs::path& folder, const fs::path& backup, c
   for (auto it = at; it != history.end(); ++it) {
     if (it->kind == GenerationKind::Conversion && !it->undone) plan.undone.push_back(it->name);
   }
-  for (const std::string& name : at->files) plan.sources[name] = backup / at->name / name;
+  for (const std::string& name : at->files) plan.sources[name] = backup / PathFromUtf8(at->name) / PathFromUtf8(name);
   return plan;
 }
 
@@ -53,14 +54,14 @@ Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const 
   });
   if (latest != history.rend()) {
     plan.undone.push_back(latest->name);
-    for (const std::string& name : latest->files) plan.sources[name] = backup / latest->name / name;
+    for (const std::string& name : latest->files) plan.sources[name] = backup / PathFromUtf8(latest->name) / PathFromUtf8(name);
     return plan;
   }
   // Only a Backup kept before generations has its latest copies to fall back on.
   if (!history.empty()) return plan;
   Result<std::vector<std::string>> names = LatestCopyNames(files, backup);
   if (!names) return names.failure();
-  for (const std::string& name : names.value()) plan.sources[name] = backup / name;
+  for (const std::string& name : names.value()) plan.sources[name] = backup / PathFromUtf8(name);
   return plan;
 }
 
@@ -70,17 +71,17 @@ Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, cons
   RestorePlan plan;
   Result<std::vector<std::string>> names = LatestCopyNames(files, backup);
   if (!names) return names.failure();
-  for (const std::string& name : names.value()) plan.sources[name] = backup / name;
+  for (const std::string& name : names.value()) plan.sources[name] = backup / PathFromUtf8(name);
   for (auto it = history.rbegin(); it != history.rend(); ++it) {
     if (it->kind != GenerationKind::Conversion) continue;
     if (!it->undone) plan.undone.push_back(it->name);
-    for (const std::string& name : it->files) plan.sources[name] = backup / it->name / name;
+    for (const std::string& name : it->files) plan.sources[name] = backup / PathFromUtf8(it->name) / PathFromUtf8(name);
   }
   Result<std::vector<std::string>> old = ListOldCopies(files, backup);
   if (!old) return old.failure();
   // Oldest first, so the first copy of a name is the one that stays.
   std::map<std::string, fs::path> oldest;
-  for (const std::string& copy : old.value()) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / copy);
+  for (const std::string& copy : old.value()) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
   for (auto& [name, path] : oldest) plan.sources[name] = path;
   return plan;
 }
@@ -120,7 +121,7 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
     if (Status added = change.Add(name, [&](std::ostream& out) { return CopyContent(files, copy, out); }); !added) {
       return added.failure();
     }
-    outcome.restored.push_back(folder / name);
+    outcome.restored.push_back(folder / PathFromUtf8(name));
   }
   if (Status committed = change.Commit(); !committed) return committed.failure();
   outcome.undone = plan.value().undone;

@@ -1,0 +1,86 @@
+// The POSIX forms of the file operations that differ between systems.
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "conversion/files/file_system.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+EntryKind LocalFileSystem::KindOf(const fs::path& path, std::error_code& error) {
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error) {
+    if (error == std::errc::no_such_file_or_directory) error.clear();
+    return EntryKind::Missing;
+  }
+  switch (status.type()) {
+    case fs::file_type::not_found: return EntryKind::Missing;
+    case fs::file_type::regular: return EntryKind::File;
+    case fs::file_type::directory: return EntryKind::Folder;
+    case fs::file_type::symlink: return EntryKind::Link;
+    default: return EntryKind::Other;
+  }
+}
+
+void LocalFileSystem::StartSyncToDisk(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  ::close(fd);
+}
+
+void LocalFileSystem::SyncToDisk(const fs::path& path, std::error_code& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) error = std::error_code(errno, std::generic_category());
+  if (fd >= 0) ::close(fd);
+}
+
+void LocalFileSystem::CopyPermissions(const fs::path& from, const fs::path& to, std::error_code& error) {
+  const fs::file_status status = fs::status(from, error);
+  if (!error) fs::permissions(to, status.permissions(), fs::perm_options::replace, error);
+}
+
+void LocalFileSystem::Rename(const fs::path& from, const fs::path& to, std::error_code& error) {
+  fs::rename(from, to, error);
+}
+
+void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    error = std::error_code(errno, std::generic_category());
+  }
+}
+
+void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) { fs::remove(path, error); }
+
+namespace {
+// The lock lasts as long as the open file that holds it.
+class DescriptorLock : public FileLock {
+ public:
+  explicit DescriptorLock(int fd) : fd_(fd) {}
+  ~DescriptorLock() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+}  // namespace
+
+std::unique_ptr<FileLock> LocalFileSystem::TryLock(const fs::path& path, std::error_code& error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    error = std::error_code(errno, std::generic_category());
+    return nullptr;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again)
+                                 : std::error_code(errno, std::generic_category());
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<DescriptorLock>(fd);
+}
+
+}  // namespace quindral::conversion
