@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -288,6 +289,32 @@ BrokenLines CountBrokenLines(const std::string& bytes) {
   return broken;
 }
 
+// How often each frame (a line of numbers; its text before ";", trimmed) stands in an animation file.
+std::map<std::string, std::size_t> FrameCounts(const std::string& bytes) {
+  std::map<std::string, std::size_t> counts;
+  std::istringstream lines(bytes);
+  for (std::string line; std::getline(lines, line, '\n');) {
+    line = line.substr(0, line.find(';'));
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || !(std::isdigit(static_cast<unsigned char>(line[first])) || line[first] == '-')) {
+      continue;
+    }
+    ++counts[line.substr(first, line.find_last_not_of(" \t\r") - first + 1)];
+  }
+  return counts;
+}
+
+// The frames of `original` that `converted` holds fewer times.
+std::vector<std::string> FramesLost(const std::string& original, const std::string& converted) {
+  const std::map<std::string, std::size_t> before = FrameCounts(original);
+  std::map<std::string, std::size_t> after = FrameCounts(converted);
+  std::vector<std::string> lost;
+  for (const auto& [frame, count] : before) {
+    if (after[frame] < count) lost.push_back(frame);
+  }
+  return lost;
+}
+
 TEST(CorpusTest, ConvertedCharactersHoldNoNewBrokenLines) {
   const fs::path corpus = QUINDRAL_CORPUS_DIR;
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no character corpus beside the project";
@@ -305,6 +332,12 @@ TEST(CorpusTest, ConvertedCharactersHoldNoNewBrokenLines) {
       const BrokenLines after = CountBrokenLines(ReadBytes(file.path));
       EXPECT_LE(after.notEqualsAssignments, before.notEqualsAssignments) << name;
       EXPECT_LE(after.unbalanced, before.unbalanced) << name;
+      // An animation file keeps every frame, as often as it was given.
+      if (file.path.extension() == ".air" || file.path.extension() == ".AIR") {
+        EXPECT_EQ(FramesLost(ReadBytes(work.path() / "Backup" / file.path.filename()), ReadBytes(file.path)),
+                  std::vector<std::string>{})
+            << name;
+      }
     }
   }
 }
