@@ -3,8 +3,10 @@
 // as it was; a kill at any moment is recovered by the next command.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -73,6 +75,9 @@ TEST_F(FolderChangeTest, ASecondCommandFindsTheFolderHeldAndTouchesNothing) {
 
 // Another process holds it: the lock is the system's, not only this program's.
 TEST_F(FolderChangeTest, AnotherProcessHoldingTheFolderIsSeen) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a forked child";
+#else
   ASSERT_TRUE(RunConversion(folder_.path()).ok());
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
@@ -95,6 +100,7 @@ TEST_F(FolderChangeTest, AnotherProcessHoldingTheFolderIsSeen) {
   ASSERT_FALSE(converted.ok());
   EXPECT_EQ(converted.failure().reason, kFolderBusy);
   EXPECT_TRUE(RunConversion(folder_.path(), {.force = true}).ok()) << "free again once the other is gone";
+#endif
 }
 
 // Asks for the interruption when the run opens its second file, as a signal would.
@@ -169,6 +175,7 @@ TEST_F(FolderChangeTest, AChosenGenerationComesBackAndUndoesEveryLaterConversion
   EXPECT_FALSE(RestoreFromBackup(folder_.path(), RestoreTarget::Before("2000-01-01 00-00-00 conversão")).ok());
 }
 
+#ifndef _WIN32
 pid_t StartCli(const std::vector<std::string>& arguments) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -182,9 +189,13 @@ pid_t StartCli(const std::vector<std::string>& arguments) {
   }
   return child;
 }
+#endif
 
 // SIGINT and SIGTERM, sent while the conversion writes: it stops, puts nothing in place, and says so by its exit code.
 TEST_F(FolderChangeTest, ASignalStopsTheCommandLineAndLeavesTheFolderAsItWas) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs POSIX signals sent to a forked child";
+#else
   std::string big;
   for (int line = 0; line < 400'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\n";
   WriteBytes(At("big.cmd"), big);
@@ -206,10 +217,14 @@ TEST_F(FolderChangeTest, ASignalStopsTheCommandLineAndLeavesTheFolderAsItWas) {
     EXPECT_EQ(Outcome(folder_.path()), before);
     EXPECT_FALSE(fs::exists(At("Backup") / kJournalName));
   }
+#endif
 }
 
 // Killed at random moments, the next command leaves the folder as before or as converted.
 TEST_F(FolderChangeTest, AKillAtAnyMomentIsRecoveredByTheNextCommand) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a forked child killed with SIGKILL";
+#else
   const Tree before = Outcome(folder_.path());
   TemporaryFolder clean;
   CopyTree(folder_.path(), clean.path());
@@ -232,6 +247,7 @@ TEST_F(FolderChangeTest, AKillAtAnyMomentIsRecoveredByTheNextCommand) {
       ASSERT_EQ(now, after) << "neither as before nor as converted";
     }
   }
+#endif
 }
 
 }  // namespace

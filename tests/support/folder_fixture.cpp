@@ -73,9 +73,17 @@ std::map<std::string, std::map<std::string, std::string>> Generations(const fs::
   return generations;
 }
 
+// Folder by folder, file by file: a recursive fs::copy into an existing folder fails on some systems.
 void CopyTree(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else {
+      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    }
+  }
 }
 
 fs::path SourceDir() { return QUINDRAL_SOURCE_DIR; }
