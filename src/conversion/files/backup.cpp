@@ -85,48 +85,4 @@ Result<bool> SameContent(FileSystem& files, const fs::path& a, const fs::path& b
   }
 }
 
-namespace {
-// Whether a copy of `file` already in Backup under `copy` must move aside: it exists and holds other bytes.
-Result<bool> EarlierCopyInTheWay(FileSystem& files, const fs::path& file, const fs::path& copy) {
-  std::error_code error;
-  const EntryKind existing = files.KindOf(copy, error);
-  if (error) return Failure("consultar", copy, error);
-  if (existing != EntryKind::File) return existing != EntryKind::Missing;
-  Result<bool> same = SameContent(files, file, copy);
-  if (!same) return same.failure();
-  return !same.value();
-}
-}  // namespace
-
-Result<WrittenCopy> WriteBackupCopy(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
-  WrittenCopy written{backupFolder / file.filename()};
-  const ContentWriter copyContent = [&](std::ostream& out) { return CopyContent(files, file, out); };
-  if (Status copied = WriteTemporaryFile(files, written.copy, copyContent); !copied) return copied.failure();
-  Result<bool> inTheWay = EarlierCopyInTheWay(files, file, written.copy);
-  if (!inTheWay) return inTheWay.failure();
-  written.setsAsideEarlier = inTheWay.value();
-  return written;
-}
-
-Status PlaceBackupCopy(FileSystem& files, const WrittenCopy& written) {
-  if (written.setsAsideEarlier) {
-    if (Result<fs::path> moved = MoveCopyAside(files, written.copy, written.copy); !moved) return moved.failure();
-  }
-  return PlaceTemporaryFile(files, written.copy);
-}
-
-Status BackUpFile(FileSystem& files, const fs::path& file, const fs::path& backupFolder) {
-  TemporaryFiles temporary(files);
-  temporary.Add(backupFolder / file.filename());
-  Result<WrittenCopy> written = WriteBackupCopy(files, file, backupFolder);
-  if (!written) return written.failure();
-  if (Status flushed = temporary.FlushAll(); !flushed) return flushed;
-  if (Status placed = PlaceBackupCopy(files, written.value()); !placed) return placed;
-  temporary.Placed(written.value().copy);
-  std::error_code error;
-  files.SyncToDisk(backupFolder, error);
-  if (error) return Failure("gravar no disco a pasta", backupFolder, error);
-  return Ok();
-}
-
 }  // namespace quindral::conversion

@@ -1,6 +1,5 @@
 #include "conversion/files/safe_write.hpp"
 
-#include <algorithm>
 #include <cerrno>
 
 #include "conversion/files/path_text.hpp"
@@ -74,32 +73,16 @@ Status PlaceTemporaryFile(FileSystem& files, const fs::path& target) {
 }
 
 Status ReplaceFileContent(FileSystem& files, const fs::path& target, const ContentWriter& write) {
-  TemporaryFiles temporary(files);
-  temporary.Add(target);
-  if (Status written = WriteTemporaryFile(files, target, write); !written) return written;
-  if (Status flushed = FlushTemporaryFile(files, target); !flushed) return flushed;
-  if (Status placed = PlaceTemporaryFile(files, target); !placed) return placed;
-  temporary.Placed(target);
-  return Ok();
-}
-
-TemporaryFiles::~TemporaryFiles() {
-  for (const fs::path& target : targets_) {
+  try {
+    if (Status written = WriteTemporaryFile(files, target, write); !written) return written;
+    if (Status flushed = FlushTemporaryFile(files, target); !flushed) return flushed;
+    return PlaceTemporaryFile(files, target);
+  } catch (...) {
+    // Each step removes the temporary file when it fails; an exception leaves that to here.
     std::error_code ignored;
-    files_.Remove(TemporaryPathFor(target), ignored);
+    files.Remove(TemporaryPathFor(target), ignored);
+    throw;
   }
-}
-
-Status TemporaryFiles::FlushAll() {
-  for (const fs::path& target : targets_) files_.StartSyncToDisk(TemporaryPathFor(target));
-  for (const fs::path& target : targets_) {
-    if (Status flushed = FlushTemporaryFile(files_, target); !flushed) return flushed;
-  }
-  return Ok();
-}
-
-void TemporaryFiles::Placed(const fs::path& target) {
-  targets_.erase(std::remove(targets_.begin(), targets_.end(), target), targets_.end());
 }
 
 }  // namespace quindral::conversion

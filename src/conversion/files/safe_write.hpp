@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <vector>
 #include <ostream>
 
 #include "conversion/files/failure.hpp"
@@ -27,28 +26,6 @@ Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target
 Status WriteTemporaryFile(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
 Status FlushTemporaryFile(FileSystem& files, const std::filesystem::path& target);
 Status PlaceTemporaryFile(FileSystem& files, const std::filesystem::path& target);
-
-// The temporary files of targets not yet replaced. Whatever ends the work
-// (a failure, an exception), those not placed are removed when this goes,
-// so that no half-written file is left behind.
-class TemporaryFiles {
- public:
-  explicit TemporaryFiles(FileSystem& files) : files_(files) {}
-  TemporaryFiles(const TemporaryFiles&) = delete;
-  TemporaryFiles& operator=(const TemporaryFiles&) = delete;
-  ~TemporaryFiles();
-
-  // `target`'s temporary file is about to be written.
-  void Add(const std::filesystem::path& target) { targets_.push_back(target); }
-  // Flushes every temporary file to disk, in the order added.
-  Status FlushAll();
-  // `target`'s temporary file has been renamed over it.
-  void Placed(const std::filesystem::path& target);
-
- private:
-  FileSystem& files_;
-  std::vector<std::filesystem::path> targets_;
-};
 
 // Writes a file that no one relies on yet (in a folder of its own being
 // made), straight at its path. Not flushed.
