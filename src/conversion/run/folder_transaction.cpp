@@ -1,6 +1,7 @@
 #include "conversion/run/folder_transaction.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "conversion/files/backup.hpp"
@@ -124,28 +125,32 @@ Status PutInPlace(FileSystem& files, const fs::path& folder, const Journal& jour
 }
 
 // The newest generation before `current` that holds `name`, or nothing.
-Result<std::string> PreviousGenerationHolding(FileSystem& files, const fs::path& backup, const std::string& current,
-                                              const std::string& name) {
-  Result<std::vector<Generation>> generations = ListGenerations(files, backup);
-  if (!generations) return generations.failure();
-  for (auto it = generations.value().rbegin(); it != generations.value().rend(); ++it) {
+std::string PreviousGenerationHolding(const std::vector<Generation>& generations, const std::string& current,
+                                      const std::string& name) {
+  for (auto it = generations.rbegin(); it != generations.rend(); ++it) {
     if (it->name != current && std::binary_search(it->files.begin(), it->files.end(), name)) return it->name;
   }
   return std::string();
 }
 
 // The copy Backup/NAME held before: dropped when a generation keeps the same
-// bytes, otherwise kept as NAME.N, so that no copy is ever lost.
-Status SettleOldCopy(FileSystem& files, const fs::path& backup, const Journal& journal, const std::string& name) {
+// bytes, otherwise kept as NAME.N, so that no copy is ever lost. The
+// generations are listed once, when the first old copy needs them.
+Status SettleOldCopy(FileSystem& files, const fs::path& backup, const Journal& journal, const std::string& name,
+                     std::optional<std::vector<Generation>>& generations) {
   const fs::path old = OldCopyPath(backup, name);
   Result<EntryKind> kind = KindAt(files, old);
   if (!kind) return kind.failure();
   if (kind.value() == EntryKind::Missing) return Ok();
   if (kind.value() == EntryKind::File) {
-    Result<std::string> previous = PreviousGenerationHolding(files, backup, journal.generation, name);
-    if (!previous) return previous.failure();
-    if (!previous.value().empty()) {
-      Result<bool> same = SameContent(files, old, backup / PathFromUtf8(previous.value()) / PathFromUtf8(name));
+    if (!generations) {
+      Result<std::vector<Generation>> listed = ListGenerations(files, backup);
+      if (!listed) return listed.failure();
+      generations = std::move(listed.value());
+    }
+    const std::string previous = PreviousGenerationHolding(*generations, journal.generation, name);
+    if (!previous.empty()) {
+      Result<bool> same = SameContent(files, old, backup / PathFromUtf8(previous) / PathFromUtf8(name));
       if (!same) return same.failure();
       if (same.value()) return Removed(files, old);
     }
@@ -168,8 +173,9 @@ Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& jo
       return marked;
     }
   }
+  std::optional<std::vector<Generation>> generations;
   for (const std::string& name : journal.files) {
-    if (Status settled = SettleOldCopy(files, backup, journal, name); !settled) return settled;
+    if (Status settled = SettleOldCopy(files, backup, journal, name, generations); !settled) return settled;
   }
   if (Status flushed = Flushed(files, backup); !flushed) return flushed;
   return RemoveJournal(files, backup);
@@ -271,6 +277,7 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
     const ContentWriter copy = [&](std::ostream& out) { return CopyContent(files_, target, out); };
     const fs::path saved = backup / PathFromUtf8(journal_.generation) / PathFromUtf8(name);
     if (Status kept = WriteNewFile(files_, saved, copy); !kept) return kept;
+    written_.emplace_back(saved, saved);
     if (journal_.latestCopies) {
       // Backup/NAME is the same file as the generation's copy, where the disk allows:
       // the bytes are written once. Elsewhere it is a copy of its own.
@@ -281,9 +288,11 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
       if (error) {
         if (Status copied = WriteTemporaryFile(files_, latest, copy); !copied) return copied;
       }
+      written_.emplace_back(TemporaryPathFor(latest), latest);
     }
   }
   if (Status written = WriteTemporaryFile(files_, target, newContent); !written) return written;
+  written_.emplace_back(TemporaryPathFor(target), target);
   journal_.files.push_back(name);
   return Ok();
 }
@@ -293,19 +302,8 @@ Status FolderTransaction::Commit() {
   const fs::path generation = backup / PathFromUtf8(journal_.generation);
   // Everything written is pushed to the disk at once, then waited for. A
   // failure names the file a temporary file stands for.
-  std::vector<std::pair<fs::path, fs::path>> written;  // the file written, the file it is reported as
-  for (const std::string& name : journal_.files) {
-    const fs::path file = PathFromUtf8(name);
-    written.emplace_back(generation / file, generation / file);
-    if (journal_.latestCopies) written.emplace_back(TemporaryPathFor(backup / file), backup / file);
-    written.emplace_back(TemporaryPathFor(folder_ / file), folder_ / file);
-  }
-  std::erase_if(written, [&](const auto& file) {
-    std::error_code ignored;
-    return files_.KindOf(file.first, ignored) != EntryKind::File;
-  });
-  for (const auto& [path, shown] : written) files_.StartSyncToDisk(path);
-  for (const auto& [path, shown] : written) {
+  for (const auto& [path, shown] : written_) files_.StartSyncToDisk(path);
+  for (const auto& [path, shown] : written_) {
     std::error_code error;
     files_.SyncToDisk(path, error);
     if (error) return Failure("gravar no disco o arquivo", shown, error);

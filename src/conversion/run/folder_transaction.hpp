@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/files/failure.hpp"
@@ -47,6 +48,8 @@ class FolderTransaction {
   FileSystem& files_;
   std::filesystem::path folder_;
   Journal journal_;
+  // Each file written aside, with the file it is reported as when it cannot be flushed.
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> written_;
   bool open_ = false;  // begun, and neither committed nor discarded
 };
 
