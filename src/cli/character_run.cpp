@@ -105,7 +105,7 @@ std::string Notes(const fs::path& folder, const conv::ConversionOutcome& outcome
   std::string notes;
   const conv::RecoveryOutcome& recovered = outcome.recovered;
   if (recovered.recovery != conv::Recovery::Nothing) {
-    notes += Shown(folder) + ": " + RecoveryText(recovered) + "\n";
+    notes += Shown(folder) + ": " + conv::RecoveryText(recovered) + "\n";
   }
   return notes;
 }
@@ -113,7 +113,7 @@ std::string Notes(const fs::path& folder, const conv::ConversionOutcome& outcome
 std::string LinkWarnings(const conv::ConversionOutcome& outcome) {
   std::string warnings;
   for (const std::string& link : outcome.links) {
-    warnings += ErrorLine("aviso: " + link + " é um link simbólico; não foi convertido");
+    warnings += ErrorLine(conv::LinkWarning(link));
   }
   return warnings;
 }

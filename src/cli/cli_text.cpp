@@ -45,12 +45,6 @@ std::string NewerSyntaxRefusal(const fs::path& folder, const std::string& declar
          "); use --force para converter assim mesmo";
 }
 
-std::string RecoveryText(const conversion::RecoveryOutcome& recovered) {
-  const bool restore = recovered.kind == conversion::GenerationKind::Restore;
-  return std::string(restore ? "uma restauração interrompida foi " : "uma conversão interrompida foi ") +
-         (recovered.recovery == conversion::Recovery::Finished ? "concluída" : "desfeita");
-}
-
 std::string ErrorLine(std::string_view message) {
   return std::string(kProgramName) + ": " + std::string(message) + "\n";
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/run/folder_transaction.hpp"
 
 namespace quindral::cli {
 
@@ -27,9 +26,6 @@ std::string FolderProblem(const std::filesystem::path& folder);
 std::string AlreadyConvertedRefusal(const std::filesystem::path& folder);
 // A character refused because it declares a release that reads the newer syntax (`declaredVersion`, as written).
 std::string NewerSyntaxRefusal(const std::filesystem::path& folder, const std::string& declaredVersion);
-
-// What was done about a change of a folder that a crash interrupted: "uma conversão interrompida foi desfeita".
-std::string RecoveryText(const conversion::RecoveryOutcome& recovered);
 
 // A line for stderr: the program's name, then `message`.
 std::string ErrorLine(std::string_view message);

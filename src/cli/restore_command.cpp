@@ -5,6 +5,7 @@
 #include "cli/commands.hpp"
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
 
 namespace quindral::cli {
@@ -46,7 +47,7 @@ bool Restore(const fs::path& folder, bool original, std::ostream& out, std::ostr
   }
   const conv::RestoreOutcome& outcome = restored.value();
   if (outcome.recovered.recovery != conv::Recovery::Nothing) {
-    out << Shown(folder) << ": " << RecoveryText(outcome.recovered) << "\n";
+    out << Shown(folder) << ": " << conv::RecoveryText(outcome.recovered) << "\n";
   }
   const fs::path backup = folder / conv::kBackupFolderName;
   out << Shown(folder) << ": " << Counted(outcome.restored.size(), "arquivo restaurado", "arquivos restaurados");

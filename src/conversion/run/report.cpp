@@ -34,16 +34,24 @@ std::string ChangeReport(const std::vector<FileReport>& files) {
   return report;
 }
 
+std::string RecoveryText(const RecoveryOutcome& recovered) {
+  const bool restore = recovered.kind == GenerationKind::Restore;
+  return std::string(restore ? "uma restauração interrompida foi " : "uma conversão interrompida foi ") +
+         (recovered.recovery == Recovery::Finished ? "concluída" : "desfeita");
+}
+
+std::string LinkWarning(const std::string& link) {
+  return "aviso: " + link + " é um link simbólico; não foi convertido";
+}
+
 std::string RunDetails(const ConversionOutcome& outcome) {
   std::string details;
   if (outcome.recovered.recovery != Recovery::Nothing) {
-    const bool restore = outcome.recovered.kind == GenerationKind::Restore;
-    details += std::string(restore ? "Uma restauração interrompida foi " : "Uma conversão interrompida foi ") +
-               (outcome.recovered.recovery == Recovery::Finished ? "concluída" : "desfeita") + " antes.\n";
+    std::string recovered = RecoveryText(outcome.recovered);
+    recovered.front() = 'U';  // a sentence of its own here
+    details += recovered + " antes.\n";
   }
-  for (const std::string& link : outcome.links) {
-    details += "aviso: " + link + " é um link simbólico; não foi convertido\n";
-  }
+  for (const std::string& link : outcome.links) details += LinkWarning(link) + "\n";
   return details + ChangeReport(outcome.files);
 }
 

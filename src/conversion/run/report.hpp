@@ -22,6 +22,12 @@ std::string FileChangeText(const std::string& name, std::size_t changedLines, st
 // One line per file, as FileChangeText words it, with the numbers of the lines rules kept as written.
 std::string ChangeReport(const std::vector<FileReport>& files);
 
+// What was done about a change of a folder that a crash interrupted: "uma conversão interrompida foi desfeita".
+std::string RecoveryText(const RecoveryOutcome& recovered);
+
+// "aviso: NAME é um link simbólico; não foi convertido"
+std::string LinkWarning(const std::string& link);
+
 // The details of a finished conversion: what was done about a change found
 // interrupted, the links left alone, then the ChangeReport.
 std::string RunDetails(const ConversionOutcome& outcome);
