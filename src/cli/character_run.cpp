@@ -75,7 +75,7 @@ std::string FileDiff(const fs::path& folder, const conv::FilePreview& file, cons
   if (options.patch) return UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
   const std::string label = CharacterName(folder) + "/" + name;
   return ReadableDiff(label, file.original, file.converted, options.color) +
-         KeptLinesNote(label, file.converted, file.keptLines);
+         KeptLinesNote(label, file);
 }
 
 CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {

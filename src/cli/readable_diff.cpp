@@ -58,22 +58,14 @@ std::string ReadableDiff(const std::string& label, std::string_view before, std:
   return out;
 }
 
-std::string KeptLinesNote(const std::string& label, std::string_view converted, const conversion::KeptLines& kept) {
+std::string KeptLinesNote(const std::string& label, const conversion::FilePreview& file) {
+  const conversion::KeptLines& kept = file.keptLines;
   if (kept.count == 0) return {};
   std::string note = label + ": " + (kept.count == 1 ? "1 linha mantida como estava" : std::to_string(kept.count) +
                                                                                          " linhas mantidas como estavam") +
                      ", para conferir à mão:\n";
-  std::size_t number = 1;
-  std::size_t next = 0;  // in `kept.numbers`
-  while (!converted.empty() && next < kept.numbers.size()) {
-    const std::size_t end = converted.find("\r\n");
-    const std::string_view line = converted.substr(0, end);
-    if (number == kept.numbers[next]) {
-      note += "  " + std::to_string(number) + ": " + std::string(line) + "\n";
-      ++next;
-    }
-    converted.remove_prefix(end == std::string_view::npos ? converted.size() : end + 2);
-    ++number;
+  for (const conversion::NumberedLine& line : conversion::KeptLineTexts(file)) {
+    note += "  " + std::to_string(line.number) + ": " + std::string(line.text) + "\n";
   }
   if (kept.count > kept.numbers.size()) note += "  … e mais " + std::to_string(kept.count - kept.numbers.size()) + "\n";
   return note;

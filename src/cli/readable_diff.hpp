@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/lines/change_tally.hpp"
+#include "conversion/run/preview.hpp"
 
 namespace quindral::cli {
 
@@ -15,9 +15,9 @@ namespace quindral::cli {
 // terminal colours to the header, the hunk lines and the removed and added lines.
 std::string ReadableDiff(const std::string& label, std::string_view before, std::string_view after, bool colored);
 
-// The lines of `converted` (numbered from 1 in `kept`) that rules kept as
-// written, each with its number, for the user to check by hand; empty when none.
-std::string KeptLinesNote(const std::string& label, std::string_view converted, const conversion::KeptLines& kept);
+// The lines of `file` that rules kept as written, each with its number, for
+// the user to check by hand; empty when none.
+std::string KeptLinesNote(const std::string& label, const conversion::FilePreview& file);
 
 // True when every line of `text` ends in CR LF (an empty text has no other line end).
 bool EndsAllInCrLf(std::string_view text);

@@ -33,20 +33,11 @@ QTableWidgetItem* Cell(const QString& text, const ChangedLine& line, bool kept) 
 // The converted file's lines that rules kept as written and no change shows, to be listed after the changes.
 std::vector<ChangedLine> KeptUnchanged(const conversion::FilePreview& file, const std::vector<ChangedLine>& changes) {
   std::vector<ChangedLine> kept;
-  std::size_t number = 1, next = 0;
-  std::string_view text = file.converted;
-  const std::vector<std::size_t>& numbers = file.keptLines.numbers;
-  while (!text.empty() && next < numbers.size()) {
-    const std::size_t end = text.find("\r\n");
-    if (number == numbers[next]) {
-      const bool shown = std::any_of(changes.begin(), changes.end(), [number](const ChangedLine& line) {
-        return line.side == ChangedLine::Side::Added && line.number == number;
-      });
-      if (!shown) kept.push_back({ChangedLine::Side::Added, number, std::string(text.substr(0, end))});
-      ++next;
-    }
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
-    ++number;
+  for (const conversion::NumberedLine& line : conversion::KeptLineTexts(file)) {
+    const bool shown = std::any_of(changes.begin(), changes.end(), [&](const ChangedLine& change) {
+      return change.side == ChangedLine::Side::Added && change.number == line.number;
+    });
+    if (!shown) kept.push_back({ChangedLine::Side::Added, line.number, std::string(line.text)});
   }
   return kept;
 }

@@ -38,4 +38,16 @@ Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileS
   return FailingOnException("converter na memória", folder, [&] { return PreviewFolder(folder, files); });
 }
 
+std::vector<NumberedLine> KeptLineTexts(const FilePreview& file) {
+  std::vector<NumberedLine> kept;
+  const std::vector<std::size_t>& numbers = file.keptLines.numbers;
+  std::string_view text = file.converted;
+  for (std::size_t number = 1; !text.empty() && kept.size() < numbers.size(); ++number) {
+    const std::size_t end = text.find("\r\n");  // every converted line ends with CR LF
+    if (number == numbers[kept.size()]) kept.push_back({number, text.substr(0, end)});
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+  }
+  return kept;
+}
+
 }  // namespace quindral::conversion

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/files/failure.hpp"
@@ -19,6 +20,15 @@ struct FilePreview {
   std::size_t changedLines = 0;
   KeptLines keptLines;  // the lines of `converted` that rules kept as written
 };
+
+struct NumberedLine {
+  std::size_t number;  // from 1
+  std::string_view text;
+};
+
+// The lines of `file.converted` that rules kept as written (the first
+// KeptLines::kListed of them), with their numbers; views of `file.converted`.
+std::vector<NumberedLine> KeptLineTexts(const FilePreview& file);
 
 // Runs the same passes as RunConversion, reading each file and keeping its
 // new content in memory. Writes nothing.
