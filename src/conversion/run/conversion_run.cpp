@@ -7,7 +7,6 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
-#include "conversion/files/character_files.hpp"
 #include "conversion/run/backup_history.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
@@ -47,15 +46,6 @@ Result<std::vector<std::string>> CharacterLinks(FileSystem& files, const fs::pat
   return links;
 }
 
-Result<bool> HoldsCharacterFiles(FileSystem& files, const fs::path& folder) {
-  for (FileKind kind : kPassOrder) {
-    Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, TraitsOf(kind).extension);
-    if (!names) return names.failure();
-    if (!names.value().empty()) return true;
-  }
-  return false;
-}
-
 Failure Interrupted(const fs::path& folder) {
   Failure failure = Failure::Refusal(folder, "conversão interrompida; nada foi alterado");
   failure.interrupted = true;
@@ -71,9 +61,9 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   Result<std::vector<std::string>> links = CharacterLinks(files, folder);
   if (!links) return links.failure();
   outcome.links = std::move(links.value());
-  Result<bool> holds = HoldsCharacterFiles(files, folder);
-  if (!holds) return holds.failure();
-  if (!holds.value()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
+  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
+  if (!characterFiles) return characterFiles.failure();
+  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
 
   // A character that needs no conversion is refused before anything is made
   // for it, unless a change interrupted there must be dealt with first.

@@ -22,6 +22,16 @@ Status RunPass(FileSystem& files, const fs::path& folder, FileKind kind, const F
   return Ok();
 }
 
+Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const fs::path& folder) {
+  std::vector<std::string> all;
+  for (FileKind kind : kPassOrder) {
+    Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, TraitsOf(kind).extension);
+    if (!names) return names.failure();
+    all.insert(all.end(), names.value().begin(), names.value().end());
+  }
+  return all;
+}
+
 Status RunAllPasses(FileSystem& files, const fs::path& folder, const FileHandler& handle) {
   for (FileKind kind : kPassOrder) {
     if (Status done = RunPass(files, folder, kind, handle); !done) return done;

@@ -4,6 +4,8 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "conversion/files/failure.hpp"
 #include "conversion/lines/file_kind.hpp"
@@ -22,6 +24,9 @@ Status RunPass(FileSystem& files, const std::filesystem::path& folder, FileKind 
 // The passes in the order a conversion runs them.
 inline constexpr std::array kPassOrder{FileKind::Definition, FileKind::Animation, FileKind::State,
                                        FileKind::Command};
+
+// The character files of `folder`, of every kind, in pass order.
+Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const std::filesystem::path& folder);
 
 // Runs every pass over `folder`, in order, with `handle`. Stops at the first failure.
 Status RunAllPasses(FileSystem& files, const std::filesystem::path& folder, const FileHandler& handle);

@@ -5,10 +5,9 @@
 #include <map>
 
 #include "conversion/files/backup.hpp"
-#include "conversion/files/character_files.hpp"
 #include "conversion/files/path_text.hpp"
-#include "conversion/lines/file_kind.hpp"
 #include "conversion/run/folder_hold.hpp"
+#include "conversion/run/passes.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -20,17 +19,6 @@ struct RestorePlan {
   std::vector<std::string> undone;
   std::map<std::string, fs::path> sources;
 };
-
-// Latest copies in Backup itself, the way Backup was kept before generations.
-Result<std::vector<std::string>> LatestCopyNames(FileSystem& files, const fs::path& backup) {
-  std::vector<std::string> names;
-  for (const FileKindTraits& kind : kFileKinds) {
-    Result<std::vector<std::string>> found = ListCharacterFiles(files, backup, kind.extension);
-    if (!found) return found.failure();
-    names.insert(names.end(), found.value().begin(), found.value().end());
-  }
-  return names;
-}
 
 // Before the conversion that made `chosen`: its files, and it and every later conversion undone.
 Result<RestorePlan> PlanBefore(const fs::path& folder, const fs::path& backup, const std::vector<Generation>& history,
@@ -59,7 +47,7 @@ Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const 
   }
   // Only a Backup kept before generations has its latest copies to fall back on.
   if (!history.empty()) return plan;
-  Result<std::vector<std::string>> names = LatestCopyNames(files, backup);
+  Result<std::vector<std::string>> names = ListAllCharacterFiles(files, backup);
   if (!names) return names.failure();
   for (const std::string& name : names.value()) plan.sources[name] = backup / PathFromUtf8(name);
   return plan;
@@ -69,7 +57,7 @@ Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const 
 // oldest), else the first conversion's generation that holds it, else NAME.
 Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, const std::vector<Generation>& history) {
   RestorePlan plan;
-  Result<std::vector<std::string>> names = LatestCopyNames(files, backup);
+  Result<std::vector<std::string>> names = ListAllCharacterFiles(files, backup);
   if (!names) return names.failure();
   for (const std::string& name : names.value()) plan.sources[name] = backup / PathFromUtf8(name);
   for (auto it = history.rbegin(); it != history.rend(); ++it) {
