@@ -1,0 +1,37 @@
+// Checks one expression of a trigger or a controller parameter against the
+// engine's grammar and vocabulary.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "check/finding.hpp"
+
+namespace quindral::check {
+
+// Names of the `[Command]` sections of the character and of the engine's common
+// commands; the engine compares them with letter case.
+using CommandNames = std::unordered_set<std::string>;
+
+// How a key reads its value.
+struct ExpressionUse {
+  std::size_t maxValues = 1;                 // comma-separated values the key takes
+  const CommandNames* commands = nullptr;    // nullptr: `Command = "..."` is not checked
+};
+
+// A fault of an expression: a finding without its file and line.
+struct ExpressionFault {
+  Severity severity = Severity::Error;
+  std::string code;
+  std::string message;
+  std::string engine;
+};
+
+// Checks `expression`, the value after a key's "=" with its comment already cut off.
+// Reports the first error the engine would stop at, and the warnings met before it.
+std::vector<ExpressionFault> CheckExpression(std::string_view expression, const ExpressionUse& use);
+
+}  // namespace quindral::check
