@@ -81,7 +81,7 @@ const std::string kExitCodes =
     "(as outras são tratadas assim mesmo); 2 erro de uso.\n";
 
 const std::string kHelp =
-    "Converte personagens escritos para a versão antiga do motor para a sintaxe nova.\n"
+    "Converte para a sintaxe nova os personagens escritos para a versão antiga do motor.\n"
     "Uso: quindral-cli [OPÇÕES] SUBCOMANDO\n"
     "\n"
     "Opções:\n"
@@ -104,14 +104,27 @@ const std::string kConvertHelp =
     "Opções:\n"
     "  -h,--help                   Mostra esta ajuda e sai\n"
     "  --dry-run                   Mostra o que mudaria (as linhas alteradas) sem gravar nada\n"
-    "  --patch requer: --dry-run   Com --dry-run: um patch exato para `patch -p1` dentro da pasta do personagem\n"
-    "                              (suas linhas novas terminam em CR LF)\n"
+    "                              (não vale com --quiet)\n"
+    "  --patch                     Um patch exato para `patch -p1`, com as linhas novas em CR LF: o de uma pasta se\n"
+    "                              aplica dentro dela; o de várias, na pasta que as contém\n"
+    "                              (só com --dry-run; não vale com --ignore-space-change nem --json)\n"
+    "  -U,--unified N              Linhas de contexto em volta de cada mudança (padrão: 3)\n"
+    "                              (só com --dry-run; não vale com --json)\n"
+    "  -b,--ignore-space-change    Oculta as linhas que só mudam espaços e diz quantas são\n"
+    "                              (só com --dry-run; não vale com --json nem --patch)\n"
     "  --color QUANDO              Cores na prévia: auto (só num terminal), always ou never\n"
-    "  --force                     Converte também um personagem já convertido\n"
+    "  --force                     Converte também um personagem já convertido: converter de novo troca de volta\n"
+    "                              as ações 5051 e 5060 e acrescenta outra linha de versão\n"
+    "                              (não vale com --skip-converted)\n"
     "  -r,--recursive              Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA\n"
+    "  --skip-converted            Deixa de fora, sem contar como recusado, o personagem já convertido\n"
+    "                              ou que já usa a sintaxe nova\n"
+    "                              (não vale com --force)\n"
     "  -j,--jobs N                 Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)\n"
-    "  -q,--quiet exclui: --json   Mostra só os erros\n"
-    "  --json exclui: --quiet      Uma linha JSON por personagem na saída, para scripts\n"
+    "  -q,--quiet                  Mostra só os erros\n"
+    "                              (não vale com --dry-run nem --json)\n"
+    "  --json                      Uma linha JSON por personagem na saída, para scripts\n"
+    "                              (não vale com --ignore-space-change, --patch, --quiet nem --unified)\n"
     "\n" +
     kExitCodes;
 
@@ -141,12 +154,12 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
       {"help of a subcommand", {"convert", "--help"}, kExitSuccess, kConvertHelp, ""},
       {"version", {"--version"}, kExitSuccess, std::string("quindral-cli ") + QUINDRAL_VERSION + "\n", ""},
       {"no subcommand", {}, kExitUsage, "", UsageError("falta o subcomando (convert ou restore)")},
-      {"a word that is no subcommand", {"foo"}, kExitUsage, "", UsageError("argumento não esperado: foo")},
-      {"help as a word", {"help"}, kExitUsage, "", UsageError("argumento não esperado: help")},
+      {"a word that is no subcommand", {"foo"}, kExitUsage, "", UsageError("subcomando desconhecido: foo")},
+      {"help as a word", {"help"}, kExitUsage, "", UsageError("subcomando desconhecido: help (quis dizer --help?)")},
       {"an unknown option", {"--bogus"}, kExitUsage, "", UsageError("argumento não esperado: --bogus")},
       {"an unknown short option", {"-V"}, kExitUsage, "", UsageError("argumento não esperado: -V")},
       {"a misspelt option of a subcommand", {"convert", "--dryrun", "m/hero"}, kExitUsage, "",
-       UsageError("argumento não esperado: --dryrun", "quindral-cli convert")},
+       UsageError("argumento não esperado: --dryrun (quis dizer --dry-run?)", "quindral-cli convert")},
       {"no folder", {"restore"}, kExitUsage, "",
        UsageError("falta o argumento obrigatório PASTA", "quindral-cli restore")},
       {"a bad colour mode", {"convert", "--color=sometimes", "m/hero"}, kExitUsage, "",

@@ -40,9 +40,9 @@ TEST(UnifiedDiffTest, IgnoringLineEndsComparesAndShowsLinesWithoutThem) {
 }
 
 TEST(ReadableDiffTest, SaysOnceWhenTheLineEndsBecomeCrLf) {
-  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nb\r\n", false), "");
-  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\nb\n", "a\r\nb\r\n", false), "hero/a.cmd: os fins de linha passam a CR LF\n");
-  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nc\r\n", false),
+  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nb\r\n", {}).text, "");
+  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\nb\n", "a\r\nb\r\n", {}).text, "hero/a.cmd: os fins de linha passam a CR LF\n");
+  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nc\r\n", {}).text,
             "--- a/hero/a.cmd\n+++ b/hero/a.cmd\n@@ -1,2 +1,2 @@\n a\n-b\n+c\n");
 }
 
