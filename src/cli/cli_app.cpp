@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.hpp"
+#include "cli/folder_identity.hpp"
 #include "cli/help_formatter.hpp"
 #include "cli/usage_error.hpp"
 
@@ -140,6 +141,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     return code == 0 ? kExitSuccess : kExitUsage;
   }
   convertOptions.color = color == "always" || (color == "auto" && colorOnAuto);
+  // A folder named twice, however written, is handled once: a second restore would undo one more conversion.
+  convertOptions.folders = Distinct(convertOptions.folders);
+  restoreOptions.folders = Distinct(restoreOptions.folders);
   if (convert->parsed()) return ConvertCommand(convertOptions, out, err);
   if (restore->parsed()) return RestoreCommand(restoreOptions, out, err);
   return kExitUsage;

@@ -9,6 +9,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
+#include "cli/folder_identity.hpp"
 #include "cli/interruption.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/character_search.hpp"
@@ -27,23 +28,6 @@ struct Named {
   std::vector<CharacterFolder> characters;
   std::vector<CharacterRun> failures;
 };
-
-// `folder` from the root, without "." or ".." or a trailing separator.
-fs::path Absolute(const fs::path& folder) {
-  std::error_code error;
-  fs::path absolute = fs::absolute(folder, error);
-  if (error) absolute = folder;
-  absolute = absolute.lexically_normal();
-  return absolute.has_relative_path() && !absolute.has_filename() ? absolute.parent_path() : absolute;
-}
-
-// The same folder however it is written ("dup", "dup/", "./dup", a link to it): its absolute
-// path with links resolved, or without them resolved when that cannot be done.
-fs::path Identity(const fs::path& folder) {
-  std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(Absolute(folder), error);
-  return error ? Absolute(folder) : Absolute(resolved);
-}
 
 // The deepest folder that holds every folder of `folders`, from which a patch of them all is applied.
 fs::path HoldingFolder(const std::vector<std::string>& folders) {
@@ -97,16 +81,6 @@ Named CharactersOf(const std::string& written, const fs::path* holding, const Co
   return named;
 }
 
-// The folders named, each once, in the order first named.
-std::vector<std::string> Distinct(const std::vector<std::string>& folders) {
-  std::vector<std::string> distinct;
-  std::set<fs::path> seen;
-  for (const std::string& folder : folders) {
-    if (seen.insert(Identity(conv::PathFromUtf8(folder))).second) distinct.push_back(folder);
-  }
-  return distinct;
-}
-
 struct Tally {
   std::size_t characters = 0, converted = 0, skipped = 0, refused = 0, failed = 0, interrupted = 0, files = 0,
               changedLines = 0, blankOnlyLines = 0;
@@ -147,9 +121,9 @@ void Print(const CharacterRun& run, std::ostream& out, std::ostream& err, Tally&
 }  // namespace
 
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
-  // Every character to handle, once and in order, with the failures met while looking for them in their places.
-  // Two runs on the same folder at once would stop each other.
-  const std::vector<std::string> folders = Distinct(options.folders);
+  // Every character to handle, once and in order, with the failures met while looking for them in their places:
+  // two runs on the same folder at once would stop each other. The folders named come each once already.
+  const std::vector<std::string>& folders = options.folders;
   const bool patchOfSeveral = options.patch && (options.recursive || folders.size() > 1);
   const fs::path holding = patchOfSeveral ? HoldingFolder(folders) : fs::path();
   std::vector<std::variant<CharacterFolder, CharacterRun>> characters;

@@ -177,6 +177,7 @@ std::string Range(std::size_t first, std::size_t count) {
 std::string Hunks(std::string_view oldLabel, std::string_view newLabel, const Lines& a, const Lines& b,
                   const std::vector<Edit>& edits, LineEnds ends, std::size_t context) {
   if (std::all_of(edits.begin(), edits.end(), [](const Edit& edit) { return edit.op == Op::Equal; })) return {};
+  context = std::min(context, edits.size());  // more context than lines is all of them, and no sum overflows
   std::string out = "--- " + std::string(oldLabel) + "\n+++ " + std::string(newLabel) + "\n";
   std::size_t k = 0;
   while (k < edits.size()) {

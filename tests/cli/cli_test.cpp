@@ -149,6 +149,18 @@ TEST(CliTest, RestoreUndoesTheLatestConversionAndKeepsWhatItReplaced) {
   EXPECT_EQ(CharacterFiles(folder.path()), converted);
 }
 
+// A folder named twice is restored once: a second restore would undo the conversion before too.
+TEST(CliTest, AFolderNamedTwiceIsRestoredOnce) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  const auto once = CharacterFiles(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", "--force", folder.path().string()}).exitCode, kExitSuccess);
+  const CliRun restore = RunQuindralCli({"restore", folder.path().string(), (folder.path() / ".").string()});
+  EXPECT_EQ(restore.exitCode, kExitSuccess) << restore.err;
+  EXPECT_EQ(CharacterFiles(folder.path()), once);
+}
+
 // Three conversions with edits between them: restore twice undoes two; --original goes back to the start.
 TEST(CliTest, RestoreWalksBackThroughEveryConversion) {
   TemporaryFolder folder;

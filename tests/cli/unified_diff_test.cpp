@@ -8,6 +8,7 @@ using quindral::cli::EndsAllInCrLf;
 using quindral::cli::LineEnds;
 using quindral::cli::ReadableDiff;
 using quindral::cli::UnifiedDiff;
+using quindral::cli::UnifiedDiffIgnoringBlanks;
 
 TEST(UnifiedDiffTest, WritesHunksWithContextLikeDiff) {
   EXPECT_EQ(UnifiedDiff("a/x", "b/x", "same\n", "same\n"), "");
@@ -36,6 +37,41 @@ TEST(UnifiedDiffTest, IgnoringLineEndsComparesAndShowsLinesWithoutThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(UnifiedDiff("a/x", "b/x", c.before, c.after, LineEnds::Ignored), c.expected);
+  }
+}
+
+// More context than the text has lines gives the whole text, as `diff -U` does.
+TEST(UnifiedDiffTest, ContextBeyondTheTextShowsItAll) {
+  const std::string all = "--- a/x\n+++ b/x\n@@ -1,3 +1,3 @@\n 1\n-2\n+two\n 3\n";
+  EXPECT_EQ(UnifiedDiff("a/x", "b/x", "1\n2\n3\n", "1\ntwo\n3\n", LineEnds::Kept, 50), all);
+  EXPECT_EQ(UnifiedDiff("a/x", "b/x", "1\n2\n3\n", "1\ntwo\n3\n", LineEnds::Kept, SIZE_MAX), all);
+  EXPECT_EQ(UnifiedDiff("a/x", "b/x", "1\n2\n3\n", "1\ntwo\n3\n", LineEnds::Kept, 0),
+            "--- a/x\n+++ b/x\n@@ -2,1 +2,1 @@\n-2\n+two\n");
+}
+
+TEST(UnifiedDiffTest, IgnoringBlanksCountsTheLinesThatChangeOnlyInThem) {
+  struct Case {
+    const char* what;
+    const char* before;
+    const char* after;
+    const char* expected;
+    std::size_t blankOnly;
+  };
+  const Case cases[] = {
+      {"trimmed, squeezed and removed blanks, tabs", "  a = 1\r\nb\t=  2 \r\nv = 0 , 0\r\n",
+       "a = 1\r\nb = 2\r\nv = 0,0\r\n", "", 3},
+      {"a blank-only line inside a hunk is context, as it was", "  a\r\nx => 1\r\n",
+       "a\r\nx >= 1\r\n", "--- a/x\n+++ b/x\n@@ -1,2 +1,2 @@\n   a\n-x => 1\n+x >= 1\n", 1},
+      {"a blank put inside a word is a blank change too", "ab\r\n", "a b\r\n", "", 1},
+      {"a dropped line is a change", "a\r\n a\r\nb\r\n", "a\r\nb\r\n",
+       "--- a/x\n+++ b/x\n@@ -1,3 +1,2 @@\n a\n- a\n b\n", 0},
+      {"nothing changed", "a\r\n", "a\r\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto diff = UnifiedDiffIgnoringBlanks("a/x", "b/x", c.before, c.after);
+    EXPECT_EQ(diff.text, c.expected);
+    EXPECT_EQ(diff.blankOnlyLines, c.blankOnly);
   }
 }
 
