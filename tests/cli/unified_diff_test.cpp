@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "cli/readable_diff.hpp"
 #include "cli/unified_diff.hpp"
 
