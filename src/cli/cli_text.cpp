@@ -9,9 +9,13 @@ namespace quindral::cli {
 namespace fs = std::filesystem;
 
 std::string Grouped(std::size_t count) {
-  std::string digits = std::to_string(count);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ".");
-  return digits;
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) grouped += '.';
+    grouped += digits[k];
+  }
+  return grouped;
 }
 
 std::string Counted(std::size_t count, std::string_view one, std::string_view many) {

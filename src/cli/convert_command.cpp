@@ -53,7 +53,10 @@ std::string PatchPath(const fs::path& character, const fs::path& holding) {
   const fs::path relative = Absolute(character).lexically_relative(holding);
   if (relative.empty() || *relative.begin() == "..") return CharacterName(character);
   std::string text;
-  for (const fs::path& component : relative) text += (text.empty() ? "" : "/") + conv::Utf8FromPath(component);
+  for (const fs::path& component : relative) {
+    if (!text.empty()) text += '/';
+    text += conv::Utf8FromPath(component);
+  }
   return text;
 }
 
