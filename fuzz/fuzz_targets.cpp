@@ -397,6 +397,9 @@ Finding CheckUnifiedDiff(std::string_view input) {
   if (cli::UnifiedDiff("a/x", "b/x", before, after, cli::LineEnds::Ignored).find('\r') != std::string::npos) {
     return "the diff without line ends holds a CR";
   }
+  if (cli::UnifiedDiffIgnoringBlanks("a/x", "b/x", before, after).text.find('\r') != std::string::npos) {
+    return "the diff that ignores blanks holds a CR";
+  }
   if (diff.empty()) return {};
   const std::optional<std::string> patched = ApplyUnifiedDiff(diff, before);
   if (!patched) return "the diff does not apply to the text it was made from";

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
+#include "cli/folder_identity.hpp"
 #include "cli/interruption.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/character_search.hpp"
@@ -22,13 +25,49 @@ namespace {
 // What one folder named by the user stands for: itself, or with --recursive the
 // character folders below it. A folder that cannot be searched is a failed run of its own.
 struct Named {
-  std::vector<fs::path> characters;
+  std::vector<CharacterFolder> characters;
   std::vector<CharacterRun> failures;
 };
 
-Named CharactersOf(const std::string& written, const ConvertOptions& options, std::ostream& out) {
+// The deepest folder that holds every folder of `folders`, from which a patch of them all is applied.
+fs::path HoldingFolder(const std::vector<std::string>& folders) {
+  std::optional<fs::path> holding;
+  for (const std::string& folder : folders) {
+    const fs::path parent = Absolute(conv::PathFromUtf8(folder)).parent_path();
+    if (!holding) {
+      holding = parent;
+      continue;
+    }
+    fs::path common;
+    for (auto a = holding->begin(), b = parent.begin(); a != holding->end() && b != parent.end() && *a == *b; ++a, ++b) {
+      common /= *a;
+    }
+    holding = common;
+  }
+  return holding.value_or(fs::path());
+}
+
+// Where a patch of several folders puts `character`'s files: its path from `holding`, with "/"
+// between the components as a patch writes it on every system; its own name when it is not below `holding`.
+std::string PatchPath(const fs::path& character, const fs::path& holding) {
+  const fs::path relative = Absolute(character).lexically_relative(holding);
+  if (relative.empty() || *relative.begin() == "..") return CharacterName(character);
+  std::string text;
+  for (const fs::path& component : relative) {
+    if (!text.empty()) text += '/';
+    text += conv::Utf8FromPath(component);
+  }
+  return text;
+}
+
+// `holding`: for a patch of several folders, the folder it is applied from; nullptr otherwise.
+Named CharactersOf(const std::string& written, const fs::path* holding, const ConvertOptions& options,
+                   std::ostream& out) {
   const fs::path folder = conv::PathFromUtf8(written);
-  if (!options.recursive) return {{folder}, {}};
+  const auto patchPath = [&](const fs::path& character) {
+    return holding == nullptr ? std::string() : PatchPath(character, *holding);
+  };
+  if (!options.recursive) return {{{folder, patchPath(folder)}}, {}};
   if (const std::string problem = FolderProblem(folder); !problem.empty()) {
     return {{}, {FailedFolder(folder, problem, options)}};
   }
@@ -37,30 +76,41 @@ Named CharactersOf(const std::string& written, const ConvertOptions& options, st
   if (found.value().empty() && !options.quiet && !options.json) {
     out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
   }
-  return {std::move(found.value()), {}};
+  Named named;
+  for (fs::path& character : found.value()) {
+    std::string path = patchPath(character);
+    named.characters.push_back({std::move(character), std::move(path)});
+  }
+  return named;
 }
 
 struct Tally {
-  std::size_t characters = 0, converted = 0, refused = 0, failed = 0, interrupted = 0, files = 0, changedLines = 0;
+  std::size_t characters = 0, converted = 0, skipped = 0, refused = 0, failed = 0, interrupted = 0, files = 0,
+              changedLines = 0, blankOnlyLines = 0;
 
   void Add(const CharacterRun& run) {
     ++characters;
     switch (run.outcome) {
       case Outcome::Converted: ++converted; break;
+      case Outcome::Skipped: ++skipped; break;
       case Outcome::Refused: ++refused; break;
       case Outcome::Failed: ++failed; break;
       case Outcome::Interrupted: ++failed; ++interrupted; break;
     }
     files += run.files;
     changedLines += run.changedLines;
+    blankOnlyLines += run.blankOnlyLines;
   }
 
-  std::string Text(bool dryRun) const {
+  std::string Text(const ConvertOptions& options) const {
+    const bool dryRun = options.dryRun;
     return std::string(dryRun ? "Prévia de " : "Resumo de ") + Counted(characters, "personagem", "personagens") +
            ": " +
-           (dryRun ? std::to_string(converted) + " a converter" : Counted(converted, "convertido", "convertidos")) +
-           ", " + Counted(refused, "recusado", "recusados") + ", " + std::to_string(failed) + " com erro; " +
+           (dryRun ? Grouped(converted) + " a converter" : Counted(converted, "convertido", "convertidos")) +
+           ", " + (options.skipConverted ? Counted(skipped, "pulado", "pulados") + ", " : "") +
+           Counted(refused, "recusado", "recusados") + ", " + Grouped(failed) + " com erro; " +
            Counted(files, "arquivo", "arquivos") + ", " + conv::ChangedLinesText(changedLines) +
+           (options.ignoreSpaceChange ? BeyondBlanksText(changedLines, blankOnlyLines) : "") +
            (dryRun ? "; nada foi gravado\n" : "\n");
   }
 };
@@ -74,18 +124,25 @@ void Print(const CharacterRun& run, std::ostream& out, std::ostream& err, Tally&
 }  // namespace
 
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
-  // Every character to handle, in order, with the failures met while looking for them in their places.
-  std::vector<std::variant<fs::path, CharacterRun>> characters;
-  for (const std::string& folder : options.folders) {
-    Named named = CharactersOf(folder, options, out);
+  // Every character to handle, once and in order, with the failures met while looking for them in their places:
+  // two runs on the same folder at once would stop each other. The folders named come each once already.
+  const std::vector<std::string>& folders = options.folders;
+  const bool patchOfSeveral = options.patch && (options.recursive || folders.size() > 1);
+  const fs::path holding = patchOfSeveral ? HoldingFolder(folders) : fs::path();
+  std::vector<std::variant<CharacterFolder, CharacterRun>> characters;
+  std::set<fs::path> seen;
+  for (const std::string& folder : folders) {
+    Named named = CharactersOf(folder, patchOfSeveral ? &holding : nullptr, options, out);
     for (CharacterRun& failure : named.failures) characters.emplace_back(std::move(failure));
-    for (fs::path& character : named.characters) characters.emplace_back(std::move(character));
+    for (CharacterFolder& character : named.characters) {
+      if (seen.insert(Identity(character.folder)).second) characters.emplace_back(std::move(character));
+    }
   }
   // Several characters convert at once; what each prints comes out in their order.
   Tally tally;
   const std::function<CharacterRun(std::size_t)> run = [&](std::size_t k) {
     if (const auto* ready = std::get_if<CharacterRun>(&characters[k])) return *ready;
-    return RunCharacter(std::get<fs::path>(characters[k]), options);
+    return RunCharacter(std::get<CharacterFolder>(characters[k]), options);
   };
   const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& done) {
     Print(done, out, err, tally);
@@ -96,7 +153,7 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   // A signal that came too late to stop anything leaves the run's own result.
   if (tally.interrupted > 0 || handled < characters.size()) return InterruptionExitCode();
   if (tally.characters > 1 && !options.quiet && !options.json) {
-    (options.patch ? err : out) << tally.Text(options.dryRun);
+    (options.patch ? err : out) << tally.Text(options);
   }
   return tally.refused > 0 || tally.failed > 0 ? kExitFailure : kExitSuccess;
 }

@@ -17,10 +17,11 @@ struct FileCount {
 
 struct CharacterLine {
   std::string folder;               // as the user wrote it
-  std::string_view status;          // "converted", "previewed", "refused" or "failed"
+  std::string_view status;          // "converted", "previewed", "skipped", "refused" or "failed"
   std::vector<FileCount> files;
   std::string backup;               // where the copies are; empty when nothing was converted
   std::string failure;              // why it was refused or failed; empty otherwise
+  std::string reason;               // why it was skipped; empty otherwise
 };
 
 // The object followed by LF; bytes that are not UTF-8 become U+FFFD.
