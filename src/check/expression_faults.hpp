@@ -19,6 +19,7 @@ enum class ExpressionFaultKind {
   SkippedTokens,
   MissingTimeModRemainder,
   MissingOperator,
+  DroppedNumber,
   IncompleteExpression,
   IncompleteInterval,
   MissingArgumentList,

@@ -88,10 +88,14 @@ void ExpressionParser::ParseExpression() {
         break;
       }
       case TokenKind::Number:
+      {
         // The engine drops a number written right after a value (`time 5` reads `time`).
+        const std::string_view number = next.text;
         TakeNumber();
         if (tokens_.Peek().kind == TokenKind::Open) GiveUp();
+        faults_.push_back(MakeExpressionFault(ExpressionFaultKind::DroppedNumber, {number}));
         break;
+      }
       case TokenKind::Name:
         Fail(MakeExpressionFault(ExpressionFaultKind::MissingOperator, {next.text}));
       case TokenKind::End:
