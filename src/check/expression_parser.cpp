@@ -32,7 +32,7 @@ void ExpressionParser::Expect(TokenKind kind) {
 // S0, F8, GO12: letters glued to the number of a common effect. A name that is
 // neither such a prefix nor a trigger may be a prefix a screen pack defines.
 void ExpressionParser::SkipEffectPrefix() {
-  const Token& first = tokens_.Peek();
+  const Token first = tokens_.Peek();
   if (first.kind != TokenKind::Name) return;
   const std::string lower = LowerAscii(first.text);
   if (FindTrigger(lower) != nullptr || FindRedirection(lower) != nullptr) return;
@@ -97,6 +97,7 @@ void ExpressionParser::ParseExpression() {
         break;
       }
       case TokenKind::Name:
+        if (HoldsUnicodeBlank(next.text)) GiveUp();
         Fail(MakeExpressionFault(ExpressionFaultKind::MissingOperator, {next.text}));
       case TokenKind::End:
       case TokenKind::Comma:

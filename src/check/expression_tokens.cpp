@@ -33,6 +33,16 @@ std::size_t NumberLength(std::string_view text) {
 
 }  // namespace
 
+bool HoldsUnicodeBlank(std::string_view text) {
+  // U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
+  static constexpr std::array<std::string_view, 6> kStarts{"\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80",
+                                                           "\xE2\x81\x9F", "\xE3\x80\x80"};
+  for (const std::string_view start : kStarts) {
+    if (text.find(start) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 bool IsNameDelimiter(char c) { return kDelimiters.find(c) != std::string_view::npos; }
 
 std::string LowerAscii(std::string_view text) {

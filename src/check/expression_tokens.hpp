@@ -56,6 +56,10 @@ class ExpressionTokens {
 // Lower case of the ASCII letters; other bytes as they are.
 std::string LowerAscii(std::string_view text);
 
+// Whether `text` holds a blank of Unicode written in UTF-8 (no-break space,
+// ideographic space...), which the engine may take for a blank between names.
+bool HoldsUnicodeBlank(std::string_view text);
+
 // Whether a name byte would end a name: an operator, bracket, comma, quote, blank or other delimiter.
 bool IsNameDelimiter(char c);
 

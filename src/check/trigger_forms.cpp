@@ -56,6 +56,7 @@ void ExpressionParser::ParseName(const Token& name) {
   if (const RedirectionRow* row = FindRedirection(lower)) return ParseRedirection(*row, name);
   if (const TriggerRow* row = FindTrigger(lower)) return ParseTrigger(*row, name);
   if (IsProjectileContactWithId(lower)) return ParseProjectileContact(name);
+  if (HoldsUnicodeBlank(name.text)) GiveUp();
   // A name followed by a comma where no list is open was meant as a redirection.
   const bool redirection = tokens_.Peek().kind == TokenKind::Comma && argumentLists_ == 0 && use_.maxValues == 1;
   Fail(MakeExpressionFault(redirection ? UnknownRedirection : UnknownTrigger, {name.text}, {lower}));

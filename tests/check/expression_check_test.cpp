@@ -105,6 +105,8 @@ const GoodLine kGoodLines[] = {
     {"go12, 3", kEffect},
     {"var(1), 1", kEffect},
     {"Const( size.height )"},
+    {"time\xC2\xA0> 5"},
+    {"stateno = 240\xE3\x80\x80"},
 };
 
 TEST(ExpressionCheckTest, GoodLinesHaveNoFault) {
