@@ -54,7 +54,7 @@ class ExpressionParser {
   void ParseClsnVar(const Token& name, bool overlap);
   void ParseOpaqueArguments();
   void ParseFlagsComparison();
-  void ParseOptionalComparison(const Token& name);
+  void ParseOptionalComparison();
   void SkipToEquals(const Token& name);
 
   // The stop after an error, and the silent one.

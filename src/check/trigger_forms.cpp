@@ -206,17 +206,17 @@ void ExpressionParser::ParseElementCount(const TriggerRow& row, const Token& nam
     if (!animElem) Fail(MakeExpressionFault(MissingTimeModRemainder, {number}));
     return;
   }
-  ParseOptionalComparison(name);
+  ParseOptionalComparison();
 }
 
 void ExpressionParser::ParseProjectileContact(const Token& name) {
   SkipToEquals(name);
   ParseOperand(lastTaken_);
-  if (tokens_.Peek().kind == TokenKind::Comma) ParseOptionalComparison(name);
+  if (tokens_.Peek().kind == TokenKind::Comma) ParseOptionalComparison();
 }
 
 // The ", op value" after AnimElem, TimeMod and ProjHit; a bare ", value" means "= value".
-void ExpressionParser::ParseOptionalComparison(const Token&) {
+void ExpressionParser::ParseOptionalComparison() {
   // Inside an argument list or a key of several values the comma may be the list's;
   // the engine takes it, and a comparison after it shows that the author meant that too.
   ExpressionTokens ahead = tokens_;
