@@ -150,6 +150,7 @@ TEST(CorpusExpressionTest, TheTriggersOfTheCorpusHoldOnlyTheReviewedFaults) {
   const std::vector<std::string> faults = CorpusFaults(corpus);
   if (std::getenv("QUINDRAL_UPDATE_EXPRESSION_FAULTS") != nullptr) {
     std::ofstream out(kReviewedList, std::ios::binary);
+    out << "# The faults of the corpus triggers, CHARACTER/FILE:LINE CODE; each one reviewed as real.\n";
     for (const std::string& fault : faults) out << fault << '\n';
     GTEST_SKIP() << "wrote " << kReviewedList;
   }
