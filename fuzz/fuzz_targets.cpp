@@ -421,6 +421,7 @@ std::span<const FuzzTarget> FuzzTargets() {
       FuzzTarget{"state_pass", CheckStatePass},
       FuzzTarget{"command_pass", CheckCommandPass},
       FuzzTarget{"unified_diff", CheckUnifiedDiff},
+      FuzzTarget{"expression_check", CheckExpressionParse},
   };
   return kTargets;
 }
@@ -431,6 +432,14 @@ std::vector<std::string> MakeSeeds(std::string_view target, const std::vector<fs
     return {texts.begin(), texts.end()};
   }
   if (target == "numbers") return NumberSeeds(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
+  if (target == "expression_check") {
+    // The values of the key lines of state and command files.
+    std::set<std::string> values;
+    for (const std::string& text : DistinctLineTexts(FilesOfKinds(folders, {".cns", ".cmd"}))) {
+      if (const std::size_t equals = text.find('='); equals != std::string::npos) values.insert(text.substr(equals + 1));
+    }
+    return {values.begin(), values.end()};
+  }
   if (target == "unified_diff") {
     // Each piece of a file with its conversion, as a dry run shows them.
     std::vector<std::string> seeds;
