@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 copies=${1:-20}
 big=${2:-1024}
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDRAL_GUI=OFF -DQUINDRAL_TESTS=OFF >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDRAL_GUI=OFF -DQUINDRAL_TESTS=OFF \
+  -DQUINDRAL_BENCH=ON >/dev/null
 cmake --build build-bench >/dev/null
 bin=build-bench
 cli=$bin/src/cli/quindral-cli
