@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeDatabase>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -705,6 +706,21 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(boxes_.shown.back().request.text, CompletionText(hero));
   }
 
+  // The tree names and draws the entries of a folder without opening its files: on Windows a file
+  // held open cannot be replaced, and the tree refreshes while a conversion writes beside it.
+  void theFolderTreeOpensNoFile() {
+    const QString hero = MakeFolder(QStringLiteral("tree/hero"));
+    const QString file = hero + QStringLiteral("/hero.cns");
+    WriteFile(file, "%PDF-1.4\n");  // a content Qt would read to name the file's type
+    QCOMPARE(QMimeDatabase().mimeTypeForFile(file).name(), QStringLiteral("application/pdf"));
+    const auto window = OpenWindow(hero);
+    const QAbstractFileIconProvider* icons =
+        qobject_cast<QFileSystemModel*>(Named<QTreeView>(window.get(), "Dir1")->model())->iconProvider();
+    QVERIFY(icons->type(QFileInfo(file)).isEmpty());
+    QVERIFY(!icons->icon(QFileInfo(file)).isNull());
+    QVERIFY(!icons->type(QFileInfo(hero)).isEmpty());
+  }
+
   void eachVolumeKeepsItsCurrentFolder() {
     const QString other = MakeFolder(QStringLiteral("volumes/other"));
     const QString otherBelow = MakeFolder(QStringLiteral("volumes/other/hero"));
@@ -752,7 +768,7 @@ class FrmQuindralTest : public QObject {
     drive->hidePopup();
 
     QCOMPARE(drive->count(), 2);
-    QCOMPARE(drive->itemText(1), mounted + QStringLiteral(" [PENDRIVE]"));
+    QCOMPARE(drive->itemText(1), Shown(mounted) + QStringLiteral(" [PENDRIVE]"));
     QCOMPARE(drive->currentData().toString(), QDir::rootPath());
   }
 
@@ -1090,7 +1106,7 @@ class FrmQuindralTest : public QObject {
     window.show();
     Named<QAction>(&window, "mnuColecao")->trigger();
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
-    QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(empty));
+    QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(Shown(empty)));
     QVERIFY(window.isEnabled());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
   }
