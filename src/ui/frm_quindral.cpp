@@ -332,8 +332,8 @@ void FrmQuindral::mnuRestaurar_Click() {
           for (const std::filesystem::path& file : restored.value().restored) {
             names << FileNameText(file);
           }
-          const QString kept = PathText(folder / conversion::kBackupFolderName) + QDir::separator() +
-                               CoreText(restored.value().replacedKeptIn);
+          const QString kept =
+              PathText(folder / conversion::kBackupFolderName / CorePath(restored.value().replacedKeptIn));
           const std::size_t count = restored.value().restored.size();
           const QString text = count == 1 ? texts::Text(texts::kRestoredOne).arg(kept)
                                           : texts::Text(texts::kRestoredMany).arg(count).arg(kept);

@@ -10,6 +10,8 @@ std::filesystem::path PathFromText(const QString& path) {
   return conversion::PathFromUtf8(QDir::toNativeSeparators(path).toStdString());
 }
 
+std::filesystem::path CorePath(const std::string& text) { return conversion::PathFromUtf8(text); }
+
 QString PathText(const std::filesystem::path& path) {
   return QDir::toNativeSeparators(CoreText(conversion::Utf8FromPath(path)));
 }

@@ -13,6 +13,9 @@ namespace quindral::ui {
 // A path as Qt names it ("C:/personagens/hero", "/" on every system), with the platform's separator.
 std::filesystem::path PathFromText(const QString& path);
 
+// A name or path from the core (UTF-8), such as a character file's name, as a path.
+std::filesystem::path CorePath(const std::string& text);
+
 // A path as the window shows it, with the platform's separator.
 QString PathText(const std::filesystem::path& path);
 

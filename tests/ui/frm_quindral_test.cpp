@@ -806,6 +806,9 @@ class FrmQuindralTest : public QObject {
     QTest::newRow("the name in the second definition file")
         << FileMap{{"a.def", "[Files]\r\ncmd = a.cmd\r\n"}, {"b.def", "[Info]\r\nname = Zed\r\n"}}
         << QString::fromUtf8("Zed · 2 .def · 0 .air · 0 .cns · 0 .cmd");
+    QTest::newRow("names in Japanese and Portuguese")
+        << FileMap{{QString::fromUtf8("ハヤテ.def"), kDefinitionFile}, {QString::fromUtf8("ação.cns"), kStateFile}}
+        << QString::fromUtf8("Hero · 1 .def · 0 .air · 1 .cns · 0 .cmd");
     QTest::newRow("no definition file") << FileMap{{"hero.cmd", kCommandFile}}
                                         << QString::fromUtf8("0 .def · 0 .air · 0 .cns · 1 .cmd");
     QTest::newRow("an empty folder") << FileMap{} << QStringLiteral("Nenhum arquivo de personagem nesta pasta");
