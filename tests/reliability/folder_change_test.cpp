@@ -129,6 +129,19 @@ TEST_F(FolderChangeTest, AnInterruptionStopsTheConversionAndChangesNothing) {
   EXPECT_FALSE(fs::exists(At("Backup") / kJournalName));
 }
 
+TEST_F(FolderChangeTest, AnInterruptionStopsTheRestoreAndChangesNothing) {
+  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  const Tree before = ReadTree(folder_.path());
+  std::atomic<bool> interrupted = false;
+  InterruptingFiles files(interrupted);
+  auto outcome = RestoreFromBackup(folder_.path(), RestoreTarget::Original(), files, &interrupted);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_TRUE(outcome.failure().interrupted);
+  EXPECT_EQ(outcome.failure().Describe(), folder_.path().string() + ": restauração interrompida; nada foi alterado");
+  EXPECT_EQ(ReadTree(folder_.path()), before);
+  EXPECT_EQ(Generations(folder_.path()).size(), 1u);
+}
+
 // A Backup kept before generations: NAME is the latest copy, NAME.1 the oldest.
 TEST_F(FolderChangeTest, ABackupFromBeforeGenerationsIsUnderstood) {
   WriteBytes(At("Backup/a.cmd"), "the copy of the latest run");
@@ -191,31 +204,70 @@ pid_t StartCli(const std::vector<std::string>& arguments) {
 }
 #endif
 
-// SIGINT and SIGTERM, sent while the conversion writes: it stops, puts nothing in place, and says so by its exit code.
+#ifndef _WIN32
+// Runs the command line with `arguments`, sends it `number` once the journal
+// shows that its change has begun, and returns its exit code.
+int ExitCodeAfterSignal(const fs::path& folder, const std::vector<std::string>& arguments, int number) {
+  const pid_t child = StartCli(arguments);
+  // The journal appears once the signals are watched and the writing has begun.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(folder / "Backup" / kJournalName) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ::kill(child, number);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr std::pair<int, int> kSignalsAndExitCodes[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+
+// A large command file, so that the change lasts long enough for a signal to come in the middle of it.
+void WriteBigFile(const fs::path& file) {
+  std::string big;
+  for (int line = 0; line < 400'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\n";
+  WriteBytes(file, big);
+}
+#endif
+
+// Each signal, sent while the conversion writes: it stops, puts nothing in place, and says so by its exit code.
 TEST_F(FolderChangeTest, ASignalStopsTheCommandLineAndLeavesTheFolderAsItWas) {
 #ifdef _WIN32
   GTEST_SKIP() << "needs POSIX signals sent to a forked child";
 #else
-  std::string big;
-  for (int line = 0; line < 400'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\n";
-  WriteBytes(At("big.cmd"), big);
-  for (const auto& [number, exitCode] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+  WriteBigFile(At("big.cmd"));
+  for (const auto& [number, exitCode] : kSignalsAndExitCodes) {
     SCOPED_TRACE(number);
     const Tree before = Outcome(folder_.path());
-    const pid_t child = StartCli({"convert", folder_.path().string()});
-    // The journal appears once the signals are watched and the writing has begun.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!fs::exists(At("Backup") / kJournalName) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ::kill(child, number);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 0) GTEST_SKIP() << "the conversion ended before the signal came";
-    EXPECT_EQ(WEXITSTATUS(status), exitCode);
+    const int exited = ExitCodeAfterSignal(folder_.path(), {"convert", folder_.path().string()}, number);
+    if (exited == 0) GTEST_SKIP() << "the conversion ended before the signal came";
+    EXPECT_EQ(exited, exitCode);
     EXPECT_EQ(Outcome(folder_.path()), before);
     EXPECT_FALSE(fs::exists(At("Backup") / kJournalName));
+  }
+#endif
+}
+
+// Each signal, sent while a restore writes: it stops, puts nothing back, and the folder and its Backup are as they were.
+TEST_F(FolderChangeTest, ASignalStopsARestoreAndLeavesTheFolderAsItWas) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs POSIX signals sent to a forked child";
+#else
+  WriteBigFile(At("big.cmd"));
+  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  for (const auto& [number, exitCode] : kSignalsAndExitCodes) {
+    for (const char* target : {"", "--original"}) {
+      SCOPED_TRACE(std::to_string(number) + " " + target);
+      const Tree before = ReadTree(folder_.path());
+      std::vector<std::string> arguments{"restore", folder_.path().string()};
+      if (*target != '\0') arguments.insert(arguments.begin() + 1, target);
+      const int exited = ExitCodeAfterSignal(folder_.path(), arguments, number);
+      if (exited == 0) GTEST_SKIP() << "the restore ended before the signal came";
+      EXPECT_EQ(exited, exitCode);
+      EXPECT_EQ(ReadTree(folder_.path()), before);
+      EXPECT_EQ(Generations(folder_.path()).size(), 1u);
+    }
   }
 #endif
 }

@@ -47,9 +47,7 @@ Result<std::vector<std::string>> CharacterLinks(FileSystem& files, const fs::pat
 }
 
 Failure Interrupted(const fs::path& folder) {
-  Failure failure = Failure::Refusal(folder, "conversão interrompida; nada foi alterado");
-  failure.interrupted = true;
-  return failure;
+  return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
 }
 
 Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
