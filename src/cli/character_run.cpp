@@ -148,6 +148,10 @@ CharacterRun FailedFolder(const fs::path& folder, const std::string& problem, co
   return NotConverted(folder, Outcome::Failed, Shown(folder) + ": " + problem, options);
 }
 
+CharacterRun NotStartedFolder(const fs::path& folder, const ConvertOptions& options) {
+  return NotConverted(folder, Outcome::Interrupted, NotStartedText(folder), options);
+}
+
 CharacterRun RunCharacter(const fs::path& folder, const ConvertOptions& options) {
   if (const std::string problem = FolderProblem(folder); !problem.empty()) {
     return FailedFolder(folder, problem, options);

@@ -27,4 +27,7 @@ CharacterRun RunCharacter(const std::filesystem::path& folder, const ConvertOpti
 CharacterRun FailedFolder(const std::filesystem::path& folder, const std::string& problem,
                           const ConvertOptions& options);
 
+// A folder never begun because a signal stopped the command first.
+CharacterRun NotStartedFolder(const std::filesystem::path& folder, const ConvertOptions& options);
+
 }  // namespace quindral::cli

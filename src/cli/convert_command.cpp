@@ -93,6 +93,14 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   WatchForInterruptions();
   const std::size_t handled =
       conv::RunBatch(characters.size(), options.jobs, run, print, &InterruptionRequested());
+  // Stopped by a signal: each character never begun is named (a folder that
+  // could not be searched keeps the failure found then).
+  for (std::size_t k = handled; k < characters.size(); ++k) {
+    const auto* folder = std::get_if<fs::path>(&characters[k]);
+    CharacterRun notStarted =
+        folder != nullptr ? NotStartedFolder(*folder, options) : std::get<CharacterRun>(characters[k]);
+    print(k, notStarted);
+  }
   // A signal that came too late to stop anything leaves the run's own result.
   if (tally.interrupted > 0 || handled < characters.size()) return InterruptionExitCode();
   if (tally.characters > 1 && !options.quiet && !options.json) {

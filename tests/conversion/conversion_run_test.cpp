@@ -211,7 +211,12 @@ TEST_F(ConversionRunTest, FailureLeavesTheFolderAsItWasAndSaysWhere) {
     if (c.at == FaultAt::Reading) {
       EXPECT_EQ(outcome.failure().reason, std::error_code(kReadFailureErrno, std::generic_category()).message());
     }
-    ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());  // the next command
+    // The Backup this first conversion created is gone again, unless it keeps a change for the next command to finish.
+    const fs::path backup = folder.path() / "Backup";
+    if (fs::exists(backup)) {
+      EXPECT_TRUE(fs::exists(backup / kJournalName));
+      ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());  // the next command
+    }
     for (const char* name : names) {
       EXPECT_EQ(ReadBytes(folder.path() / name), kOriginal) << name;
       EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / name))) << name;

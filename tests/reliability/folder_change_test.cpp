@@ -48,6 +48,19 @@ Tree Outcome(const fs::path& folder) {
   return tree;
 }
 
+// The paths whose bytes differ between two trees (or that only one has): a
+// tree with a large file is not printed whole when a comparison fails.
+std::vector<std::string> Differences(const Tree& a, const Tree& b) {
+  std::vector<std::string> paths;
+  for (const auto& [path, bytes] : a) {
+    if (!b.contains(path) || b.at(path) != bytes) paths.push_back(path);
+  }
+  for (const auto& [path, bytes] : b) {
+    if (!a.contains(path)) paths.push_back(path);
+  }
+  return paths;
+}
+
 class FolderChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,16 +130,23 @@ class InterruptingFiles : public LocalFileSystem {
   int opened_ = 0;
 };
 
+// A first conversion interrupted leaves no Backup behind; one of a character converted before leaves its Backup whole.
 TEST_F(FolderChangeTest, AnInterruptionStopsTheConversionAndChangesNothing) {
-  const Tree before = Outcome(folder_.path());
-  std::atomic<bool> interrupted = false;
-  InterruptingFiles files(interrupted);
-  auto outcome = RunConversion(folder_.path(), {.interrupted = &interrupted}, files);
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_TRUE(outcome.failure().interrupted);
-  EXPECT_EQ(outcome.failure().Describe(), folder_.path().string() + ": conversão interrompida; nada foi alterado");
-  EXPECT_EQ(Outcome(folder_.path()), before);
-  EXPECT_FALSE(fs::exists(At("Backup") / kJournalName));
+  for (const bool convertedBefore : {false, true}) {
+    SCOPED_TRACE(convertedBefore ? "converted before" : "first conversion");
+    if (convertedBefore) {
+      ASSERT_TRUE(RunConversion(folder_.path()).ok());
+    }
+    const Tree before = ReadTree(folder_.path());
+    std::atomic<bool> interrupted = false;
+    InterruptingFiles files(interrupted);
+    auto outcome = RunConversion(folder_.path(), {.force = true, .interrupted = &interrupted}, files);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.failure().interrupted);
+    EXPECT_EQ(outcome.failure().Describe(), folder_.path().string() + ": conversão interrompida; nada foi alterado");
+    EXPECT_EQ(ReadTree(folder_.path()), before);
+    EXPECT_EQ(fs::exists(At("Backup")), convertedBefore);
+  }
 }
 
 TEST_F(FolderChangeTest, AnInterruptionStopsTheRestoreAndChangesNothing) {
@@ -189,11 +209,12 @@ TEST_F(FolderChangeTest, AChosenGenerationComesBackAndUndoesEveryLaterConversion
 }
 
 #ifndef _WIN32
-pid_t StartCli(const std::vector<std::string>& arguments) {
+// Runs the command line; what it writes on stderr goes to `errors` when given.
+pid_t StartCli(const std::vector<std::string>& arguments, const fs::path& errors = "/dev/null") {
   const pid_t child = ::fork();
   if (child == 0) {
     std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    std::freopen(errors.c_str(), "w", stderr);
     std::vector<char*> argv{const_cast<char*>(QUINDRAL_CLI_PATH)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -207,8 +228,9 @@ pid_t StartCli(const std::vector<std::string>& arguments) {
 #ifndef _WIN32
 // Runs the command line with `arguments`, sends it `number` once the journal
 // shows that its change has begun, and returns its exit code.
-int ExitCodeAfterSignal(const fs::path& folder, const std::vector<std::string>& arguments, int number) {
-  const pid_t child = StartCli(arguments);
+int ExitCodeAfterSignal(const fs::path& folder, const std::vector<std::string>& arguments, int number,
+                        const fs::path& errors = "/dev/null") {
+  const pid_t child = StartCli(arguments, errors);
   // The journal appears once the signals are watched and the writing has begun.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!fs::exists(folder / "Backup" / kJournalName) && std::chrono::steady_clock::now() < deadline) {
@@ -231,7 +253,7 @@ void WriteBigFile(const fs::path& file) {
 }
 #endif
 
-// Each signal, sent while the conversion writes: it stops, puts nothing in place, and says so by its exit code.
+// Each signal, sent while a first conversion writes: it stops, puts nothing in place, and says so by its exit code.
 TEST_F(FolderChangeTest, ASignalStopsTheCommandLineAndLeavesTheFolderAsItWas) {
 #ifdef _WIN32
   GTEST_SKIP() << "needs POSIX signals sent to a forked child";
@@ -239,12 +261,13 @@ TEST_F(FolderChangeTest, ASignalStopsTheCommandLineAndLeavesTheFolderAsItWas) {
   WriteBigFile(At("big.cmd"));
   for (const auto& [number, exitCode] : kSignalsAndExitCodes) {
     SCOPED_TRACE(number);
-    const Tree before = Outcome(folder_.path());
+    const Tree before = ReadTree(folder_.path());
     const int exited = ExitCodeAfterSignal(folder_.path(), {"convert", folder_.path().string()}, number);
     if (exited == 0) GTEST_SKIP() << "the conversion ended before the signal came";
     EXPECT_EQ(exited, exitCode);
-    EXPECT_EQ(Outcome(folder_.path()), before);
-    EXPECT_FALSE(fs::exists(At("Backup") / kJournalName));
+    // A first conversion: not even the Backup it made is left.
+    EXPECT_EQ(Differences(ReadTree(folder_.path()), before), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(At("Backup")));
   }
 #endif
 }
@@ -265,10 +288,35 @@ TEST_F(FolderChangeTest, ASignalStopsARestoreAndLeavesTheFolderAsItWas) {
       const int exited = ExitCodeAfterSignal(folder_.path(), arguments, number);
       if (exited == 0) GTEST_SKIP() << "the restore ended before the signal came";
       EXPECT_EQ(exited, exitCode);
-      EXPECT_EQ(ReadTree(folder_.path()), before);
+      EXPECT_EQ(Differences(ReadTree(folder_.path()), before), std::vector<std::string>{});
       EXPECT_EQ(Generations(folder_.path()).size(), 1u);
     }
   }
+#endif
+}
+
+// A collection stopped while its first character converts: that one is left as
+// it was, and each character after it is named as never begun.
+TEST_F(FolderChangeTest, AnInterruptedCollectionNamesTheCharactersNotBegun) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs POSIX signals sent to a forked child";
+#else
+  TemporaryFolder collection;
+  for (const char* character : {"a", "b", "c"}) WriteBytes(collection.path() / character / "x.def", "[Info]\r\n");
+  WriteBigFile(collection.path() / "a" / "big.cmd");
+  const Tree before = ReadTree(collection.path());
+  TemporaryFolder output;
+  const fs::path errors = output.path() / "stderr";
+  const int exited = ExitCodeAfterSignal(collection.path() / "a",
+                                         {"convert", "--recursive", "--jobs", "1", collection.path().string()},
+                                         SIGINT, errors);
+  if (exited == 0) GTEST_SKIP() << "the collection was converted before the signal came";
+  EXPECT_EQ(exited, 130);
+  EXPECT_EQ(Differences(ReadTree(collection.path()), before), std::vector<std::string>{});
+  const std::string root = collection.path().string();
+  EXPECT_EQ(ReadBytes(errors), "quindral-cli: " + root + "/a: conversão interrompida; nada foi alterado\n"
+                               "quindral-cli: " + root + "/b: interrompido antes de começar; nada foi alterado\n"
+                               "quindral-cli: " + root + "/c: interrompido antes de começar; nada foi alterado\n");
 #endif
 }
 

@@ -50,33 +50,9 @@ Failure Interrupted(const fs::path& folder) {
   return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
 }
 
-Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
-  std::error_code error;
-  if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
-    return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
-  }
-  ConversionOutcome outcome;
-  Result<std::vector<std::string>> links = CharacterLinks(files, folder);
-  if (!links) return links.failure();
-  outcome.links = std::move(links.value());
-  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
-  if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
-
-  // A character that needs no conversion is refused before anything is made
-  // for it, unless a change interrupted there must be dealt with first.
-  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
-  if (!interrupted) return interrupted.failure();
-  if (!options.force && !interrupted.value()) {
-    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
-    if (!verdict) return verdict.failure();
-    outcome.refused = verdict.value();
-    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
-  }
-  if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
-  Result<FolderHold> hold = HoldFolder(files, folder);
-  if (!hold) return hold.failure();
-  outcome.recovered = hold.value().recovered;
+// Converts the held folder as one change; `outcome` holds what was found before it was held.
+Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
+                                      ConversionOutcome outcome) {
   if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
   // Checked again while the folder is held, so that two commands never both convert it.
   if (!options.force) {
@@ -109,6 +85,68 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   if (options.interrupted != nullptr && *options.interrupted) return Interrupted(folder);
   if (Status committed = change.Commit(); !committed) return committed.failure();
   return outcome;
+}
+
+// A Backup this run created, when the change did not happen (a failure, an
+// interruption, a refusal), holds only its page and its lock: both go, then
+// the folder, so that the character's folder is as it was. Anything else there
+// (a journal left to finish) keeps it all. A step that fails leaves the rest,
+// which the next conversion uses as it is.
+void RemoveUnusedBackup(FileSystem& files, const fs::path& folder, std::unique_ptr<FileLock> lock) {
+  const fs::path backup = folder / kBackupFolderName;
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
+  if (error) return;
+  for (const FolderEntry& entry : entries) {
+    if (entry.name != kReadMeName && entry.name != kLockName) return;
+  }
+  if (lock) {
+    files.Remove(backup / kReadMeName, error);
+    // Removed while held, so that no other command takes it meanwhile; that one finds the lock gone and stops.
+    files.Remove(backup / kLockName, error);
+    if (error) return;
+    lock.reset();
+  }
+  // Left in place, not empty, when another command has begun there meanwhile.
+  files.Remove(backup, error);
+}
+
+Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
+  std::error_code error;
+  if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
+    return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
+  }
+  ConversionOutcome outcome;
+  Result<std::vector<std::string>> links = CharacterLinks(files, folder);
+  if (!links) return links.failure();
+  outcome.links = std::move(links.value());
+  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
+  if (!characterFiles) return characterFiles.failure();
+  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
+
+  // A character that needs no conversion is refused before anything is made
+  // for it, unless a change interrupted there must be dealt with first.
+  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
+  if (!interrupted) return interrupted.failure();
+  if (!options.force && !interrupted.value()) {
+    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
+    if (!verdict) return verdict.failure();
+    outcome.refused = verdict.value();
+    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
+  }
+  Result<bool> created = PrepareBackupFolder(files, folder);
+  if (!created) return created.failure();
+  Result<FolderHold> hold = HoldFolder(files, folder);
+  if (!hold) {
+    if (created.value()) RemoveUnusedBackup(files, folder, nullptr);
+    return hold.failure();
+  }
+  outcome.recovered = hold.value().recovered;
+  Result<ConversionOutcome> converted = FailingOnException(
+      "converter a pasta", folder, [&] { return ConvertHeld(folder, options, files, std::move(outcome)); });
+  const bool changed = converted && converted.value().refused.state == GuardVerdict::State::NotConverted;
+  if (created.value() && !changed) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
+  return converted;
 }
 
 }  // namespace
