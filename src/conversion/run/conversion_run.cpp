@@ -10,6 +10,7 @@
 #include "conversion/run/backup_history.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
+#include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/files/path_text.hpp"
@@ -29,6 +30,7 @@ Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKin
     case StreamFault::None: return Ok();
     case StreamFault::Read: return Failure("ler o arquivo", file, StreamError());
     case StreamFault::Write: return Failure("gravar o arquivo", file, StreamError());
+    case StreamFault::TooLongLine: return TooLongLineRefusal(file, tally.LinesRead() + 1);
   }
   return Ok();
 }
@@ -123,6 +125,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
   if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
+  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
 
   // A character that needs no conversion is refused before anything is made
   // for it, unless a change interrupted there must be dealt with first.
