@@ -148,6 +148,12 @@ CharacterRun FailedFolder(const fs::path& folder, const std::string& problem, co
   return NotConverted(folder, Outcome::Failed, Shown(folder) + ": " + problem, options);
 }
 
+CharacterRun FailedSearch(const fs::path& folder, const conv::Failure& failure, const ConvertOptions& options) {
+  // A refusal names the folder already.
+  if (failure.operation.empty()) return NotConverted(folder, Outcome::Failed, failure.Describe(), options);
+  return FailedFolder(folder, failure.Describe(), options);
+}
+
 CharacterRun NotStartedFolder(const fs::path& folder, const ConvertOptions& options) {
   return NotConverted(folder, Outcome::Interrupted, NotStartedText(folder), options);
 }

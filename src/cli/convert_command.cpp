@@ -33,7 +33,7 @@ Named CharactersOf(const std::string& written, const ConvertOptions& options, st
     return {{}, {FailedFolder(folder, problem, options)}};
   }
   auto found = conv::FindCharacterFolders(folder);
-  if (!found) return {{}, {FailedFolder(folder, found.failure().Describe(), options)}};
+  if (!found) return {{}, {FailedSearch(folder, found.failure(), options)}};
   if (found.value().empty() && !options.quiet && !options.json) {
     out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
   }

@@ -33,7 +33,8 @@ class ScopedCurrentPath {
 
 // m/hero: a character with CR LF files and a state file with LF line ends; m/done: one converted
 // before; m/cr: a command file with CR line ends; m/broken: a "Backup" that is a plain file;
-// bad/afile.def: a file where a folder is expected.
+// bad/afile.def: a file where a folder is expected; k/kept: a character converted before, its
+// originals in Backup and in a generation there.
 void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(root / "m/hero/hero.air", "[Begin Action 5051]\r\n5051,0, 0,0, 5\r\n");
@@ -44,6 +45,11 @@ void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/broken/broken.cmd", "x\r\n");
   WriteBytes(root / "m/broken/Backup", "a plain file");
   WriteBytes(root / "bad/afile.def", "[Info]\r\n");
+  WriteBytes(root / "k/kept/kept.def",
+             "[Info]\r\nmugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0\r\nname = \"Kept\"\r\n");
+  for (const char* copy : {"k/kept/Backup/kept.def", "k/kept/Backup/2026-12-24 12-52-23 conversão/kept.def"}) {
+    WriteBytes(root / copy, "[Info]\r\nname = \"Kept\"\r\n");
+  }
 }
 
 struct CliRun {
@@ -126,6 +132,9 @@ const std::string kHeroConverted =
     "  hero.cns: 1 linha alterada\n";
 const std::string kDoneRefused =
     "quindral-cli: m/done: este personagem já foi convertido; use --force para converter de novo\n";
+
+const std::string kCopiesRefused =
+    "quindral-cli: k/kept/Backup: é a pasta de cópias de um personagem; converta a pasta do personagem\n";
 
 struct CliCase {
   const char* what;
@@ -239,6 +248,18 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "gravado\n",
        kDoneRefused},
       {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"a character's Backup", {"convert", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
+      {"a character's Backup forced", {"convert", "--force", "k/kept/Backup/"}, kExitFailure, "", kCopiesRefused},
+      {"a generation in a character's Backup previewed",
+       {"convert", "--dry-run", "k/kept/Backup/2026-12-24 12-52-23 conversão"},
+       kExitFailure,
+       "",
+       "quindral-cli: k/kept/Backup/2026-12-24 12-52-23 conversão: é a pasta de cópias de um personagem; converta a "
+       "pasta do personagem\n"},
+      {"a character's Backup named to search", {"convert", "-r", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
+      {"a search that never enters a Backup", {"convert", "-r", "k"}, kExitFailure, "",
+       "quindral-cli: k/kept: este personagem já foi convertido; use --force para converter de novo\n"},
+      {"a restore of a character's Backup", {"restore", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
       {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
        "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
        "quindral-cli: m/nope: a pasta não existe\n"},

@@ -8,6 +8,7 @@
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
 #include "conversion/run/backup_history.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
 #include "conversion/run/line_limit.hpp"
@@ -118,6 +119,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
     return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
   }
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   ConversionOutcome outcome;
   Result<std::vector<std::string>> links = CharacterLinks(files, folder);
   if (!links) return links.failure();

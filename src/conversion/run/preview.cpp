@@ -5,6 +5,7 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSystem& files) {
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   // Each file is read whole below: one no character's is refused first.
   if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
   std::vector<FilePreview> previews;

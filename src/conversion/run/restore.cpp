@@ -6,6 +6,7 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/passes.hpp"
 
@@ -80,6 +81,7 @@ Failure Interrupted(const fs::path& folder) {
 
 Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& target, FileSystem& files,
                                const std::atomic<bool>* interrupted) {
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
   if (files.KindOf(backup, error) != EntryKind::Folder) return Failure("restaurar", backup, "não há pasta de cópias");
