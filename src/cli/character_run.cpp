@@ -110,11 +110,11 @@ std::string Notes(const fs::path& folder, const conv::ConversionOutcome& outcome
   return notes;
 }
 
-std::string LinkWarnings(const conv::ConversionOutcome& outcome) {
+// The links and folders named like character files the conversion left alone.
+std::string LeftAloneWarnings(const conv::ConversionOutcome& outcome) {
   std::string warnings;
-  for (const std::string& link : outcome.links) {
-    warnings += ErrorLine(conv::LinkWarning(link));
-  }
+  for (const std::string& link : outcome.links) warnings += ErrorLine(conv::LinkWarning(link));
+  for (const std::string& folder : outcome.folders) warnings += ErrorLine(conv::FolderWarning(folder));
   return warnings;
 }
 
@@ -126,7 +126,7 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
     return failed;
   }
   const std::string notes = Notes(folder, outcome.value());
-  const std::string warnings = LinkWarnings(outcome.value());
+  const std::string warnings = LeftAloneWarnings(outcome.value());
   CharacterRun run;
   if (const std::optional<std::string> refusal = Refusal(folder, outcome.value().refused)) {
     run = NotConverted(folder, Outcome::Refused, *refusal, options);

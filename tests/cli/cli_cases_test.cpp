@@ -33,7 +33,8 @@ class ScopedCurrentPath {
 
 // m/hero: a character with CR LF files and a state file with LF line ends; m/done: one converted
 // before; m/cr: a command file with CR line ends; m/broken: a "Backup" that is a plain file;
-// bad/afile.def: a file where a folder is expected; k/kept: a character converted before, its
+// bad/afile.def: a file where a folder is expected; w/odd: a character with a folder named like a
+// command file; k/kept: a character converted before, its
 // originals in Backup and in a generation there.
 void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
@@ -45,6 +46,8 @@ void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/broken/broken.cmd", "x\r\n");
   WriteBytes(root / "m/broken/Backup", "a plain file");
   WriteBytes(root / "bad/afile.def", "[Info]\r\n");
+  WriteBytes(root / "w/odd/odd.def", "[Info]\r\nname = \"Odd\"\r\n");
+  WriteBytes(root / "w/odd/odd.cmd/notes.txt", "a folder's file");
   WriteBytes(root / "k/kept/kept.def",
              "[Info]\r\nmugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0\r\nname = \"Kept\"\r\n");
   for (const char* copy : {"k/kept/Backup/kept.def", "k/kept/Backup/2026-12-24 12-52-23 conversão/kept.def"}) {
@@ -248,6 +251,9 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "gravado\n",
        kDoneRefused},
       {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"a folder named like a character file", {"convert", "w/odd"}, kExitSuccess,
+       "w/odd: 1 arquivo convertido, 1 linha alterada; cópias em w/odd/Backup\n  odd.def: 1 linha alterada\n",
+       "quindral-cli: aviso: odd.cmd é uma pasta; não foi convertida\n"},
       {"a character's Backup", {"convert", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
       {"a character's Backup forced", {"convert", "--force", "k/kept/Backup/"}, kExitFailure, "", kCopiesRefused},
       {"a generation in a character's Backup previewed",

@@ -36,17 +36,19 @@ Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKin
   return Ok();
 }
 
-// The names of the symbolic links of `folder` named like character files: never followed, never converted.
-Result<std::vector<std::string>> CharacterLinks(FileSystem& files, const fs::path& folder) {
+// The links and folders of `folder` named like character files: never followed, never converted, each named in `outcome`.
+Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, ConversionOutcome& outcome) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
   if (error) return Failure("listar a pasta", folder, error);
-  std::vector<std::string> links;
   for (const FolderEntry& entry : entries) {
-    if (entry.kind == EntryKind::Link && IsCharacterFileName(entry.name)) links.push_back(entry.name);
+    if (!IsCharacterFileName(entry.name)) continue;
+    if (entry.kind == EntryKind::Link) outcome.links.push_back(entry.name);
+    if (entry.kind == EntryKind::Folder) outcome.folders.push_back(entry.name);
   }
-  std::sort(links.begin(), links.end());
-  return links;
+  std::sort(outcome.links.begin(), outcome.links.end());
+  std::sort(outcome.folders.begin(), outcome.folders.end());
+  return Ok();
 }
 
 Failure Interrupted(const fs::path& folder) {
@@ -121,9 +123,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   ConversionOutcome outcome;
-  Result<std::vector<std::string>> links = CharacterLinks(files, folder);
-  if (!links) return links.failure();
-  outcome.links = std::move(links.value());
+  if (Status noted = NoteEntriesLeftAlone(files, folder, outcome); !noted) return noted.failure();
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
   if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
