@@ -226,16 +226,23 @@ pid_t StartCli(const std::vector<std::string>& arguments, const fs::path& errors
 #endif
 
 #ifndef _WIN32
+// Waits until the journal in `folder` shows that a change has begun there; false when none began within 20 s.
+bool WaitForTheJournal(const fs::path& folder) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(folder / "Backup" / kJournalName)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return true;
+}
+
 // Runs the command line with `arguments`, sends it `number` once the journal
 // shows that its change has begun, and returns its exit code.
 int ExitCodeAfterSignal(const fs::path& folder, const std::vector<std::string>& arguments, int number,
                         const fs::path& errors = "/dev/null") {
   const pid_t child = StartCli(arguments, errors);
   // The journal appears once the signals are watched and the writing has begun.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fs::exists(folder / "Backup" / kJournalName) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
+  EXPECT_TRUE(WaitForTheJournal(folder)) << "the change never began";
   ::kill(child, number);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -246,9 +253,9 @@ int ExitCodeAfterSignal(const fs::path& folder, const std::vector<std::string>& 
 constexpr std::pair<int, int> kSignalsAndExitCodes[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
 
 // A large command file, so that the change lasts long enough for a signal to come in the middle of it.
-void WriteBigFile(const fs::path& file) {
+void WriteBigFile(const fs::path& file, int lines = 400'000) {
   std::string big;
-  for (int line = 0; line < 400'000; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\n";
+  for (int line = 0; line < lines; ++line) big += "trigger1 = var " + std::to_string(line % 50) + " =>  1\n";
   WriteBytes(file, big);
 }
 #endif
@@ -320,33 +327,70 @@ TEST_F(FolderChangeTest, AnInterruptedCollectionNamesTheCharactersNotBegun) {
 #endif
 }
 
-// Killed at random moments, the next command leaves the folder as before or as converted.
+#ifndef _WIN32
+// The files of a character whose conversion lasts long enough to be killed in the middle of it.
+void WriteKillableCharacter(const fs::path& folder) {
+  for (const char* name : {"a.cmd", "b.cns", "c.air"}) WriteBytes(folder / name, kOriginal);
+  WriteBigFile(folder / "big.cmd", 100'000);
+}
+
+#endif
+
+// Killed at random moments of its change, the next command leaves the folder as
+// before or as converted. A kill that came before the change began or after it
+// ended proves nothing: the kills that landed in the middle (the journal still
+// there) are counted, and most must have; the time the kills are spread over
+// shrinks whenever one came after the end.
 TEST_F(FolderChangeTest, AKillAtAnyMomentIsRecoveredByTheNextCommand) {
 #ifdef _WIN32
   GTEST_SKIP() << "needs a forked child killed with SIGKILL";
 #else
+  WriteKillableCharacter(folder_.path());
   const Tree before = Outcome(folder_.path());
   TemporaryFolder clean;
-  CopyTree(folder_.path(), clean.path());
-  ASSERT_TRUE(RunConversion(clean.path()).ok());
+  WriteKillableCharacter(clean.path());
+  // How long a change lasts here, from its journal's appearing to the program's end.
+  const pid_t timed = StartCli({"convert", clean.path().string()});
+  const bool begun = WaitForTheJournal(clean.path());
+  const auto changing = std::chrono::steady_clock::now();
+  ::waitpid(timed, nullptr, 0);
+  auto lasted = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - changing);
+  ASSERT_TRUE(begun) << "the change never began";
   const Tree after = Outcome(clean.path());
+  ASSERT_NE(after, before);
+
+  constexpr int kRounds = 24;
+  int midChange = 0;
+  int finished = 0;  // found converted after the kill and the recovery
   std::mt19937 random(11);
-  for (int round = 0; round < 24; ++round) {
+  for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
     TemporaryFolder folder;
-    for (const char* name : {"a.cmd", "b.cns", "c.air"}) WriteBytes(folder.path() / name, kOriginal);
+    WriteKillableCharacter(folder.path());
     const pid_t child = StartCli({"convert", folder.path().string()});
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
+    const bool changing = WaitForTheJournal(folder.path());
+    const std::chrono::microseconds delay(random() % std::max<long>(lasted.count(), 1));
+    std::this_thread::sleep_for(delay);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(changing) << "the change never began";
+    if (fs::exists(folder.path() / "Backup" / kJournalName)) {
+      ++midChange;
+    } else {
+      lasted = delay;  // the change ended before it: it lasts less than was timed
+    }
     if (fs::is_directory(folder.path() / "Backup")) {
       ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());
     }
     const Tree now = Outcome(folder.path());
     if (now != before) {
-      ASSERT_EQ(now, after) << "neither as before nor as converted";
+      ASSERT_EQ(Differences(now, after), std::vector<std::string>{}) << "neither as before nor as converted";
+      ++finished;
     }
   }
+  RecordProperty("kills_mid_change", midChange);
+  RecordProperty("changes_finished", finished);
+  EXPECT_GE(midChange, kRounds / 2) << "kills that landed mid-change, of " << kRounds;
 #endif
 }
 
