@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_app.hpp"
+#include "conversion/files/path_text.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -51,7 +52,7 @@ void WriteFolders(const fs::path& root) {
   WriteBytes(root / "k/kept/kept.def",
              "[Info]\r\nmugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0\r\nname = \"Kept\"\r\n");
   for (const char* copy : {"k/kept/Backup/kept.def", "k/kept/Backup/2026-12-24 12-52-23 conversão/kept.def"}) {
-    WriteBytes(root / copy, "[Info]\r\nname = \"Kept\"\r\n");
+    WriteBytes(root / quindral::conversion::PathFromUtf8(copy), "[Info]\r\nname = \"Kept\"\r\n");
   }
 }
 
