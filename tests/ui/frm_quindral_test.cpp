@@ -861,6 +861,35 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(ReadTree(empty).keys(), QStringList{QStringLiteral("readme.txt")});  // no Backup
   }
 
+  // The Backup folder the tree shows below a character holds its originals: the
+  // status line says so, and Converter and the preview refuse it, touching nothing.
+  void theCopiesInACharactersBackupAreNeitherConvertedNorPreviewed() {
+    const QString hero = MakeFolder(QStringLiteral("kept/hero"));
+    WriteCharacter(hero);
+    QVERIFY(quindral::conversion::RunConversion(Native(hero)).ok());
+    const QString backup = hero + QStringLiteral("/Backup");
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    const QString refusal = backup + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
+    const auto window = OpenWindow(hero);
+    PickFolder(*window, backup);
+    QCOMPARE(StatusOf(*window), refusal);
+    const std::pair<std::function<void()>, const char*> actions[] = {
+        {[&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton); },
+         "A conversão foi interrompida.\n\n"},
+        {[&] { Named<QAction>(window.get(), "mnuPrevia")->trigger(); }, "Não foi possível calcular a prévia.\n\n"},
+    };
+    for (const auto& [act, opening] : actions) {
+      boxes_ = RecordingMessageBoxes();
+      act();
+      QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+      QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8(opening) + refusal);
+      QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
+      QTRY_VERIFY(window->isEnabled());
+      QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(ReadTree(hero), before);
+  }
+
   void aConversionRunsOnAWorkerWhileTheWindowRepaints() {
     const QString hero = MakeFolder(QStringLiteral("worker/hero"));
     WriteCharacter(hero);
