@@ -869,7 +869,7 @@ class FrmQuindralTest : public QObject {
     QVERIFY(quindral::conversion::RunConversion(Native(hero)).ok());
     const QString backup = hero + QStringLiteral("/Backup");
     const QMap<QString, QByteArray> before = ReadTree(hero);
-    const QString refusal = backup + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
+    const QString refusal = Shown(backup) + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
     const auto window = OpenWindow(hero);
     PickFolder(*window, backup);
     QCOMPARE(StatusOf(*window), refusal);
