@@ -68,8 +68,8 @@ class PowerCut : public LocalFileSystem {
   void RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) override {
     if (!Cut(error)) LocalFileSystem::RenameNoReplace(from, to, error);
   }
-  void HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) override {
-    if (!Cut(error)) LocalFileSystem::HardLink(existing, link, error);
+  void CloneFile(const fs::path& existing, const fs::path& copy, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::CloneFile(existing, copy, error);
   }
   void Remove(const fs::path& path, std::error_code& error) override {
     if (!Cut(error)) LocalFileSystem::Remove(path, error);

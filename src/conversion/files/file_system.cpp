@@ -42,10 +42,6 @@ std::unique_ptr<std::ostream> LocalFileSystem::OpenForWriting(const fs::path& pa
   return stream;
 }
 
-void LocalFileSystem::HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) {
-  fs::create_hard_link(existing, link, error);
-}
-
 LocalFileSystem& MachineFileSystem() {
   static LocalFileSystem instance;
   return instance;
