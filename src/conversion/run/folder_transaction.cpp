@@ -121,7 +121,7 @@ Status PutInPlace(FileSystem& files, const fs::path& folder, const Journal& jour
     Result<EntryKind> kind = KindAt(files, TemporaryPathFor(folder / PathFromUtf8(name)));
     if (!kind) return kind.failure();
     if (kind.value() == EntryKind::Missing) continue;  // in place already
-    if (Status placed = PlaceTemporaryFile(files, folder / PathFromUtf8(name)); !placed) return placed;
+    if (Status placed = MoveTemporaryFileInPlace(files, folder / PathFromUtf8(name)); !placed) return placed;
   }
   return Flushed(files, folder);
 }
@@ -396,7 +396,13 @@ Status FolderTransaction::Commit() {
   }
 
   journal_.phase = Journal::Phase::Placing;
-  if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) return recorded;
+  if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) {
+    // The journal may say "placing" all the same: it says "writing" again before
+    // anything written goes, or else everything is left for the next command.
+    journal_.phase = Journal::Phase::Writing;
+    if (!WriteJournal(files_, backup, journal_)) open_ = false;
+    return recorded;
+  }
   open_ = false;
   const Placing placing = PlaceOrUndo(files_, folder_, journal_);
   if (placing.failure) return *placing.failure;

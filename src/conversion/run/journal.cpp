@@ -123,6 +123,9 @@ Result<bool> JournalIsPresent(FileSystem& files, const fs::path& backup) {
 
 Status RemoveJournal(FileSystem& files, const fs::path& backup) {
   std::error_code error;
+  // A journal written halfway when a crash came goes too.
+  files.Remove(TemporaryPathFor(backup / kJournalName), error);
+  if (error) return Failure("remover o diário da conversão", TemporaryPathFor(backup / kJournalName), error);
   files.Remove(backup / kJournalName, error);
   if (error) return Failure("remover o diário da conversão", backup / kJournalName, error);
   files.SyncToDisk(backup, error);
