@@ -254,15 +254,27 @@ TEST_F(BackupIntegrityTest, AHalfWrittenJournalGoesWithARefusedConversionOrAList
   }
 }
 
-// A generation being written is never listed as one to restore.
+// A generation being written is never listed as one to restore: with its
+// journal the listing first discards it, without one (its journal damaged and
+// set aside) it lacks its manifest.
 TEST_F(BackupIntegrityTest, AHalfWrittenGenerationIsNotListed) {
   ASSERT_TRUE(RunConversion(folder_.path()).ok());
   const std::string complete = OnlyGeneration();
-  WriteBytes(At("Backup/0002 2026-12-24 12-52-23 conversão/a.cmd"), "half a co");
-  auto history = ReadBackupHistory(folder_.path());
-  ASSERT_TRUE(history.ok()) << history.failure().Describe();
-  ASSERT_EQ(history.value().generations.size(), 1u);
-  EXPECT_EQ(history.value().generations[0].name, complete);
+  const std::string halfWritten = "0002 2026-12-24 12-52-23 conversão";
+  for (const bool journal : {true, false}) {
+    SCOPED_TRACE(journal ? "its journal says writing" : "no journal");
+    WriteBytes(At("Backup") / halfWritten / "a.cmd", "half a co");
+    if (journal) {
+      WriteBytes(At("Backup") / kJournalName,
+                 JournalText({Journal::Phase::Writing, halfWritten, true, {}, {}, {}, {}}));
+    }
+    auto history = ReadBackupHistory(folder_.path());
+    ASSERT_TRUE(history.ok()) << history.failure().Describe();
+    ASSERT_EQ(history.value().generations.size(), 1u);
+    EXPECT_EQ(history.value().generations[0].name, complete);
+    EXPECT_EQ(history.value().recovered.recovery, journal ? Recovery::Undone : Recovery::Nothing);
+    EXPECT_EQ(fs::exists(At("Backup") / halfWritten), !journal);
+  }
 }
 
 }  // namespace
