@@ -91,6 +91,19 @@ TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandLeavesTheOriginalInItsGenerat
   EXPECT_EQ(CharacterFiles(), originals_);
 }
 
+// A latest copy edited by hand is kept through the next conversion, but never taken for the original.
+TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandIsKeptButNeverTakenForTheOriginal) {
+  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  const std::string edited = ReadBytes(At("Backup/b.cmd")) + "; note\r\n";
+  WriteBytes(At("Backup/b.cmd"), edited);
+  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).ok());
+  EXPECT_EQ(ReadBytes(At("Backup/b.cmd.alterada.1")), edited);
+  EXPECT_FALSE(fs::exists(At("Backup/b.cmd.1")));
+  auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
+  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  EXPECT_EQ(CharacterFiles(), originals_);
+}
+
 // A copy that no longer matches its manifest is named, with what to do, and nothing is restored.
 TEST_F(BackupIntegrityTest, ACopyChangedInItsGenerationIsRefusedByName) {
   ASSERT_TRUE(RunConversion(folder_.path()).ok());

@@ -134,6 +134,8 @@ Status WriteReadMe(FileSystem& files, const fs::path& backup) {
            "- \"... restauração\": os arquivos que uma restauração substituiu.\r\n"
            "- Os arquivos soltos aqui (NOME) são as cópias feitas pela última conversão;\r\n"
            "  NOME.1, NOME.2, ... são cópias mais antigas.\r\n"
+           "- NOME.alterada.1, ...: cópias que foram alteradas depois de guardadas; nenhuma\r\n"
+           "  restauração as usa.\r\n"
            "\r\n"
            "Para desfazer a última conversão: quindral-cli restore PASTA\r\n"
            "Para voltar aos arquivos originais: quindral-cli restore --original PASTA\r\n";

@@ -39,6 +39,9 @@ Result<std::string> NewGenerationName(FileSystem& files, const std::filesystem::
 
 inline constexpr const char* kReadMeName = "LEIA-ME.txt";
 
+// Between NAME and its number, a copy of NAME changed after it was kept: NAME.alterada.1, ...
+inline constexpr const char* kChangedCopyWord = ".alterada";
+
 // Writes the page that tells a person browsing `backup` which copy is which, unless it is there.
 Status WriteReadMe(FileSystem& files, const std::filesystem::path& backup);
 

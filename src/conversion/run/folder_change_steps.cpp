@@ -88,14 +88,19 @@ Status PutInPlace(FileSystem& files, const fs::path& folder, const Journal& jour
 }
 
 // The copy Backup/NAME held before: dropped when a generation other than
-// `current` keeps the same bytes, otherwise kept as NAME.N, so that no copy
-// is ever lost. The generations are listed once, when the first old copy needs them.
-Status SettleOldCopy(FileSystem& files, const fs::path& backup, const std::string& current, const std::string& name,
-                     std::optional<std::vector<Generation>>& generations) {
+// `current` keeps the same bytes; otherwise kept, so that no copy is ever
+// lost. When another generation holds the file with other bytes, the copy was
+// changed after it was kept (by hand): it is kept as NAME.alterada.N, which no
+// restore takes for an original; else it is from before generations, kept as
+// NAME.N. With `current` unknown (a journal set aside) it is always NAME.N.
+// The generations are listed once, when the first old copy needs them.
+Status SettleOldCopy(FileSystem& files, const fs::path& backup, const std::optional<std::string>& current,
+                     const std::string& name, std::optional<std::vector<Generation>>& generations) {
   const fs::path old = OldCopyPath(backup, name);
   Result<EntryKind> kind = KindAt(files, old);
   if (!kind) return kind.failure();
   if (kind.value() == EntryKind::Missing) return Ok();
+  bool heldByAnother = false;
   if (kind.value() == EntryKind::File) {
     if (!generations) {
       Result<std::vector<Generation>> listed = ListGenerations(files, backup);
@@ -104,17 +109,19 @@ Status SettleOldCopy(FileSystem& files, const fs::path& backup, const std::strin
     }
     // Newest first: the copy is most often the one the previous generation keeps.
     for (auto it = generations->rbegin(); it != generations->rend(); ++it) {
-      if (it->name == current || !std::binary_search(it->files.begin(), it->files.end(), name)) continue;
+      if ((current && it->name == *current) || !std::binary_search(it->files.begin(), it->files.end(), name)) continue;
       const fs::path kept = backup / PathFromUtf8(it->name) / PathFromUtf8(name);
       Result<EntryKind> keptKind = KindAt(files, kept);
       if (!keptKind) return keptKind.failure();
       if (keptKind.value() != EntryKind::File) continue;
+      heldByAnother = true;
       Result<bool> same = SameContent(files, old, kept);
       if (!same) return same.failure();
       if (same.value()) return Removed(files, old);
     }
   }
-  Result<fs::path> kept = MoveCopyAside(files, old, backup / PathFromUtf8(name));
+  const std::string keptAs = heldByAnother && current ? name + kChangedCopyWord : name;
+  Result<fs::path> kept = MoveCopyAside(files, old, backup / PathFromUtf8(keptAs));
   if (!kept) return kept.failure();
   return Ok();
 }
@@ -291,7 +298,7 @@ Status SetAsideDamagedChange(FileSystem& files, const fs::path& folder) {
       continue;
     }
     const std::string name = entry.name.substr(1, entry.name.size() - 1 - kOldSuffix.size());
-    if (Status settled = SettleOldCopy(files, backup, std::string(), name, generations); !settled) return settled;
+    if (Status settled = SettleOldCopy(files, backup, std::nullopt, name, generations); !settled) return settled;
   }
   if (Status flushed = Flushed(files, backup); !flushed) return flushed;
   return RemoveJournal(files, backup);
