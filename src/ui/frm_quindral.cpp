@@ -332,10 +332,15 @@ void FrmQuindral::mnuRestaurar_Click() {
       },
       [this, folder](const conversion::Result<conversion::RestoreOutcome>& restored) {
         if (restored.ok()) {
+          // What was done first about an interrupted change, the files put back, then each one that could not be.
           QStringList names;
+          if (restored.value().recovered.recovery != conversion::Recovery::Nothing) {
+            names << FromCore(conversion::RecoveryText(restored.value().recovered));
+          }
           for (const std::filesystem::path& file : restored.value().restored) {
             names << FromCore(file.filename().string());
           }
+          for (const conversion::Failure& missing : restored.value().notRestored) names << FromCore(missing.Describe());
           const std::filesystem::path kept = folder / conversion::kBackupFolderName / restored.value().replacedKeptIn;
           const std::size_t count = restored.value().restored.size();
           const QString text = count == 1 ? texts::Text(texts::kRestoredOne).arg(FromCore(kept.string()))
