@@ -17,6 +17,7 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
+#include "conversion/run/journal.hpp"
 #include "conversion/run/restore.hpp"
 #include "folder_fixture.hpp"
 
@@ -359,6 +360,46 @@ TEST(CrashTest, ARestoreWithAFaultThenACutAnywhereIsRecovered) {
   FaultThenCutAtEveryOperation(start.path(), originals, [](const fs::path& folder, FileSystem& files) {
     return RestoreFromBackup(folder, RestoreTarget::Latest(), files);
   });
+}
+
+// Whatever a cut left, a journal that then lost its end, or had a byte
+// changed, is never followed: a conversion refuses, and going back to the
+// originals works from the generations' manifests alone.
+TEST(CrashTest, AJournalDamagedAfterACutAnywhereStillLetsTheOriginalsComeBack) {
+  TemporaryFolder start;
+  WriteSmallCharacter(start.path());
+  const Tree originals = CharacterFiles(start.path());
+  std::size_t damaged = 0;
+  for (std::size_t k = 0;; ++k) {
+    SCOPED_TRACE("cut after " + std::to_string(k) + " operations");
+    TemporaryFolder cut;
+    CopyTree(start.path(), cut.path());
+    PowerCut power(k);
+    if (RunConversion(cut.path(), {}, power).ok()) break;
+    const fs::path journal = cut.path() / "Backup" / kJournalName;
+    if (!fs::exists(journal)) continue;
+    const std::string text = ReadBytes(journal);
+    const std::string changed = text.substr(0, text.size() / 2) + static_cast<char>(text[text.size() / 2] ^ 0x01) +
+                                text.substr(text.size() / 2 + 1);
+    for (const std::string& damage : {text.substr(0, text.rfind("end ")), text.substr(0, text.size() / 2), changed}) {
+      TemporaryFolder folder;
+      CopyTree(cut.path(), folder.path());
+      WriteBytes(folder.path() / "Backup" / kJournalName, damage);
+      ++damaged;
+      auto refused = RunConversion(folder.path(), {.force = true});
+      ASSERT_FALSE(refused.ok());
+      EXPECT_EQ(refused.failure().path, folder.path() / "Backup" / kJournalName);
+      // Before its generation was complete, nothing was changed and there is nothing to go back from.
+      Result<std::vector<Generation>> kept = ListGenerations(MachineFileSystem(), folder.path() / "Backup");
+      ASSERT_TRUE(kept.ok());
+      const bool anythingKept = !kept.value().empty();
+      auto restored = RestoreFromBackup(folder.path(), RestoreTarget::Original());
+      if (anythingKept) ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+      ASSERT_EQ(CharacterFiles(folder.path()), originals);
+      ASSERT_TRUE(RunConversion(folder.path()).ok()) << "the folder works again";
+    }
+  }
+  EXPECT_GT(damaged, 0u);
 }
 
 }  // namespace
