@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_app.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/run/journal.hpp"
 #include "folder_fixture.hpp"
 
@@ -150,7 +151,7 @@ TEST(CliTest, ARestoreSaysWhatItDidAboutAnInterruptedChange) {
   const auto original = CharacterFiles(folder.path());
   ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
   const std::string interrupted = "0002 2026-12-24 12-52-23 conversão";
-  WriteBytes(folder.path() / "Backup" / interrupted / "hero.cns", "half a co");
+  WriteBytes(folder.path() / "Backup" / quindral::conversion::PathFromUtf8(interrupted) / "hero.cns", "half a co");
   WriteBytes(folder.path() / "Backup" / ".quindral-journal",
              quindral::conversion::JournalText({quindral::conversion::Journal::Phase::Writing, interrupted, true, {}, {}, {}, {}}));
   const CliRun restore = RunQuindralCli({"restore", folder.path().string()});
@@ -158,7 +159,7 @@ TEST(CliTest, ARestoreSaysWhatItDidAboutAnInterruptedChange) {
   EXPECT_NE(restore.out.find(folder.path().string() + ": uma conversão interrompida foi desfeita\n"), std::string::npos)
       << restore.out;
   EXPECT_EQ(CharacterFiles(folder.path()), original);
-  EXPECT_FALSE(fs::exists(folder.path() / "Backup" / interrupted));
+  EXPECT_FALSE(fs::exists(folder.path() / "Backup" / quindral::conversion::PathFromUtf8(interrupted)));
 }
 
 TEST(CliTest, AConvertedCharacterIsRefusedUnlessForced) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "command_file_sample.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
@@ -62,10 +63,12 @@ class BackupIntegrityTest : public ::testing::Test {
     }
     return files;
   }
-  std::string OnlyGeneration() const {
-    const auto generations = Generations(folder_.path());
-    EXPECT_EQ(generations.size(), 1u);
-    return generations.begin()->first;
+  // The folder of the only generation in Backup (names are UTF-8 in the core, whatever the system).
+  fs::path OnlyGeneration() const {
+    Result<std::vector<Generation>> generations = ListGenerations(MachineFileSystem(), At("Backup"));
+    EXPECT_TRUE(generations.ok());
+    EXPECT_EQ(generations.value().size(), 1u);
+    return At("Backup") / PathFromUtf8(generations.value().front().name);
   }
   // Every hidden file a change writes aside, anywhere in the folder.
   std::vector<std::string> Leftovers() const {
@@ -108,7 +111,7 @@ TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandIsKeptButNeverTakenForTheOrig
 TEST_F(BackupIntegrityTest, ACopyChangedInItsGenerationIsRefusedByName) {
   ASSERT_TRUE(RunConversion(folder_.path()).ok());
   const Tree converted = CharacterFiles();
-  const fs::path copy = At("Backup") / OnlyGeneration() / "b.cmd";
+  const fs::path copy = OnlyGeneration() / "b.cmd";
   for (const std::string& changed : {ReadBytes(copy) + "; note\r\n", std::string(kOriginal.size() + 5, 'x')}) {
     SCOPED_TRACE(changed.size());
     WriteBytes(copy, changed);
@@ -142,7 +145,7 @@ TEST_F(BackupIntegrityTest, TheClockSetBackBetweenTwoConversionsDoesNotTurnTheGe
 
 // Generations from before the counter are read, older than any numbered one, whatever their dates.
 TEST_F(BackupIntegrityTest, GenerationsFromBeforeTheCounterComeFirst) {
-  WriteBytes(At("Backup/2099-01-01 00-00-00 conversão/a.cmd"), "the first copy");
+  WriteBytes(At("Backup") / PathFromUtf8("2099-01-01 00-00-00 conversão") / "a.cmd", "the first copy");
   ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).ok());
   auto history = ReadBackupHistory(folder_.path());
   ASSERT_TRUE(history.ok());
@@ -181,7 +184,7 @@ TEST_F(BackupIntegrityTest, ARestoreNamesEachFileWhoseCopyIsGone) {
   ASSERT_TRUE(RunConversion(folder_.path()).ok());
   const Tree converted = CharacterFiles();
   fs::remove(At("Backup/b.cmd"));
-  fs::remove(At("Backup") / OnlyGeneration() / "b.cmd");
+  fs::remove(OnlyGeneration() / "b.cmd");
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
   ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
   EXPECT_EQ(restored.value().restored, (std::vector<fs::path>{At("a.cmd"), At("c.cmd")}));
@@ -272,11 +275,11 @@ TEST_F(BackupIntegrityTest, AHalfWrittenJournalGoesWithARefusedConversionOrAList
 // set aside) it lacks its manifest.
 TEST_F(BackupIntegrityTest, AHalfWrittenGenerationIsNotListed) {
   ASSERT_TRUE(RunConversion(folder_.path()).ok());
-  const std::string complete = OnlyGeneration();
+  const fs::path complete = OnlyGeneration();
   const std::string halfWritten = "0002 2026-12-24 12-52-23 conversão";
   for (const bool journal : {true, false}) {
     SCOPED_TRACE(journal ? "its journal says writing" : "no journal");
-    WriteBytes(At("Backup") / halfWritten / "a.cmd", "half a co");
+    WriteBytes(At("Backup") / PathFromUtf8(halfWritten) / "a.cmd", "half a co");
     if (journal) {
       WriteBytes(At("Backup") / kJournalName,
                  JournalText({Journal::Phase::Writing, halfWritten, true, {}, {}, {}, {}}));
@@ -284,9 +287,9 @@ TEST_F(BackupIntegrityTest, AHalfWrittenGenerationIsNotListed) {
     auto history = ReadBackupHistory(folder_.path());
     ASSERT_TRUE(history.ok()) << history.failure().Describe();
     ASSERT_EQ(history.value().generations.size(), 1u);
-    EXPECT_EQ(history.value().generations[0].name, complete);
+    EXPECT_EQ(At("Backup") / PathFromUtf8(history.value().generations[0].name), complete);
     EXPECT_EQ(history.value().recovered.recovery, journal ? Recovery::Undone : Recovery::Nothing);
-    EXPECT_EQ(fs::exists(At("Backup") / halfWritten), !journal);
+    EXPECT_EQ(fs::exists(At("Backup") / PathFromUtf8(halfWritten)), !journal);
   }
 }
 
