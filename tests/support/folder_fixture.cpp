@@ -68,7 +68,11 @@ std::map<std::string, std::map<std::string, std::string>> Generations(const fs::
   std::map<std::string, std::map<std::string, std::string>> generations;
   if (!fs::is_directory(folder / "Backup")) return generations;
   for (const auto& entry : fs::directory_iterator(folder / "Backup")) {
-    if (entry.is_directory()) generations[entry.path().filename().string()] = ReadTree(entry.path());
+    if (!entry.is_directory()) continue;
+    auto& copies = generations[entry.path().filename().string()];
+    for (auto& [name, bytes] : ReadTree(entry.path())) {
+      if (!name.starts_with('.')) copies[name] = std::move(bytes);
+    }
   }
   return generations;
 }

@@ -30,7 +30,8 @@ std::map<std::string, std::string> ReadTree(const std::filesystem::path& folder)
 // The latest copies in `folder`/Backup: its visible character files, by name, with their bytes.
 std::map<std::string, std::string> LatestCopies(const std::filesystem::path& folder);
 
-// The generations in `folder`/Backup: its folders, by name, each with its files' bytes by name.
+// The generations in `folder`/Backup: its folders, by name, each with its copies' bytes by name
+// (the hidden manifest left out).
 std::map<std::string, std::map<std::string, std::string>> Generations(const std::filesystem::path& folder);
 
 // Copies the files of `from` (recursively) into `to`.
