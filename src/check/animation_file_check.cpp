@@ -37,15 +37,23 @@ class AnimationCheck {
       EndAction();
       const auto number = line.kind == IniLine::Kind::Section ? ActionNumber(line.section) : std::nullopt;
       if (!number) return;
+      // An empty action followed by a header of the same number reads as that one action.
+      const bool sameAsEmpty = emptyAction_ && *emptyAction_ == *number;
+      if (emptyAction_ && !sameAsEmpty) findings_.Add(Code::ActionWithoutFrames, emptyActionLine_);
+      emptyAction_.reset();
       inAction_ = true;
+      actionNumber_ = *number;
       actionLine_ = line.number;
       frames_ = 0;
-      if (!numbers_.insert(*number).second) findings_.Add(Code::DuplicateAction, line.number, std::to_string(*number));
+      if (!numbers_.insert(*number).second && !sameAsEmpty) {
+        findings_.Add(Code::DuplicateAction, line.number, std::to_string(*number));
+      }
       return;
     }
     if (!inAction_) return;
     const std::string lower = LowerAscii(line.text.substr(0, 16));
-    if (lower.starts_with("clsn1[") || lower.starts_with("clsn2[")) {
+    // A box is "Clsn1[i] = ..." (also written "Clsn1Default[i] = ..."); a header "Clsn1: n" has no "=".
+    if (lower.starts_with("clsn") && line.text.find('=') != std::string_view::npos) {
       ++boxesGiven_;
       return;
     }
@@ -68,10 +76,19 @@ class AnimationCheck {
     }
   }
 
+  // Ends the current action; whether an empty one is a fault shows at the next header.
   void EndAction() {
     EndBoxes();
-    if (inAction_ && frames_ == 0) findings_.Add(Code::ActionWithoutFrames, actionLine_);
+    if (inAction_ && frames_ == 0) {
+      emptyAction_ = actionNumber_;
+      emptyActionLine_ = actionLine_;
+    }
     inAction_ = false;
+  }
+
+  void EndFile() {
+    EndAction();
+    if (emptyAction_) findings_.Add(Code::ActionWithoutFrames, emptyActionLine_);
   }
 
  private:
@@ -87,7 +104,10 @@ class AnimationCheck {
   FileFindings& findings_;
   std::set<long long> numbers_;
   bool inAction_ = false;
+  long long actionNumber_ = 0;
   std::size_t actionLine_ = 0;
+  std::optional<long long> emptyAction_;  // the last action ended without frames
+  std::size_t emptyActionLine_ = 0;
   std::size_t frames_ = 0;
   long long boxesDeclared_ = 0;
   long long boxesGiven_ = 0;
@@ -101,7 +121,7 @@ void CheckAnimationFile(LineSource& source, FileFindings& findings) {
   IniLine line;
   AnimationCheck check(findings);
   while (reader.Next(line)) check.Line(line);
-  check.EndAction();
+  check.EndFile();
 }
 
 }  // namespace quindral::check

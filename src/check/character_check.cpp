@@ -19,6 +19,10 @@ bool IsCharacterFile(std::string_view name) {
          EndsWithNoCase(name, ".air");
 }
 
+bool IsAscii(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Checks the files one definition file names, those not checked already for another.
 class CharacterRun {
  public:
@@ -45,7 +49,9 @@ class CharacterRun {
     if (files.constants && std::find(states.begin(), states.end(), *files.constants) == states.end()) {
       WithFile(*files.constants, [](LineSource& source, FileFindings& findings) { CheckIniFile(source, findings); });
     }
+    // The common states are the ones a character's own states replace: they are numbered apart.
     StatedefNumbers numbers;
+    StatedefNumbers commonNumbers;
     for (const std::string& name : states) {
       if (files.commands && name == *files.commands) {
         if (!checkCommands) continue;
@@ -53,8 +59,9 @@ class CharacterRun {
         commandFindings.MoveTo(out_);
         continue;
       }
+      StatedefNumbers& defined = files.stcommon && name == *files.stcommon ? commonNumbers : numbers;
       WithFile(name, [&](LineSource& source, FileFindings& findings) {
-        CheckStateFile(source, context, numbers, findings);
+        CheckStateFile(source, context, defined, findings);
       });
     }
     if (files.animations) {
@@ -87,6 +94,7 @@ std::vector<Finding> CheckCharacter(const CharacterFolderView& folder) {
   std::set<std::string> checked;
   std::set<std::string> loaded;
   bool anyCharacter = false;
+  bool namesLostToEncoding = false;
   for (const std::string& name : folder.FileNames()) {
     if (name.find('/') != std::string::npos || !EndsWithNoCase(name, ".def")) continue;
     auto source = folder.Open(name);
@@ -95,13 +103,14 @@ std::vector<Finding> CheckCharacter(const CharacterFolderView& folder) {
     const CharacterFiles files = CheckDefinitionFile(*source, names, definitionFindings);
     if (!files.isCharacter) continue;  // a storyboard or another kind of definition
     anyCharacter = true;
+    namesLostToEncoding |= files.namesLostToEncoding;
     definitionFindings.MoveTo(findings);
     loaded.insert(files.named.begin(), files.named.end());
     CharacterRun(folder, checked, findings).Check(files);
   }
   if (!anyCharacter) return findings;
   for (const std::string& name : folder.FileNames()) {
-    if (IsCharacterFile(name) && !loaded.contains(name)) {
+    if (IsCharacterFile(name) && !loaded.contains(name) && !(namesLostToEncoding && !IsAscii(name))) {
       FileFindings notLoaded(name);
       notLoaded.Add(Code::FileNotLoaded, 1);
       notLoaded.MoveTo(findings);

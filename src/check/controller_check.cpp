@@ -122,9 +122,7 @@ void CheckParameters(const Controller& controller, const StateBlock& block, cons
 void CheckControllerBlock(const StateBlock& block, const StateContext& context, FileFindings& findings) {
   const BlockLine* type = nullptr;
   for (const BlockLine& line : block.lines) {
-    if (line.kind == IniLine::Kind::Word) {
-      findings.Add(Code::DroppedLine, line.number, line.value);
-    } else if (line.key == "type" && line.kind == IniLine::Kind::Key) {
+    if (line.key == "type" && line.kind == IniLine::Kind::Key) {
       if (type != nullptr) {
         ReportRepeat(line, LowerAscii(type->value) == LowerAscii(line.value) ? line.value : type->value, findings);
       } else {
@@ -137,6 +135,15 @@ void CheckControllerBlock(const StateBlock& block, const StateContext& context, 
     findings.Add(Code::ControllerWithoutType, block.headerLine);
   } else if (controller = FindController(type->value); controller == nullptr) {
     findings.Add(Code::UnknownController, type->number, type->value, {LowerAscii(type->value)});
+  }
+  // A word alone is dropped: worth telling where it is a key the controller reads.
+  for (const BlockLine& line : block.lines) {
+    if (line.kind != IniLine::Kind::Word) continue;
+    const std::string word = LowerAscii(line.value);
+    if (word == "type" || word == "triggerall" || TriggerNumber(word) ||
+        (controller != nullptr && controller->Reading(word))) {
+      findings.Add(Code::DroppedLine, line.number, line.value);
+    }
   }
   CheckTriggers(block, context, findings);
   if (controller != nullptr && controller->parametersKnown) CheckParameters(*controller, block, context, findings);

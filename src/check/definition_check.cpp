@@ -110,6 +110,13 @@ class DefinitionReader {
 
   void Missing(const IniLine& line, Role role, const std::string& path) {
     const std::string detail = line.key + " = " + std::string(line.value);
+    if (std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+      files_.namesLostToEncoding = true;
+      if (role != Role::StCommon && role != Role::Other) {
+        findings_.Add(Code::NonAsciiFileNameNotFound, line.number, detail);
+      }
+      return;
+    }
     switch (role) {
       case Role::State:
         // The engine tries the name with ".zss" before it gives up.

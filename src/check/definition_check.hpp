@@ -21,6 +21,7 @@ struct CharacterFiles {
   std::optional<std::string> animations;  // anim, found
   std::set<std::string> named;            // every file of the folder that [Files] names
   bool emptyAttributeItemsAccepted = false;  // mugenversion 1.x or ikemenversion
+  bool namesLostToEncoding = false;  // a name with bytes beyond ASCII was not found: which file it meant is not known
 };
 
 // Whether a mugenversion value is read as a release 1.x or later: integers

@@ -51,6 +51,10 @@ constexpr std::array kCodeTexts{
     CodeText{Code::DuplicateAction, W, "acao-repetida", "ação com um número já definido: vale a primeira", ""},
     CodeText{Code::FileNameOnlyOnWindows, W, "nome-de-arquivo-so-no-windows",
              "arquivo achado só ignorando maiúsculas ou com \"\\\": outros sistemas e ferramentas não o acham", ""},
+    CodeText{Code::NonAsciiFileNameNotFound, W, "nome-de-arquivo-nao-ascii",
+             "arquivo com letras fora do ASCII não achado: o .def pode tê-lo escrito em outra codificação que a do "
+             "disco, e só um Windows com essa codificação o acha",
+             ""},
     CodeText{Code::AnimationFileNotFound, W, "animacao-inexistente",
              "arquivo de animações nomeado no .def não existe: o personagem carrega sem as suas animações", ""},
     CodeText{Code::SoundFileNotFound, W, "som-inexistente",

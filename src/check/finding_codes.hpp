@@ -38,6 +38,7 @@ enum class Code {
   ActionWithoutFrames,
   DuplicateAction,
   FileNameOnlyOnWindows,
+  NonAsciiFileNameNotFound,
   AnimationFileNotFound,
   SoundFileNotFound,
   FileNotLoaded,

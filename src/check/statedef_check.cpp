@@ -33,13 +33,14 @@ bool HasAnimationPrefix(const BlockLine& line) {
 void CheckStatedefBlock(const StateBlock& block, const StateContext& context, FileFindings& findings) {
   std::map<std::string_view, std::string_view> seen;  // key -> its first value
   for (const BlockLine& line : block.lines) {
+    const std::string name = line.kind == IniLine::Kind::Word ? LowerAscii(line.value) : line.key;
+    const auto* key = std::find_if(kStatedefKeys.begin(), kStatedefKeys.end(),
+                                   [&](const StatedefKey& k) { return k.name == name; });
+    if (key == kStatedefKeys.end()) continue;
     if (line.kind == IniLine::Kind::Word) {
       findings.Add(Code::DroppedLine, line.number, line.value);
       continue;
     }
-    const auto* key = std::find_if(kStatedefKeys.begin(), kStatedefKeys.end(),
-                                   [&](const StatedefKey& k) { return k.name == line.key; });
-    if (key == kStatedefKeys.end()) continue;
     if (const auto [first, isNew] = seen.emplace(key->name, line.value); !isNew) {
       ReportRepeat(line, first->second, findings);
       continue;
