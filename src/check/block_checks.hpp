@@ -2,6 +2,10 @@
 // [State] controller's type, triggers and parameters.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <string_view>
+
 #include "check/expression_check.hpp"
 #include "check/finding_codes.hpp"
 #include "check/state_blocks.hpp"
@@ -13,6 +17,13 @@ struct StateContext {
   const CommandNames* commands = nullptr;
   bool emptyAttributeItemsAccepted = false;  // declared for a 1.x release: a trailing "," in attr is tolerated
 };
+
+// A key of [Statedef] blocks and how it is read.
+struct StatedefKey {
+  std::string_view name;
+  std::size_t values;  // comma-separated expressions; 0 for a letter read by the value rules
+};
+std::span<const StatedefKey> StatedefKeys();
 
 void CheckStatedefBlock(const StateBlock& block, const StateContext& context, FileFindings& findings);
 void CheckControllerBlock(const StateBlock& block, const StateContext& context, FileFindings& findings);

@@ -59,9 +59,7 @@ class DefinitionReader {
       return;
     }
     if (line.kind != IniLine::Kind::Key || section_ == Section::Other) return;
-    const bool known = section_ == Section::Info
-                           ? std::find(kInfoKeys.begin(), kInfoKeys.end(), line.key) != kInfoKeys.end()
-                           : IsFilesKey(line.key);
+    const bool known = IsDefinitionKey(section_ == Section::Info ? "info" : "files", line.key);
     if (const auto [first, isNew] = keys_.emplace(line.key, line.value); !isNew) {
       if (known && first->second != line.value) {
         findings_.Add(Code::DuplicateKey, line.number, line.key + " = " + std::string(line.value));
@@ -145,6 +143,11 @@ class DefinitionReader {
 };
 
 }  // namespace
+
+bool IsDefinitionKey(std::string_view sectionWord, std::string_view key) {
+  if (sectionWord == "info") return std::find(kInfoKeys.begin(), kInfoKeys.end(), key) != kInfoKeys.end();
+  return sectionWord == "files" && IsFilesKey(key);
+}
 
 bool DeclaresRelease1(std::string_view mugenversion) {
   long major = -1;

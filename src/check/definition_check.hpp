@@ -28,6 +28,9 @@ struct CharacterFiles {
 // separated by dots. Anything else (a date, "1.1b1") means the older mode.
 bool DeclaresRelease1(std::string_view mugenversion);
 
+// Whether the engine reads `key` (lower case) in the definition file's section `sectionWord` ("info", "files").
+bool IsDefinitionKey(std::string_view sectionWord, std::string_view key);
+
 // Reads the definition file; reports a named file that does not exist or is
 // found only as Windows finds it, a duplicate key and a ";" inside quotes.
 CharacterFiles CheckDefinitionFile(LineSource& source, const FolderNames& folder, FileFindings& findings);

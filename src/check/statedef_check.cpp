@@ -9,11 +9,6 @@
 namespace quindral::check {
 namespace {
 
-struct StatedefKey {
-  std::string_view name;
-  std::size_t values;  // comma-separated expressions; 0 for a letter read by the value rules
-};
-
 constexpr std::array kStatedefKeys{
     StatedefKey{"type", 0},     StatedefKey{"movetype", 0},        StatedefKey{"physics", 0},
     StatedefKey{"anim", 1},     StatedefKey{"velset", 3},          StatedefKey{"ctrl", 1},
@@ -29,6 +24,8 @@ bool HasAnimationPrefix(const BlockLine& line) {
 }
 
 }  // namespace
+
+std::span<const StatedefKey> StatedefKeys() { return kStatedefKeys; }
 
 void CheckStatedefBlock(const StateBlock& block, const StateContext& context, FileFindings& findings) {
   std::map<std::string_view, std::string_view> seen;  // key -> its first value
