@@ -84,9 +84,16 @@ const CodeText& TextOf(Code code) {
   return *std::find_if(kCodeTexts.begin(), kCodeTexts.end(), [code](const CodeText& t) { return t.code == code; });
 }
 
+bool FileFindings::Keeps(std::string_view code) {
+  auto counted = counts_.find(code);
+  if (counted == counts_.end()) counted = counts_.emplace(std::string(code), 0).first;
+  return ++counted->second <= kKeptPerCode;
+}
+
 void FileFindings::Add(Code code, std::size_t line, std::string_view detail,
                        std::initializer_list<std::string_view> engineArguments) {
   const CodeText& text = TextOf(code);
+  if (!Keeps(text.name)) return;
   Finding finding{file_, line, text.severity, std::string(text.name), std::string(text.message), {}};
   if (!detail.empty()) finding.message.append(": ").append(detail);
   if (!text.engine.empty()) finding.engine = FillIn(text.engine, engineArguments);
@@ -94,12 +101,19 @@ void FileFindings::Add(Code code, std::size_t line, std::string_view detail,
 }
 
 void FileFindings::Add(const ExpressionFault& fault, std::size_t line) {
+  if (!Keeps(fault.code)) return;
   findings_.push_back({file_, line, fault.severity, fault.code, fault.message, fault.engine});
 }
 
 void FileFindings::MoveTo(std::vector<Finding>& out) {
   std::stable_sort(findings_.begin(), findings_.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  for (const auto& [code, count] : counts_) {
+    if (count <= kKeptPerCode) continue;
+    const auto last = std::find_if(findings_.rbegin(), findings_.rend(), [&](const Finding& f) { return f.code == code; });
+    last->message += " (e mais " + std::to_string(count - kKeptPerCode) + " como este neste arquivo)";
+  }
+  counts_.clear();
   std::move(findings_.begin(), findings_.end(), std::back_inserter(out));
   findings_.clear();
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,8 +58,12 @@ std::span<const CodeText> CodeTexts();
 const CodeText& TextOf(Code code);
 
 // The findings of one file, kept in the order they are found and handed out by line.
+// A huge file with very many of one kind costs no more memory: the first
+// kKeptPerCode of each code are kept, the last of them saying how many more there were.
 class FileFindings {
  public:
+  static constexpr std::size_t kKeptPerCode = 1000;
+
   explicit FileFindings(std::string file) : file_(std::move(file)) {}
   void Add(Code code, std::size_t line, std::string_view detail = {},
            std::initializer_list<std::string_view> engineArguments = {});
@@ -67,8 +73,11 @@ class FileFindings {
   void MoveTo(std::vector<Finding>& out);
 
  private:
+  bool Keeps(std::string_view code);
+
   std::string file_;
   std::vector<Finding> findings_;
+  std::map<std::string, std::size_t, std::less<>> counts_;  // code -> findings of it, kept or not
 };
 
 }  // namespace quindral::check

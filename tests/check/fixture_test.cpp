@@ -43,5 +43,17 @@ TEST(FindingCodesTest, EachIsPortugueseWordsJoinedByDashesAndHasAMessage) {
   }
 }
 
+TEST(FindingCodesTest, AFileKeepsAThousandFindingsOfACodeAndCountsTheRest) {
+  FileFindings file("s.cns");
+  for (std::size_t line = 1; line <= FileFindings::kKeptPerCode + 2; ++line) file.Add(Code::DuplicateStatedef, line);
+  file.Add(Code::UnknownController, 5, "x");
+  std::vector<Finding> findings;
+  file.MoveTo(findings);
+  ASSERT_EQ(findings.size(), FileFindings::kKeptPerCode + 1);
+  EXPECT_EQ(findings[5].code, "controlador-desconhecido");
+  EXPECT_EQ(findings.back().line, FileFindings::kKeptPerCode);
+  EXPECT_TRUE(findings.back().message.ends_with(" (e mais 2 como este neste arquivo)")) << findings.back().message;
+}
+
 }  // namespace
 }  // namespace quindral::check
