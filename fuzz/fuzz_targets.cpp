@@ -418,6 +418,7 @@ std::span<const FuzzTarget> FuzzTargets() {
       FuzzTarget{"state_pass", CheckStatePass},
       FuzzTarget{"command_pass", CheckCommandPass},
       FuzzTarget{"unified_diff", CheckUnifiedDiff},
+      FuzzTarget{"check_file", CheckCharacterFile},
   };
   return kTargets;
 }
@@ -427,6 +428,7 @@ std::vector<std::string> MakeSeeds(std::string_view target, const std::vector<fs
     const std::set<std::string> texts = DistinctLineTexts(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
     return {texts.begin(), texts.end()};
   }
+  if (target == "check_file") return Pieces(FilesOfKinds(folders, {".def", ".cns", ".cmd", ".air"}), 4096);
   if (target == "numbers") return NumberSeeds(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
   if (target == "unified_diff") {
     // Each piece of a file with its conversion, as a dry run shows them.

@@ -108,10 +108,11 @@ void FileFindings::Add(const ExpressionFault& fault, std::size_t line) {
 void FileFindings::MoveTo(std::vector<Finding>& out) {
   std::stable_sort(findings_.begin(), findings_.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
-  for (const auto& [code, count] : counts_) {
-    if (count <= kKeptPerCode) continue;
-    const auto last = std::find_if(findings_.rbegin(), findings_.rend(), [&](const Finding& f) { return f.code == code; });
-    last->message += " (e mais " + std::to_string(count - kKeptPerCode) + " como este neste arquivo)";
+  for (const auto& counted : counts_) {
+    if (counted.second <= kKeptPerCode) continue;
+    const auto last = std::find_if(findings_.rbegin(), findings_.rend(),
+                                   [&](const Finding& f) { return f.code == counted.first; });
+    last->message += " (e mais " + std::to_string(counted.second - kKeptPerCode) + " como este neste arquivo)";
   }
   counts_.clear();
   std::move(findings_.begin(), findings_.end(), std::back_inserter(out));
