@@ -40,7 +40,8 @@ void CheckCommandSections(LineSource& source, CommandNames& names, FileFindings&
     }
     // The author meant the text as written to name the command.
     names.emplace(value.front() == '"' ? value.substr(1) : value);
-    if (!line.semicolonInQuotes) findings.Add(Code::CommandNameNotQuoted, line.number, value);
+    // A ";" inside the quotes cuts the name before its closing quote: the engine stops there too.
+    findings.Add(Code::CommandNameNotQuoted, line.number, value);
   }
 }
 

@@ -68,7 +68,8 @@ void CheckParameter(const Controller& controller, const BlockLine& line, const P
     case Kind::KeyForm: CheckExpressionValue(line, {reading.count, context.commands}, findings); return;
     case Kind::ExpressionsThenWord: return;
     case Kind::Text:
-      if (line.kind == IniLine::Kind::Key && !line.value.empty() && !line.semicolonInQuotes &&
+      // A ";" inside the quotes cuts the text before its closing quote, which the engine stops at.
+      if (line.kind == IniLine::Kind::Key && !line.value.empty() &&
           (line.value.front() != '"' || line.value.find('"', 1) == std::string::npos)) {
         findings.Add(Code::TextNotQuoted, line.number, line.key + " = " + line.value, {line.key});
       }

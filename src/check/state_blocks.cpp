@@ -54,11 +54,19 @@ bool StateBlockReader::OpenBlock(const IniLine& line, StateBlock& block) {
 bool StateBlockReader::Next(StateBlock& block) {
   IniLine line;
   while (lines_.Next(line)) {
-    if (line.semicolonInQuotes) findings_.Add(Code::SemicolonInQuotes, line.number);
+    // In a state block the checks of its keys judge what the cut leaves, and in a
+    // [Command] section the command check; in other sections (the constants of a
+    // file that is both) the cut text is read as it is.
+    if (line.semicolonInQuotes && inOtherSection_ && line.kind != IniLine::Kind::Section) {
+      findings_.Add(Code::SemicolonInQuotes, line.number);
+    }
     switch (line.kind) {
       case IniLine::Kind::Empty: continue;
       case IniLine::Kind::Section:
       case IniLine::Kind::BrokenSection: {
+        const std::string word = line.kind == IniLine::Kind::Section ? SectionWord(line.section) : "";
+        inOtherSection_ = !word.empty() && !word.starts_with("statedef") && word != "state" &&
+                          !word.starts_with("command");
         StateBlock opened;
         const bool opens = line.kind == IniLine::Kind::Section && OpenBlock(line, opened);
         const bool handOut = collecting_;

@@ -19,7 +19,7 @@ struct BlockLine {
   IniLine::Kind kind = IniLine::Kind::Key;  // Key, KeyWithoutEquals or Word
   std::string key;                          // lower case
   std::string value;
-  bool semicolonInQuotes = false;
+  bool semicolonInQuotes = false;  // the line was cut inside a quoted text
 };
 
 struct StateBlock {
@@ -52,6 +52,7 @@ class StateBlockReader {
   StatedefNumbers& numbers_;
   Place place_ = Place::BeforeFirstStatedef;
   bool collecting_ = false;  // the lines read belong to `pending_`
+  bool inOtherSection_ = false;  // the lines read belong to a section neither of states nor of commands
   StateBlock pending_;
 };
 

@@ -21,6 +21,8 @@ constexpr Case kCases[] = {
      "c.cmd:2: erro nome-de-comando-sem-aspas\n"},
     {"a name with its closing quote missing", "[Command]\nname = \"QCF_x\ncommand = x\n",
      "c.cmd:2: erro nome-de-comando-sem-aspas\n"},
+    {"a ; inside the quotes cuts the name before its closing quote", "[Command]\nname = \"a;b\"\n",
+     "c.cmd:2: erro nome-de-comando-sem-aspas\n"},
     {"only the first name of a section is read", "[Command]\nname = \"a\"\nname = b\n", ""},
     {"a name outside a [Command] section", "[Remap]\nname = b\n", ""},
     {"the states of a command file are checked as a state file",
