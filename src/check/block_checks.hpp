@@ -29,7 +29,9 @@ void CheckStatedefBlock(const StateBlock& block, const StateContext& context, Fi
 void CheckControllerBlock(const StateBlock& block, const StateContext& context, FileFindings& findings);
 
 // The value of an expression key: nothing after "=" and a key with no "=" are
-// errors of their own; anything else goes to the expression check.
+// errors of their own; anything else goes to the expression check, without the
+// letter F or S before a number that some keys take (the engine's common
+// animations and sounds, or the character's own).
 void CheckExpressionValue(const BlockLine& line, const ExpressionUse& use, FileFindings& findings);
 
 // A key given again: the engine keeps the first value, so a different one is lost.

@@ -17,12 +17,6 @@ constexpr std::array kStatedefKeys{
     StatedefKey{"sprpriority", 1},
 };
 
-// "anim = F100": the letter names the common animations, which the expression grammar does not know.
-bool HasAnimationPrefix(const BlockLine& line) {
-  return line.key == "anim" && !line.value.empty() && (line.value[0] == 'f' || line.value[0] == 'F' ||
-                                                        line.value[0] == 's' || line.value[0] == 'S');
-}
-
 }  // namespace
 
 std::span<const StatedefKey> StatedefKeys() { return kStatedefKeys; }
@@ -43,7 +37,7 @@ void CheckStatedefBlock(const StateBlock& block, const StateContext& context, Fi
       continue;
     }
     if (key->values > 0) {
-      if (!HasAnimationPrefix(line)) CheckExpressionValue(line, {key->values, context.commands}, findings);
+      CheckExpressionValue(line, {key->values, context.commands}, findings);
       continue;
     }
     const std::string_view value = line.kind == IniLine::Kind::Key ? std::string_view(line.value) : "";
@@ -66,7 +60,13 @@ void CheckExpressionValue(const BlockLine& line, const ExpressionUse& use, FileF
   } else if (line.value.empty()) {
     findings.Add(Code::EmptyValue, line.number, line.key, {line.key});
   } else {
-    for (const ExpressionFault& fault : CheckExpression(line.value, use)) findings.Add(fault, line.number);
+    // "F100", "S5, 0": a letter naming the engine's common animations or sounds, or the character's own.
+    std::string_view value = line.value;
+    if (value.size() > 1 && (value[0] == 'f' || value[0] == 'F' || value[0] == 's' || value[0] == 'S') &&
+        value[1] >= '0' && value[1] <= '9') {
+      value.remove_prefix(1);
+    }
+    for (const ExpressionFault& fault : CheckExpression(value, use)) findings.Add(fault, line.number);
   }
 }
 
