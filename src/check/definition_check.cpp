@@ -59,7 +59,9 @@ class DefinitionReader {
       return;
     }
     if (line.kind != IniLine::Kind::Key || section_ == Section::Other) return;
-    const bool known = IsDefinitionKey(section_ == Section::Info ? "info" : "files", line.key);
+    // A file named again is lost; a second [Info] value is not worth telling, as
+    // a conversion writes its mugenversion ahead of the old one on purpose.
+    const bool known = section_ == Section::Files && IsDefinitionKey("files", line.key);
     if (const auto [first, isNew] = keys_.emplace(line.key, line.value); !isNew) {
       if (known && first->second != line.value) {
         findings_.Add(Code::DuplicateKey, line.number, line.key + " = " + std::string(line.value));

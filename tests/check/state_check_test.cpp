@@ -124,7 +124,8 @@ TEST(StateCheckTest, ATrailingCommaInAttrIsToleratedForTheReleasesFrom1) {
       {"mugenversion = 04,14,2001\n", "s.cns:6: erro valor-invalido\n"},
       {"mugenversion = 1.1b1\n", "s.cns:6: erro valor-invalido\n"},
       {"mugenversion = 1.0\n", ""},
-      {"mugenversion = 1.1\nmugenversion = 04,14,2001\n", "c.def:4: aviso chave-repetida\n"},
+      {"mugenversion = 1.1\nmugenversion = 04,14,2001\n", ""},
+      {"mugenversion = 04,14,2001\nmugenversion = 1.1\n", "s.cns:6: erro valor-invalido\n"},
       {"ikemenversion = 0.99\n", ""},
   };
   for (const ReleaseCase& c : cases) {
