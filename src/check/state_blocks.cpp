@@ -7,11 +7,11 @@
 namespace quindral::check {
 namespace {
 
-// The number of "[Statedef N]" or "[Statedef N, label]"; none for a constant's name or "+1".
+// The number of "[Statedef N]" or "[Statedef N, label]"; none for a constant's
+// name or "+1", which counts on from the Statedef before.
 std::optional<long long> StatedefNumber(std::string_view afterWord) {
   std::string_view number = afterWord.substr(0, afterWord.find(','));
   while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) number.remove_suffix(1);
-  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   long long value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;

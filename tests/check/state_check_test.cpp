@@ -77,6 +77,7 @@ constexpr Case kCases[] = {
     {"a Statedef with a label", "[Statedef 200, Punch]\n[State 200, 1]\ntype = Null\ntrigger1 = 1\n", ""},
     {"a repeated Statedef and its controllers", "[Statedef 200]\n[Statedef 200]\n[State 200, 1]\ntype = ChangeStat\n",
      "s.cns:2: aviso statedef-repetido\n"},
+    {"a Statedef counted on from the one before", "[Statedef 1]\n[Statedef +1]\n[Statedef +1]\n", ""},
     {"a [State] before any Statedef", "[State 200, 1]\ntype = Null\ntrigger1 = 1\n[Statedef 200]\n",
      "s.cns:1: aviso state-antes-de-statedef\n"},
     {"another section ends the Statedef", "[Statedef 200]\n[Data]\n[State 200, 1]\ntype = ChangeStat\n", ""},
