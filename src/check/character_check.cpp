@@ -43,9 +43,11 @@ class CharacterRun {
       }
     }
 
+    // The engine's order; a file named twice is compiled once here, as its second time changes nothing.
     std::vector<std::string> states = files.stateFiles;
-    if (files.commands) states.push_back(*files.commands);
-    if (files.stcommon) states.push_back(*files.stcommon);
+    for (const auto& more : {files.commands, files.stcommon}) {
+      if (more && std::find(states.begin(), states.end(), *more) == states.end()) states.push_back(*more);
+    }
     if (files.constants && std::find(states.begin(), states.end(), *files.constants) == states.end()) {
       WithFile(*files.constants, [](LineSource& source, FileFindings& findings) { CheckIniFile(source, findings); });
     }
