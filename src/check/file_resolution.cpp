@@ -5,7 +5,13 @@
 namespace quindral::check {
 
 FolderNames::FolderNames(const std::vector<std::string>& names) : exact_(names.begin(), names.end()) {
-  for (const std::string& name : exact_) folded_.emplace(LowerAscii(name), name);
+  for (const std::string& name : exact_) {
+    const std::string folded = LowerAscii(name);
+    folded_.emplace(folded, name);
+    for (std::size_t slash = folded.find('/'); slash != std::string::npos; slash = folded.find('/', slash + 1)) {
+      foldedFolders_.insert(folded.substr(0, slash));
+    }
+  }
 }
 
 ResolvedName FolderNames::Resolve(std::string_view named, std::string_view base) const {
@@ -25,6 +31,10 @@ ResolvedName FolderNames::Resolve(std::string_view named, std::string_view base)
   }
   if (const auto found = folded_.find(LowerAscii(path)); found != folded_.end()) {
     return {ResolvedName::Outcome::OnlyOnWindows, found->second};
+  }
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash >= base.size() && !foldedFolders_.contains(LowerAscii(path.substr(0, slash)))) {
+    return {};
   }
   return {ResolvedName::Outcome::NotFound, path};
 }

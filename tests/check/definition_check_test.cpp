@@ -31,6 +31,8 @@ const Case kCases[] = {
     {"the animation file missing", "anim = c.air\n", {}, "c.def:4: aviso animacao-inexistente\n"},
     {"the common states are the engine's when the folder has none", "stcommon = common1.cns\n", {}, ""},
     {"a name leading out of the folder", "st = ../data/x.cns\nsprite = C:\\x.sff\n", {}, ""},
+    {"a name in a folder the character has not may be the engine's", "st = data/x.cns\nst1 = sub/y.cns\n",
+     {{"sub/z.cns", ""}}, "c.def:5: erro arquivo-inexistente\nsub/z.cns:1: aviso arquivo-nao-carregado\n"},
     {"a name found only by ignoring letter case", "st = S.CNS\n", {{"s.cns", ""}},
      "c.def:4: aviso nome-de-arquivo-so-no-windows\n"},
     {"a name found only by reading \\ as /", "st = sub\\s.cns\n", {{"sub/s.cns", ""}},
