@@ -120,9 +120,12 @@ class DefinitionReader {
     switch (role) {
       case Role::State:
         // The engine tries the name with ".zss" before it gives up.
-        if (const ResolvedName zss = folder_.Resolve(path + ".zss"); zss.outcome != ResolvedName::Outcome::NotFound) {
-          files_.named.insert(zss.name);
-          return;
+        for (const std::string& zssName : {path + ".zss", path.substr(0, path.rfind('.')) + ".zss"}) {
+          if (const ResolvedName zss = folder_.Resolve(zssName); zss.outcome == ResolvedName::Outcome::Found ||
+                                                                 zss.outcome == ResolvedName::Outcome::OnlyOnWindows) {
+            files_.named.insert(zss.name);
+            return;
+          }
         }
         [[fallthrough]];
       case Role::Commands:

@@ -23,7 +23,7 @@ const Case kCases[] = {
     {"a command file named as a state file too is checked once", "st = c.cmd\ncmd = c.cmd\n",
      {{"c.cmd", "[Command]\nname = x\n[Statedef 1]\n[State 1, 1]\ntype = Null\n"}},
      "c.cmd:2: erro nome-de-comando-sem-aspas\nc.cmd:4: erro trigger1-ausente\n"},
-    {"a state file found with .zss", "st = s\n", {{"s.zss", ""}}, ""},
+    {"a state file found with .zss", "st = s\nst1 = t.cns\n", {{"s.zss", ""}, {"t.zss", ""}}, ""},
     {"the command and constants files missing", "cmd = c.cmd\ncns = c.cns\n", {},
      "c.def:4: erro arquivo-inexistente\nc.def:5: erro arquivo-inexistente\n"},
     {"the sprite file missing", "sprite = c.sff\n", {}, "c.def:4: erro arquivo-inexistente\n"},
