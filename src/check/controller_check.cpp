@@ -60,12 +60,40 @@ void CheckTriggers(const StateBlock& block, const StateContext& context, FileFin
   }
 }
 
+// The comma-separated values of an expression list, the commas inside brackets and quotes left out.
+std::size_t ValueCount(std::string_view value) {
+  std::size_t count = 1;
+  int depth = 0;
+  bool quoted = false;
+  for (const char c : value) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if ((c == ')' || c == ']') && depth > 0) --depth;
+    if (c == ',' && depth == 0) ++count;
+  }
+  return count;
+}
+
+// The palette effects read their colour keys as three values at least.
+bool NeedsThreeValues(std::string_view controller, std::string_view key) {
+  return (controller == "palfx" || controller == "allpalfx" || controller == "bgpalfx") &&
+         (key == "add" || key == "mul" || key == "sinadd" || key == "sinmul");
+}
+
 void CheckParameter(const Controller& controller, const BlockLine& line, const ParameterReading& reading,
                     const StateContext& context, FileFindings& findings) {
   using Kind = ParameterReading::Kind;
   switch (reading.kind) {
     case Kind::Expressions:
-    case Kind::KeyForm: CheckExpressionValue(line, {reading.count, context.commands}, findings); return;
+    case Kind::KeyForm:
+      if (line.kind == IniLine::Kind::Key && !line.value.empty() && NeedsThreeValues(controller.name, line.key) &&
+          ValueCount(line.value) < 3) {
+        findings.Add(Code::TooFewValues, line.number, line.key + " = " + line.value, {line.key});
+        return;
+      }
+      CheckExpressionValue(line, {reading.count, context.commands}, findings);
+      return;
     case Kind::ExpressionsThenWord: return;
     case Kind::Text:
       // A ";" inside the quotes cuts the text before its closing quote, which the engine stops at.

@@ -23,6 +23,8 @@ constexpr std::array kCodeTexts{
              "{}: Value not specified"},
     CodeText{Code::RequiredParameterMissing, E, "parametro-obrigatorio-ausente",
              "falta um parâmetro obrigatório do controlador", "{} not specified"},
+    CodeText{Code::TooFewValues, E, "valores-insuficientes", "a chave pede ao menos três valores separados por \",\"",
+             "{} - not enough arguments"},
     CodeText{Code::InvalidValue, E, "valor-invalido", "valor fora dos aceitos pelo motor",
              "{}: Invalid value: {}"},
     CodeText{Code::TextNotQuoted, E, "texto-sem-aspas", "texto fora de aspas", "{}: Not enclosed in \""},

@@ -24,6 +24,7 @@ enum class Code {
   EmptyValue,
   EmptyEnumeratedValue,
   RequiredParameterMissing,
+  TooFewValues,
   InvalidValue,
   TextNotQuoted,
   CommandNameNotQuoted,
