@@ -1,6 +1,7 @@
 #include "check/value_rules.hpp"
 
 #include <array>
+#include <unordered_map>
 
 #include "check/ini_line.hpp"
 
@@ -97,10 +98,26 @@ ValueVerdict JudgeAttributeList(std::string_view value, bool emptyItemsAccepted)
 std::span<const ValueRule> ValueRules() { return kValueRules; }
 
 const ValueRule* FindValueRule(std::string_view controller, std::string_view key) {
-  for (const ValueRule& rule : kValueRules) {
-    if (InList(rule.controllers, controller) && InList(rule.keys, key)) return &rule;
-  }
-  return nullptr;
+  // "controller key" -> its rule, the first row naming the pair.
+  static const std::unordered_map<std::string, const ValueRule*> index = [] {
+    std::unordered_map<std::string, const ValueRule*> rules;
+    const auto each = [](std::string_view list, const auto& take) {
+      for (std::size_t start = 0;;) {
+        const std::size_t end = list.find(',', start);
+        take(list.substr(start, end - start));
+        if (end == std::string_view::npos) return;
+        start = end + 1;
+      }
+    };
+    for (const ValueRule& rule : kValueRules) {
+      each(rule.controllers, [&](std::string_view name) {
+        each(rule.keys, [&](std::string_view k) { rules.emplace(std::string(name) + " " + std::string(k), &rule); });
+      });
+    }
+    return rules;
+  }();
+  const auto found = index.find(std::string(controller) + " " + std::string(key));
+  return found == index.end() ? nullptr : found->second;
 }
 
 ValueVerdict JudgeValue(const ValueRule& rule, std::string_view value, bool emptyAttributeItemsAccepted) {
