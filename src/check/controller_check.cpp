@@ -27,7 +27,7 @@ bool IsOddTriggerKey(std::string_view key) {
 
 // The triggers: trigger1 is needed (a "triggerall = 0" spares it beside another
 // numbered trigger); the groups after a gap in the numbers are dropped, unchecked.
-void CheckTriggers(const StateBlock& block, const StateContext& context, FileFindings& findings) {
+void CheckTriggers(const StateBlock& block, const StateContext& context, bool typed, FileFindings& findings) {
   std::map<unsigned long, std::size_t> firstLines;  // trigger number -> its first line
   bool triggerAllZero = false;
   bool oddTriggerKeys = false;
@@ -43,7 +43,8 @@ void CheckTriggers(const StateBlock& block, const StateContext& context, FileFin
     contiguous = number;
   }
   if (contiguous == 0) {
-    if (!(triggerAllZero && !firstLines.empty()) && !oddTriggerKeys) {
+    // A block without its type is reported once, for the type.
+    if (typed && !(triggerAllZero && !firstLines.empty()) && !oddTriggerKeys) {
       findings.Add(Code::MissingTrigger1, block.headerLine);
     }
   } else if (const auto gap = firstLines.upper_bound(contiguous); gap != firstLines.end()) {
@@ -174,7 +175,7 @@ void CheckControllerBlock(const StateBlock& block, const StateContext& context, 
       findings.Add(Code::DroppedLine, line.number, line.value);
     }
   }
-  CheckTriggers(block, context, findings);
+  CheckTriggers(block, context, type != nullptr && !type->value.empty(), findings);
   if (controller != nullptr && controller->parametersKnown) CheckParameters(*controller, block, context, findings);
 }
 

@@ -20,6 +20,8 @@ constexpr Case kCases[] = {
     {"the parameters of an unknown controller are not checked", STATE "type = ChangeStat\ntrigger1 = 1\nvalue 5\n",
      "s.cns:4: erro controlador-desconhecido\n"},
     {"no type", STATE "trigger1 = 1\n", "s.cns:3: erro controlador-sem-tipo\n"},
+    {"an empty block is reported once", STATE "[State 200, 2]\ntype = Null\ntrigger1 = 1\n",
+     "s.cns:3: erro controlador-sem-tipo\n"},
     {"no trigger1", STATE "type = Null\n", "s.cns:3: erro trigger1-ausente\n"},
     {"triggerall = 0 alone does not spare trigger1", STATE "type = Null\ntriggerall = 0\n",
      "s.cns:3: erro trigger1-ausente\n"},
