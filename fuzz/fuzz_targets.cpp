@@ -422,6 +422,7 @@ std::span<const FuzzTarget> FuzzTargets() {
       FuzzTarget{"command_pass", CheckCommandPass},
       FuzzTarget{"unified_diff", CheckUnifiedDiff},
       FuzzTarget{"expression_check", CheckExpressionParse},
+      FuzzTarget{"check_file", CheckCharacterFile},
   };
   return kTargets;
 }
@@ -431,6 +432,7 @@ std::vector<std::string> MakeSeeds(std::string_view target, const std::vector<fs
     const std::set<std::string> texts = DistinctLineTexts(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
     return {texts.begin(), texts.end()};
   }
+  if (target == "check_file") return Pieces(FilesOfKinds(folders, {".def", ".cns", ".cmd", ".air"}), 4096);
   if (target == "numbers") return NumberSeeds(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
   if (target == "expression_check") {
     // The values of the key lines of state and command files.

@@ -85,7 +85,7 @@ constexpr ExpectedShape kShapes[] = {
     {"?", TriggerShape::Unknown, -1},
 };
 
-TEST(EngineTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
+TEST(ExpressionTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
   if (!fs::is_directory(kEngineData)) GTEST_SKIP() << "no engine data beside the project";
   const auto rows = DataRows(kEngineData / "triggers.tsv", true);
   ASSERT_FALSE(rows.empty());
@@ -126,7 +126,7 @@ TEST(EngineTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
   EXPECT_EQ(RedirectionRows().size(), redirections);
 }
 
-TEST(EngineTablesTest, EveryNameArgumentOfTheDataHasItsRow) {
+TEST(ExpressionTablesTest, EveryNameArgumentOfTheDataHasItsRow) {
   if (!fs::is_directory(kEngineData)) GTEST_SKIP() << "no engine data beside the project";
   std::set<std::pair<std::string, std::string>> data;
   for (const auto& row : DataRows(kEngineData / "const_names.txt", false)) {
@@ -139,7 +139,7 @@ TEST(EngineTablesTest, EveryNameArgumentOfTheDataHasItsRow) {
 }
 
 // The searches are binary: every table is sorted, without a name twice.
-TEST(EngineTablesTest, TablesAreSortedWithoutRepeats) {
+TEST(ExpressionTablesTest, TablesAreSortedWithoutRepeats) {
   const auto triggers = TriggerRows();
   EXPECT_TRUE(std::adjacent_find(triggers.begin(), triggers.end(), [](const TriggerRow& a, const TriggerRow& b) {
                 return a.name >= b.name;
@@ -160,7 +160,7 @@ TEST(EngineTablesTest, TablesAreSortedWithoutRepeats) {
 }
 
 // The fault table is indexed by kind, and its codes are stable words joined by "-".
-TEST(EngineTablesTest, FaultRowsAreInKindOrderWithDistinctCodes) {
+TEST(ExpressionTablesTest, FaultRowsAreInKindOrderWithDistinctCodes) {
   std::set<std::string_view> codes;
   std::size_t index = 0;
   for (const ExpressionFaultRow& row : ExpressionFaultRows()) {
