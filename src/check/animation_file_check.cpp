@@ -6,6 +6,7 @@
 
 #include "check/file_checks.hpp"
 #include "check/ini_line.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
@@ -22,7 +23,7 @@ std::optional<long long> WholeNumber(std::string_view text) {
 
 // The number of "[Begin Action N]", written with single blanks; none for any other section.
 std::optional<long long> ActionNumber(std::string_view section) {
-  const std::string lower = LowerAscii(section);
+  const std::string lower = text::LowerAscii(section);
   if (!lower.starts_with("begin action ")) return std::nullopt;
   return WholeNumber(section.substr(13));
 }
@@ -51,7 +52,7 @@ class AnimationCheck {
       return;
     }
     if (!inAction_) return;
-    const std::string lower = LowerAscii(line.text.substr(0, 16));
+    const std::string lower = text::LowerAscii(line.text.substr(0, 16));
     // A box is "Clsn1[i] = ..." (also written "Clsn1Default[i] = ..."); a header "Clsn1: n" has no "=".
     if (lower.starts_with("clsn") && line.text.find('=') != std::string_view::npos) {
       ++boxesGiven_;

@@ -6,12 +6,13 @@
 #include "check/definition_check.hpp"
 #include "check/file_checks.hpp"
 #include "check/ini_line.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
 
 bool EndsWithNoCase(std::string_view name, std::string_view ending) {
-  return name.size() > ending.size() && LowerAscii(name.substr(name.size() - ending.size())) == ending;
+  return name.size() > ending.size() && text::LowerAscii(name.substr(name.size() - ending.size())) == ending;
 }
 
 bool IsCharacterFile(std::string_view name) {

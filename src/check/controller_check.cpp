@@ -7,6 +7,7 @@
 #include "check/block_checks.hpp"
 #include "check/controller_table.hpp"
 #include "check/value_rules.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
@@ -154,7 +155,7 @@ void CheckControllerBlock(const StateBlock& block, const StateContext& context, 
   for (const BlockLine& line : block.lines) {
     if (line.key == "type" && line.kind == IniLine::Kind::Key) {
       if (type != nullptr) {
-        ReportRepeat(line, LowerAscii(type->value) == LowerAscii(line.value) ? line.value : type->value, findings);
+        ReportRepeat(line, text::LowerAscii(type->value) == text::LowerAscii(line.value) ? line.value : type->value, findings);
       } else {
         type = &line;
       }
@@ -164,12 +165,12 @@ void CheckControllerBlock(const StateBlock& block, const StateContext& context, 
   if (type == nullptr || type->value.empty()) {
     findings.Add(Code::ControllerWithoutType, block.headerLine);
   } else if (controller = FindController(type->value); controller == nullptr) {
-    findings.Add(Code::UnknownController, type->number, type->value, {LowerAscii(type->value)});
+    findings.Add(Code::UnknownController, type->number, type->value, {text::LowerAscii(type->value)});
   }
   // A word alone is dropped: worth telling where it is a key the controller reads.
   for (const BlockLine& line : block.lines) {
     if (line.kind != IniLine::Kind::Word) continue;
-    const std::string word = LowerAscii(line.value);
+    const std::string word = text::LowerAscii(line.value);
     if (word == "type" || word == "triggerall" || TriggerNumber(word) ||
         (controller != nullptr && controller->Reading(word))) {
       findings.Add(Code::DroppedLine, line.number, line.value);

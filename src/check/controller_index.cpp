@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "check/controller_table.hpp"
-#include "check/ini_line.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
@@ -83,7 +83,7 @@ std::optional<ParameterReading> Controller::Reading(std::string_view key) const 
 }
 
 const Controller* FindController(std::string_view type) {
-  const auto found = Index().find(LowerAscii(type));
+  const auto found = Index().find(text::LowerAscii(type));
   return found == Index().end() ? nullptr : &found->second;
 }
 

@@ -1,12 +1,12 @@
 #include "check/file_resolution.hpp"
 
-#include "check/ini_line.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 
 FolderNames::FolderNames(const std::vector<std::string>& names) : exact_(names.begin(), names.end()) {
   for (const std::string& name : exact_) {
-    const std::string folded = LowerAscii(name);
+    const std::string folded = text::LowerAscii(name);
     folded_.emplace(folded, name);
     for (std::size_t slash = folded.find('/'); slash != std::string::npos; slash = folded.find('/', slash + 1)) {
       foldedFolders_.insert(folded.substr(0, slash));
@@ -29,11 +29,11 @@ ResolvedName FolderNames::Resolve(std::string_view named, std::string_view base)
   if (exact_.contains(path)) {
     return {backslash ? ResolvedName::Outcome::OnlyOnWindows : ResolvedName::Outcome::Found, path};
   }
-  if (const auto found = folded_.find(LowerAscii(path)); found != folded_.end()) {
+  if (const auto found = folded_.find(text::LowerAscii(path)); found != folded_.end()) {
     return {ResolvedName::Outcome::OnlyOnWindows, found->second};
   }
   const std::size_t slash = path.rfind('/');
-  if (slash != std::string::npos && slash >= base.size() && !foldedFolders_.contains(LowerAscii(path.substr(0, slash)))) {
+  if (slash != std::string::npos && slash >= base.size() && !foldedFolders_.contains(text::LowerAscii(path.substr(0, slash)))) {
     return {};
   }
   return {ResolvedName::Outcome::NotFound, path};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/text_search.hpp"
+
 namespace quindral::check {
 namespace {
 
@@ -13,17 +15,9 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 std::string SectionWord(std::string_view section) {
   section = Trim(section);
-  return LowerAscii(section.substr(0, section.find_first_of(" \t")));
+  return text::LowerAscii(section.substr(0, section.find_first_of(" \t")));
 }
 
 IniLine ReadIniLine(std::string_view raw, std::size_t number) {
@@ -59,7 +53,7 @@ IniLine ReadIniLine(std::string_view raw, std::size_t number) {
     line.kind = IniLine::Kind::Word;
     return line;
   }
-  line.key = LowerAscii(key);
+  line.key = text::LowerAscii(key);
   if (equals == std::string_view::npos) {
     line.kind = IniLine::Kind::KeyWithoutEquals;
   } else {

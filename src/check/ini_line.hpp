@@ -35,9 +35,6 @@ IniLine ReadIniLine(std::string_view raw, std::size_t number);
 // The lower-cased first word of a section name: the engine matches sections on it.
 std::string SectionWord(std::string_view section);
 
-// ASCII lower case, the engine's folding of names.
-std::string LowerAscii(std::string_view text);
-
 // Reads a file line by line, holding only the current line.
 class IniLineReader {
  public:

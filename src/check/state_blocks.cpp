@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "text/text_search.hpp"
+
 namespace quindral::check {
 namespace {
 
@@ -21,7 +23,7 @@ std::optional<long long> StatedefNumber(std::string_view afterWord) {
 }  // namespace
 
 bool StateBlockReader::OpenBlock(const IniLine& line, StateBlock& block) {
-  const std::string name = LowerAscii(line.section);
+  const std::string name = text::LowerAscii(line.section);
   if (name.starts_with("statedef")) {
     const std::string_view rest = std::string_view(line.section).substr(8);
     if (rest.size() < 2 || rest[0] != ' ' || rest[1] == ' ' || rest[1] == '\t') {

@@ -5,6 +5,7 @@
 
 #include "check/block_checks.hpp"
 #include "check/value_rules.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
@@ -24,7 +25,7 @@ std::span<const StatedefKey> StatedefKeys() { return kStatedefKeys; }
 void CheckStatedefBlock(const StateBlock& block, const StateContext& context, FileFindings& findings) {
   std::map<std::string_view, std::string_view> seen;  // key -> its first value
   for (const BlockLine& line : block.lines) {
-    const std::string name = line.kind == IniLine::Kind::Word ? LowerAscii(line.value) : line.key;
+    const std::string name = line.kind == IniLine::Kind::Word ? text::LowerAscii(line.value) : line.key;
     const auto* key = std::find_if(kStatedefKeys.begin(), kStatedefKeys.end(),
                                    [&](const StatedefKey& k) { return k.name == name; });
     if (key == kStatedefKeys.end()) continue;

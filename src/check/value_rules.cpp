@@ -3,7 +3,8 @@
 #include <array>
 #include <unordered_map>
 
-#include "check/ini_line.hpp"
+#include "text/text_search.hpp"
+#include "text/text_slice.hpp"
 
 namespace quindral::check {
 namespace {
@@ -68,19 +69,13 @@ bool InList(std::string_view list, std::string_view item) {
   }
 }
 
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // State letters, then items; an item longer than two letters is cut to two and ends the list.
 ValueVerdict JudgeAttributeList(std::string_view value, bool emptyItemsAccepted) {
   const std::size_t comma = value.find(',');
   if (comma == std::string_view::npos) return ValueVerdict::Accepted;
   for (std::string_view rest = value.substr(comma + 1);;) {
     const std::size_t end = rest.find(',');
-    std::string item = LowerAscii(Trim(rest.substr(0, end)));
+    std::string item = text::LowerAscii(text::TrimBlanksAndTabs(rest.substr(0, end)));
     const bool last = item.size() > 2 || end == std::string_view::npos;
     if (item.empty()) {
       if (!emptyItemsAccepted) return ValueVerdict::Invalid;
@@ -121,7 +116,7 @@ const ValueRule* FindValueRule(std::string_view controller, std::string_view key
 }
 
 ValueVerdict JudgeValue(const ValueRule& rule, std::string_view value, bool emptyAttributeItemsAccepted) {
-  value = Trim(value);
+  value = text::TrimBlanksAndTabs(value);
   if (rule.kind == Kind::NotChecked) return ValueVerdict::Accepted;
   if (value.empty()) return rule.emptyAccepted ? ValueVerdict::Accepted : ValueVerdict::Empty;
   switch (rule.kind) {
@@ -132,7 +127,7 @@ ValueVerdict JudgeValue(const ValueRule& rule, std::string_view value, bool empt
                  ? ValueVerdict::Accepted
                  : ValueVerdict::Invalid;
     }
-    case Kind::Word: return InList(rule.accepted, LowerAscii(value)) ? ValueVerdict::Accepted : ValueVerdict::Invalid;
+    case Kind::Word: return InList(rule.accepted, text::LowerAscii(value)) ? ValueVerdict::Accepted : ValueVerdict::Invalid;
     case Kind::NotChecked: break;
   }
   return ValueVerdict::Accepted;

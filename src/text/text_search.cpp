@@ -162,6 +162,12 @@ bool SameBytesNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = FoldAscii(c);
+  return lower;
+}
+
 namespace {
 
 // The collapse from `run`, the second byte of the first pair that may be two

@@ -32,6 +32,9 @@ inline bool SameTextNoCase(std::string_view a, std::string_view b) {
 }
 inline bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }  // inlined: called per line
 
+// `text` with the ASCII letters A-Z in lower case; every other byte as it is.
+std::string LowerAscii(std::string_view text);
+
 // Replaces the first or every non-overlapping occurrence of `find`, searching
 // from the start; inserted text is written as given and never searched again.
 // Leaves `text` untouched (and allocates nothing) when `find` does not occur.
