@@ -14,8 +14,14 @@ namespace quindral::check {
 
 // What the checks of a block need to know of the character.
 struct StateContext {
-  const CommandNames* commands = nullptr;
+  const CommandNames* commands = nullptr;    // the character's and the engine's common commands; nullptr: not known
+  const ConstantNames* constants = nullptr;  // the names of the character's [Constants]
   bool emptyAttributeItemsAccepted = false;  // declared for a 1.x release: a trailing "," in attr is tolerated
+
+  // How a key of `values` expressions is read, with an effect prefix or not.
+  ExpressionUse Use(std::size_t values, bool effectPrefix = false) const {
+    return {.maxValues = values, .commands = commands, .constants = constants, .effectPrefix = effectPrefix};
+  }
 };
 
 // A key of [Statedef] blocks and how it is read.
@@ -29,9 +35,7 @@ void CheckStatedefBlock(const StateBlock& block, const StateContext& context, Fi
 void CheckControllerBlock(const StateBlock& block, const StateContext& context, FileFindings& findings);
 
 // The value of an expression key: nothing after "=" and a key with no "=" are
-// errors of their own; anything else goes to the expression check, without the
-// letter F or S before a number that some keys take (the engine's common
-// animations and sounds, or the character's own).
+// errors of their own; anything else goes to the expression check.
 void CheckExpressionValue(const BlockLine& line, const ExpressionUse& use, FileFindings& findings);
 
 // A key given again: the engine keeps the first value, so a different one is lost.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "check/definition_check.hpp"
+#include "check/engine_commands.hpp"
 #include "check/file_checks.hpp"
 #include "check/ini_line.hpp"
 #include "text/text_search.hpp"
@@ -31,9 +32,13 @@ class CharacterRun {
       : folder_(folder), checked_(checked), out_(out) {}
 
   void Check(const CharacterFiles& files) {
-    CommandNames commands;
-    AddCommonCommands(commands);
-    StateContext context{nullptr, files.emptyAttributeItemsAccepted};
+    CommandNames commands = EngineCommonCommands();
+    ConstantNames constants;
+    StateContext context{.constants = &constants, .emptyAttributeItemsAccepted = files.emptyAttributeItemsAccepted};
+    // Const(name) looks in the character's [Constants] first.
+    if (files.constants) {
+      if (auto source = folder_.Open(*files.constants)) ReadConstantNames(*source, constants);
+    }
     FileFindings commandFindings(files.commands.value_or(""));
     const bool checkCommands = files.commands && checked_.insert(*files.commands).second;
     if (files.commands) {

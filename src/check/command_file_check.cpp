@@ -1,22 +1,9 @@
-#include <array>
 #include <string_view>
 
 #include "check/file_checks.hpp"
 #include "check/ini_line.hpp"
 
 namespace quindral::check {
-namespace {
-
-constexpr std::array<std::string_view, 18> kCommonCommands{
-    "recovery", "x",       "y",        "z",      "a",        "b",           "c",          "start", "d",
-    "w",        "m",       "menu",     "holdfwd", "holdback", "holdup",     "holddown",   "TagShiftBack",
-    "TagShiftFwd"};
-
-}  // namespace
-
-void AddCommonCommands(CommandNames& names) {
-  for (std::string_view name : kCommonCommands) names.emplace(name);
-}
 
 void CheckCommandSections(LineSource& source, CommandNames& names, FileFindings& findings) {
   IniLineReader reader(source);

@@ -57,7 +57,7 @@ void CheckTriggers(const StateBlock& block, const StateContext& context, bool ty
     if (line.kind == IniLine::Kind::Word) continue;
     const auto number = TriggerNumber(line.key);
     if (line.key == "triggerall" || (number && *number <= contiguous)) {
-      CheckExpressionValue(line, {1, context.commands}, findings);
+      CheckExpressionValue(line, context.Use(1), findings);
     }
   }
 }
@@ -94,7 +94,7 @@ void CheckParameter(const Controller& controller, const BlockLine& line, const P
         findings.Add(Code::TooFewValues, line.number, line.key + " = " + line.value, {line.key});
         return;
       }
-      CheckExpressionValue(line, {reading.count, context.commands}, findings);
+      CheckExpressionValue(line, context.Use(reading.count, TakesEffectPrefix(controller.name, line.key)), findings);
       return;
     case Kind::ExpressionsThenWord: return;
     case Kind::Text:

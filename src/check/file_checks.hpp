@@ -19,8 +19,8 @@ void CheckStateFile(LineSource& source, const StateContext& context, StatedefNum
 // reports a name not in quotes. Its states are checked by CheckStateFile.
 void CheckCommandSections(LineSource& source, CommandNames& names, FileFindings& findings);
 
-// The engine's common commands, which every character may name.
-void AddCommonCommands(CommandNames& names);
+// The names of the [Constants] sections of the constants file, in lower case, added to `names`.
+void ReadConstantNames(LineSource& source, ConstantNames& names);
 
 // An animation file: its actions and frames.
 void CheckAnimationFile(LineSource& source, FileFindings& findings);

@@ -23,4 +23,17 @@ void CheckIniFile(LineSource& source, FileFindings& findings) {
   }
 }
 
+void ReadConstantNames(LineSource& source, ConstantNames& names) {
+  IniLineReader reader(source);
+  IniLine line;
+  bool inConstants = false;
+  while (reader.Next(line)) {
+    if (line.kind == IniLine::Kind::Section || line.kind == IniLine::Kind::BrokenSection) {
+      inConstants = line.kind == IniLine::Kind::Section && SectionWord(line.section) == "constants";
+    } else if (inConstants && line.kind == IniLine::Kind::Key) {
+      names.insert(line.key);
+    }
+  }
+}
+
 }  // namespace quindral::check

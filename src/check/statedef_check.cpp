@@ -38,7 +38,7 @@ void CheckStatedefBlock(const StateBlock& block, const StateContext& context, Fi
       continue;
     }
     if (key->values > 0) {
-      CheckExpressionValue(line, {key->values, context.commands}, findings);
+      CheckExpressionValue(line, context.Use(key->values, TakesEffectPrefix("statedef", line.key)), findings);
       continue;
     }
     const std::string_view value = line.kind == IniLine::Kind::Key ? std::string_view(line.value) : "";
@@ -61,13 +61,7 @@ void CheckExpressionValue(const BlockLine& line, const ExpressionUse& use, FileF
   } else if (line.value.empty()) {
     findings.Add(Code::EmptyValue, line.number, line.key, {line.key});
   } else {
-    // "F100", "S5, 0": a letter naming the engine's common animations or sounds, or the character's own.
-    std::string_view value = line.value;
-    if (value.size() > 1 && (value[0] == 'f' || value[0] == 'F' || value[0] == 's' || value[0] == 'S') &&
-        value[1] >= '0' && value[1] <= '9') {
-      value.remove_prefix(1);
-    }
-    for (const ExpressionFault& fault : CheckExpression(value, use)) findings.Add(fault, line.number);
+    for (const ExpressionFault& fault : CheckExpression(line.value, use)) findings.Add(fault, line.number);
   }
 }
 

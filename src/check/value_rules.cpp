@@ -1,5 +1,6 @@
 #include "check/value_rules.hpp"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -58,6 +59,16 @@ constexpr std::array kValueRules{
     ValueRule{"camera", "view", Kind::NotChecked, ""},
     ValueRule{"bindtotarget", "pos", Kind::NotChecked, ""},
     ValueRule{"defencemulset", "multype", Kind::NotChecked, ""},
+};
+
+constexpr std::array kEffectPrefixRows{
+    EffectPrefixRow{"hitdef,projectile,modifyhitdef,modifyprojectile,reversaldef,modifyreversaldef",
+                    "hitsound,guardsound,sparkno,guard.sparkno"},
+    EffectPrefixRow{"statedef", "anim"},
+    // The controllers that show a common animation or play a common sound.
+    EffectPrefixRow{"explod,modifyexplod", "anim"},
+    EffectPrefixRow{"playsnd", "value"},
+    EffectPrefixRow{"superpause", "anim,sound"},
 };
 
 bool InList(std::string_view list, std::string_view item) {
@@ -131,6 +142,14 @@ ValueVerdict JudgeValue(const ValueRule& rule, std::string_view value, bool empt
     case Kind::NotChecked: break;
   }
   return ValueVerdict::Accepted;
+}
+
+std::span<const EffectPrefixRow> EffectPrefixRows() { return kEffectPrefixRows; }
+
+bool TakesEffectPrefix(std::string_view controller, std::string_view key) {
+  return std::any_of(kEffectPrefixRows.begin(), kEffectPrefixRows.end(), [&](const EffectPrefixRow& row) {
+    return InList(row.controllers, controller) && InList(row.keys, key);
+  });
 }
 
 }  // namespace quindral::check

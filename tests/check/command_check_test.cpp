@@ -2,6 +2,7 @@
 
 #include "check_cases.hpp"
 #include "check/character_check.hpp"
+#include "check/engine_commands.hpp"
 #include "check/expression_check.hpp"
 #include "check/file_checks.hpp"
 #include "test_folders.hpp"
@@ -28,6 +29,15 @@ constexpr Case kCases[] = {
     {"the states of a command file are checked as a state file",
      "[Command]\nname = \"x\"\n[Statedef -1]\n[State -1, 1]\ntype = ChangeStat\ntrigger1 = command = \"x\"\n",
      "c.cmd:5: erro controlador-desconhecido\n"},
+    {"a command of the character or of the engine's common ones",
+     "[Command]\nname = \"x\"\n[Statedef -1]\n[State -1, 1]\ntype = Null\n"
+     "trigger1 = command = \"x\" || command = \"holdfwd\" || command = \"recovery\"\n",
+     ""},
+    {"a common command in another letter case",
+     "[Command]\nname = \"x\"\n[Statedef -1]\n[State -1, 1]\ntype = Null\ntrigger1 = command = \"Recovery\"\n",
+     "c.cmd:6: erro comando-com-outra-caixa\n"},
+    {"a command of neither", "[Command]\nname = \"x\"\n[Statedef -1]\n[State -1, 1]\ntype = Null\ntrigger1 = command = \"y_x\"\n",
+     "c.cmd:6: erro comando-inexistente\n"},
 };
 
 TEST(CommandCheckTest, EachCaseGivesItsFindings) {
@@ -46,8 +56,7 @@ TEST(CommandCheckTest, NamesAreKeptAsWrittenQuotedOrNot) {
 }
 
 TEST(CommandCheckTest, TheCommonCommandsAreTheEnginesWithTheirLetterCase) {
-  CommandNames names;
-  AddCommonCommands(names);
+  const CommandNames& names = EngineCommonCommands();
   for (const char* name : {"recovery", "holdfwd", "holdback", "holdup", "holddown", "TagShiftBack", "start", "x"}) {
     EXPECT_TRUE(names.contains(name)) << name;
   }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -12,37 +11,16 @@
 #include "check/controller_table.hpp"
 #include "check/definition_check.hpp"
 #include "check/value_rules.hpp"
+#include "engine_data.hpp"
 
 namespace quindral::check {
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path kEngineData = fs::path(QUINDRAL_SOURCE_DIR) / ".." / "shared" / "engine";
-
-// The rows of a table of the data: tab-separated fields, without comments and the header.
-std::vector<std::vector<std::string>> DataRows(const std::string& name) {
-  std::ifstream in(kEngineData / name);
-  std::vector<std::vector<std::string>> rows;
-  bool header = true;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line.starts_with('#')) continue;
-    if (std::exchange(header, false)) continue;
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-    rows.push_back(fields);
-  }
-  return rows;
-}
-
 class FileTablesTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::is_directory(kEngineData)) GTEST_SKIP() << "no engine data beside the project";
+    if (!fs::is_directory(EngineDataFolder())) GTEST_SKIP() << "no engine data beside the project";
   }
 };
 
@@ -51,7 +29,7 @@ TEST_F(FileTablesTest, TheControllersAreTheDatas) {
   for (const ControllerRow& row : ControllerRows()) {
     ours.emplace(std::string(row.name), std::pair{std::string(row.required), std::string(row.arity)});
   }
-  const auto rows = DataRows("controllers.tsv");
+  const auto rows = EngineDataRows("controllers.tsv");
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(ours.size(), rows.size());
   for (const auto& row : rows) {
@@ -66,7 +44,7 @@ TEST_F(FileTablesTest, TheControllersAreTheDatas) {
 TEST_F(FileTablesTest, TheValueRulesAreTheDatas) {
   std::set<std::pair<std::string, std::string>> ours;
   for (const ValueRule& rule : ValueRules()) ours.emplace(rule.controllers, rule.keys);
-  const auto rows = DataRows("param_values.tsv");
+  const auto rows = EngineDataRows("param_values.tsv");
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(ours.size(), rows.size());
   for (const auto& row : rows) EXPECT_TRUE(ours.contains({row[0], row[1]})) << row[0] << " " << row[1];
@@ -74,7 +52,7 @@ TEST_F(FileTablesTest, TheValueRulesAreTheDatas) {
 
 TEST_F(FileTablesTest, TheDefinitionAndStatedefKeysAreTheDatas) {
   std::size_t statedefKeys = 0;
-  for (const auto& row : DataRows("sections.tsv")) {
+  for (const auto& row : EngineDataRows("sections.tsv")) {
     const std::string& key = row[2];
     if (row[0] == "def" && (row[1] == "[Info]" || row[1] == "[Files]")) {
       const std::string section = row[1] == "[Info]" ? "info" : "files";
@@ -88,6 +66,35 @@ TEST_F(FileTablesTest, TheDefinitionAndStatedefKeysAreTheDatas) {
     }
   }
   EXPECT_EQ(statedefKeys, StatedefKeys().size());
+}
+
+// The data names some of the keys that take an effect prefix; the table holds them all.
+TEST_F(FileTablesTest, TheKeysTheDataGivesAnEffectPrefixTakeOne) {
+  const auto each = [](const std::string& list, const auto& take) {
+    for (std::size_t start = 0;;) {
+      const std::size_t end = list.find(',', start);
+      take(list.substr(start, end - start));
+      if (end == std::string::npos) return;
+      start = end + 1;
+    }
+  };
+  std::size_t prefixed = 0;
+  for (const auto& row : EngineDataRows("param_values.tsv")) {
+    if (!row[2].starts_with("[F|S]")) continue;
+    each(row[0], [&](const std::string& controller) {
+      each(row[1], [&](const std::string& key) {
+        ++prefixed;
+        EXPECT_TRUE(TakesEffectPrefix(controller, key)) << controller << " " << key;
+      });
+    });
+  }
+  for (const auto& row : EngineDataRows("sections.tsv")) {
+    if (row[1] != "[Statedef N]" || row.size() < 5 || row[4].find("F/S prefix") == std::string::npos) continue;
+    ++prefixed;
+    EXPECT_TRUE(TakesEffectPrefix("statedef", row[2])) << row[2];
+  }
+  EXPECT_GT(prefixed, 0u);
+  EXPECT_FALSE(TakesEffectPrefix("changestate", "value"));
 }
 
 }  // namespace

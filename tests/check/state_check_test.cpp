@@ -91,6 +91,20 @@ constexpr Case kCases[] = {
     {"a header with no ] is skipped with its keys", STATE "type = Null\ntrigger1 = 1\n[State 200, 2\ntype = ChangeStat\n",
      ""},
     {"a comment cuts a line", STATE "type = Null ; type = ChangeStat\ntrigger1 = 1 ;\n", ""},
+    {"an expression's fault is the expression check's", STATE "type = PosSet\ntrigger1 = time >\nx = (1\n",
+     "s.cns:5: erro expressao-incompleta\ns.cns:6: erro parenteses-desbalanceados\n"},
+    {"a hit's spark and sounds with an effect prefix",
+     STATE "type = HitDef\ntrigger1 = 1\nsparkno = s7830\nguard.sparkno = F40\nhitsound = S0, 36\nguardsound = f6,0\n",
+     ""},
+    {"common animations and sounds of the controllers that play them",
+     STATE "type = Explod\ntrigger1 = 1\nanim = F60\n[State 200, 2]\ntype = PlaySnd\ntrigger1 = 1\nvalue = F7, 0\n"
+           "[State 200, 3]\ntype = SuperPause\ntrigger1 = 1\nanim = F100\nsound = S20, 0\n",
+     ""},
+    {"a Statedef's common animation", "[Statedef 200]\nanim = F5000\n", ""},
+    {"a prefix where the key takes none is an unknown trigger", STATE "type = PosSet\ntrigger1 = 1\nx = F60\n",
+     "s.cns:6: erro trigger-desconhecido\n"},
+    {"a prefix before a value with too many parts", STATE "type = PlaySnd\ntrigger1 = 1\nvalue = F7, 0, 1\n",
+     "s.cns:6: erro valores-demais\n"},
 };
 
 TEST(StateCheckTest, EachCaseGivesItsFindings) {
@@ -98,6 +112,29 @@ TEST(StateCheckTest, EachCaseGivesItsFindings) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(StateFindings(c.text), c.expected);
   }
+}
+
+// Const(name) reads the [Constants] of the file the definition names as cns, and only those.
+TEST(StateCheckTest, AConstantIsKnownFromTheCharactersConstantsFile) {
+  const std::string state = STATE "type = Null\ntrigger1 = Const(my.stateno) = 1\n";
+  struct ConstantsCase {
+    const char* files;
+    const char* constants;
+    const char* expected;
+  };
+  const ConstantsCase cases[] = {
+      {"cns = k.cns\nst = s.cns\n", "[Constants]\nMy.StateNo = 3000\n", ""},
+      {"cns = k.cns\nst = s.cns\n", "[Data]\nmy.stateno = 3000\n", "s.cns:5: aviso const-desconhecida\n"},
+      {"cns = k.cns\nst = s.cns\n", "[Constants]\nmy.statenos = 3000\n", "s.cns:5: aviso const-desconhecida\n"},
+      {"st = s.cns\n", "[Constants]\nmy.stateno = 3000\n",
+       "s.cns:5: aviso const-desconhecida\nk.cns:1: aviso arquivo-nao-carregado\n"},
+  };
+  for (const ConstantsCase& c : cases) {
+    SCOPED_TRACE(std::string(c.files) + c.constants);
+    EXPECT_EQ(FindingsOf(c.files, {{"k.cns", c.constants}, {"s.cns", state}}), c.expected);
+  }
+  // The constants file is also the state file.
+  EXPECT_EQ(FindingsOf("cns = s.cns\nst = s.cns\n", {{"s.cns", "[Constants]\nmy.stateno = 3000\n" + state}}), "");
 }
 
 TEST(StateCheckTest, AFindingCarriesTheEnginesText) {
