@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "text/text_search.hpp"
+
 namespace quindral::check {
 namespace {
 
@@ -65,19 +67,6 @@ constexpr std::array kCodeTexts{
              ""},
 };
 
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-  std::string text;
-  auto argument = arguments.begin();
-  for (std::size_t at = 0; at < pattern.size();) {
-    const std::size_t hole = pattern.find("{}", at);
-    text.append(pattern.substr(at, hole - at));
-    if (hole == std::string_view::npos) break;
-    if (argument != arguments.end()) text.append(*argument++);
-    at = hole + 2;
-  }
-  return text;
-}
-
 }  // namespace
 
 std::span<const CodeText> CodeTexts() { return kCodeTexts; }
@@ -98,7 +87,7 @@ void FileFindings::Add(Code code, std::size_t line, std::string_view detail,
   if (!Keeps(text.name)) return;
   Finding finding{file_, line, text.severity, std::string(text.name), std::string(text.message), {}};
   if (!detail.empty()) finding.message.append(": ").append(detail);
-  if (!text.engine.empty()) finding.engine = FillIn(text.engine, engineArguments);
+  if (!text.engine.empty()) finding.engine = text::FillHoles(text.engine, engineArguments);
   findings_.push_back(std::move(finding));
 }
 

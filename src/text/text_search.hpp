@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,10 @@ bool ReplaceText(std::string& text, std::string_view find, std::string_view repl
 bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count);
 // The same with the search starting at `start` (1-based): what stands before it is left as it is.
 bool ReplaceText(std::string& text, std::size_t start, const Needle& find, std::string_view replacement, Count count);
+
+// `pattern` with each "{}" replaced by the next of `arguments`, in order; a "{}"
+// past the last argument is left out.
+std::string FillHoles(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // Every run of blanks (U+0020) becomes one blank, as replacing two blanks by
 // one until none are left would do, in one pass.
