@@ -5,13 +5,7 @@
 namespace quindral::check {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* text;
-  const char* expected;
-};
-
-constexpr Case kCases[] = {
+constexpr FileCase kCases[] = {
     {"a good action", "[Begin Action 0]\nClsn2Default: 1\n Clsn2[0] = -10,0,10,-70\n0,0, 0,0, 5\n-1,0, 0,0, -1, H\n", ""},
     {"a frame with four fields", "[Begin Action 0]\n0,0, 0,0, 5\n0,1, 0,0\n", "c.air:3: aviso quadro-ignorado\n"},
     {"a frame not starting with a number", "[Begin Action 0]\n0,0, 0,0, 5\nx0,1, 0,0, 5\n",
@@ -33,7 +27,7 @@ constexpr Case kCases[] = {
 };
 
 TEST(AnimationCheckTest, EachCaseGivesItsFindings) {
-  for (const Case& c : kCases) {
+  for (const FileCase& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FindingsOf("anim = c.air\n", {{"c.air", c.text}}), c.expected);
   }

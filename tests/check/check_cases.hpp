@@ -9,6 +9,14 @@
 
 namespace quindral::check {
 
+// A row of the tables of cases: what it shows, a file's text, and the findings
+// expected, one "file:line: severity code" line each.
+struct FileCase {
+  const char* name;
+  const char* text;
+  const char* expected;
+};
+
 // The findings of a folder holding `files` and a definition file c.def whose
 // [Files] section is `filesSection` ("st = s.cns\n" ...) and whose [Info]
 // section holds `infoSection` after the name.

@@ -10,13 +10,7 @@
 namespace quindral::check {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* text;
-  const char* expected;
-};
-
-constexpr Case kCases[] = {
+constexpr FileCase kCases[] = {
     {"a quoted name", "[Command]\nname = \"QCF_x\"\ncommand = ~D, DF, F, x\n", ""},
     {"a name not in quotes", "[Command]\nname = QCF_x\ncommand = ~D, DF, F, x\n",
      "c.cmd:2: erro nome-de-comando-sem-aspas\n"},
@@ -41,7 +35,7 @@ constexpr Case kCases[] = {
 };
 
 TEST(CommandCheckTest, EachCaseGivesItsFindings) {
-  for (const Case& c : kCases) {
+  for (const FileCase& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FindingsOf("cmd = c.cmd\n", {{"c.cmd", c.text}}), c.expected);
   }

@@ -5,16 +5,10 @@
 namespace quindral::check {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* text;
-  const char* expected;
-};
-
 // Every state file starts with a Statedef (lines 1-2), so that a controller's header is line 3.
 #define STATE "[Statedef 200]\ntype = S\n[State 200, 1]\n"
 
-constexpr Case kCases[] = {
+constexpr FileCase kCases[] = {
     {"a good controller", STATE "type = ChangeState\ntrigger1 = time > 5\nvalue = 0\n", ""},
     {"an unknown controller", STATE "type = ChangeStat\ntrigger1 = 1\n", "s.cns:4: erro controlador-desconhecido\n"},
     {"the parameters of an unknown controller are not checked", STATE "type = ChangeStat\ntrigger1 = 1\nvalue 5\n",
@@ -108,7 +102,7 @@ constexpr Case kCases[] = {
 };
 
 TEST(StateCheckTest, EachCaseGivesItsFindings) {
-  for (const Case& c : kCases) {
+  for (const FileCase& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(StateFindings(c.text), c.expected);
   }
