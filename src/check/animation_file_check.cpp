@@ -7,14 +7,14 @@
 #include "check/file_checks.hpp"
 #include "check/ini_line.hpp"
 #include "text/text_search.hpp"
+#include "text/text_slice.hpp"
 
 namespace quindral::check {
 namespace {
 
 std::optional<long long> WholeNumber(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  text = text::TrimBlanksAndTabs(text);
+  if (text.empty()) return std::nullopt;
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -86,12 +86,7 @@ std::optional<CommandNames> CommandsOf(const fs::path& folder) {
 // Each line: CHARACTER/FILE:LINE CODE.
 std::vector<std::string> CorpusFaults(const fs::path& corpus) {
   std::vector<std::string> faults;
-  std::vector<fs::path> characters;
-  for (const auto& entry : fs::directory_iterator(corpus)) {
-    if (entry.is_directory()) characters.push_back(entry.path());
-  }
-  std::sort(characters.begin(), characters.end());
-  for (const fs::path& character : characters) {
+  for (const fs::path& character : CorpusCharacters(corpus)) {
     const std::optional<CommandNames> commands = CommandsOf(character);
     const ExpressionUse use{.maxValues = 1, .commands = commands ? &*commands : nullptr};
     for (const fs::path& file : FilesOf(character, {".cns", ".cmd", ".st"})) {

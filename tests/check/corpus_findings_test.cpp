@@ -9,6 +9,7 @@
 
 #include "check/character_check.hpp"
 #include "test_folders.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
@@ -24,12 +25,6 @@ std::string LineOf(const fs::path& file, std::size_t number) {
   return line;
 }
 
-std::string LowerExtension(const std::string& name) {
-  std::string extension = fs::path(name).extension().string();
-  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return extension;
-}
-
 // The corpus keeps only the top-level .def, .air, .cns and .cmd files of each character:
 // a missing file of another kind, or in a sub-folder, tells nothing of the character.
 bool LeftOutOfTheCorpus(const fs::path& character, const Finding& finding) {
@@ -42,19 +37,14 @@ bool LeftOutOfTheCorpus(const fs::path& character, const Finding& finding) {
   value = value.substr(0, value.find(';'));
   value.erase(0, value.find_first_not_of(" \t"));
   value.erase(value.find_last_not_of(" \t\r") + 1);
-  const std::string extension = LowerExtension(value);
+  const std::string extension = text::LowerAscii(fs::path(value).extension().string());
   const bool kept = extension == ".def" || extension == ".air" || extension == ".cns" || extension == ".cmd";
   return !kept || value.find_first_of("/\\") != std::string::npos;
 }
 
 std::string CorpusFindings(const fs::path& corpus) {
-  std::vector<fs::path> characters;
-  for (const auto& entry : fs::directory_iterator(corpus)) {
-    if (entry.is_directory()) characters.push_back(entry.path());
-  }
-  std::sort(characters.begin(), characters.end());
   std::string list;
-  for (const fs::path& character : characters) {
+  for (const fs::path& character : CorpusCharacters(corpus)) {
     for (const Finding& finding : CheckCharacter(DiskFolder(character))) {
       if (LeftOutOfTheCorpus(character, finding)) continue;
       list += character.filename().string() + "/" + ListFindings({finding});
