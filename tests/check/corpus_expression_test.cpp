@@ -86,7 +86,7 @@ std::optional<CommandNames> CommandsOf(const fs::path& folder) {
 // Each line: CHARACTER/FILE:LINE CODE.
 std::vector<std::string> CorpusFaults(const fs::path& corpus) {
   std::vector<std::string> faults;
-  for (const fs::path& character : CorpusCharacters(corpus)) {
+  for (const fs::path& character : testing::CorpusCharacters(corpus)) {
     const std::optional<CommandNames> commands = CommandsOf(character);
     const ExpressionUse use{.maxValues = 1, .commands = commands ? &*commands : nullptr};
     for (const fs::path& file : FilesOf(character, {".cns", ".cmd", ".st"})) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "check/character_check.hpp"
+#include "folder_fixture.hpp"
 #include "test_folders.hpp"
 #include "text/text_search.hpp"
 
@@ -44,7 +45,7 @@ bool LeftOutOfTheCorpus(const fs::path& character, const Finding& finding) {
 
 std::string CorpusFindings(const fs::path& corpus) {
   std::string list;
-  for (const fs::path& character : CorpusCharacters(corpus)) {
+  for (const fs::path& character : testing::CorpusCharacters(corpus)) {
     for (const Finding& finding : CheckCharacter(DiskFolder(character))) {
       if (LeftOutOfTheCorpus(character, finding)) continue;
       list += character.filename().string() + "/" + ListFindings({finding});

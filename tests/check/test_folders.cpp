@@ -45,15 +45,6 @@ std::unique_ptr<LineSource> DiskFolder::Open(const std::string& name) const {
   return std::make_unique<TextLines>(bytes.str());
 }
 
-std::vector<fs::path> CorpusCharacters(const fs::path& corpus) {
-  std::vector<fs::path> characters;
-  for (const auto& entry : fs::directory_iterator(corpus)) {
-    if (entry.is_directory()) characters.push_back(entry.path());
-  }
-  std::sort(characters.begin(), characters.end());
-  return characters;
-}
-
 std::string ListFindings(const std::vector<Finding>& findings) {
   std::string list;
   for (const Finding& finding : findings) {

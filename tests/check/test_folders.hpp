@@ -45,9 +45,6 @@ class DiskFolder : public CharacterFolderView {
   std::vector<std::string> names_;
 };
 
-// The character folders of the corpus at `corpus`, in path order.
-std::vector<std::filesystem::path> CorpusCharacters(const std::filesystem::path& corpus);
-
 // "file:line: severity code", one finding a line, as the expected lists hold them.
 std::string ListFindings(const std::vector<Finding>& findings);
 
