@@ -155,7 +155,8 @@ void CheckControllerBlock(const StateBlock& block, const StateContext& context, 
   for (const BlockLine& line : block.lines) {
     if (line.key == "type" && line.kind == IniLine::Kind::Key) {
       if (type != nullptr) {
-        ReportRepeat(line, text::LowerAscii(type->value) == text::LowerAscii(line.value) ? line.value : type->value, findings);
+        ReportRepeat(line, text::LowerAscii(type->value) == text::LowerAscii(line.value) ? line.value : type->value,
+                     findings);
       } else {
         type = &line;
       }

@@ -77,7 +77,8 @@ std::span<const ExpressionFaultRow> ExpressionFaultRows() { return kRows; }
 ExpressionFault MakeExpressionFault(ExpressionFaultKind kind, std::initializer_list<std::string_view> details,
                                     std::initializer_list<std::string_view> engineDetails) {
   const ExpressionFaultRow& row = kRows[static_cast<std::size_t>(kind)];
-  return {row.severity, std::string(row.code), text::FillHoles(row.message, details), text::FillHoles(row.engine, engineDetails)};
+  return {row.severity, std::string(row.code), text::FillHoles(row.message, details),
+          text::FillHoles(row.engine, engineDetails)};
 }
 
 }  // namespace quindral::check

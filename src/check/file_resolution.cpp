@@ -33,7 +33,8 @@ ResolvedName FolderNames::Resolve(std::string_view named, std::string_view base)
     return {ResolvedName::Outcome::OnlyOnWindows, found->second};
   }
   const std::size_t slash = path.rfind('/');
-  if (slash != std::string::npos && slash >= base.size() && !foldedFolders_.contains(text::LowerAscii(path.substr(0, slash)))) {
+  if (slash != std::string::npos && slash >= base.size() &&
+      !foldedFolders_.contains(text::LowerAscii(path.substr(0, slash)))) {
     return {};
   }
   return {ResolvedName::Outcome::NotFound, path};

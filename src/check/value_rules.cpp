@@ -138,7 +138,8 @@ ValueVerdict JudgeValue(const ValueRule& rule, std::string_view value, bool empt
                  ? ValueVerdict::Accepted
                  : ValueVerdict::Invalid;
     }
-    case Kind::Word: return InList(rule.accepted, text::LowerAscii(value)) ? ValueVerdict::Accepted : ValueVerdict::Invalid;
+    case Kind::Word:
+      return InList(rule.accepted, text::LowerAscii(value)) ? ValueVerdict::Accepted : ValueVerdict::Invalid;
     case Kind::NotChecked: break;
   }
   return ValueVerdict::Accepted;

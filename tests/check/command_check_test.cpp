@@ -30,7 +30,8 @@ constexpr FileCase kCases[] = {
     {"a common command in another letter case",
      "[Command]\nname = \"x\"\n[Statedef -1]\n[State -1, 1]\ntype = Null\ntrigger1 = command = \"Recovery\"\n",
      "c.cmd:6: erro comando-com-outra-caixa\n"},
-    {"a command of neither", "[Command]\nname = \"x\"\n[Statedef -1]\n[State -1, 1]\ntype = Null\ntrigger1 = command = \"y_x\"\n",
+    {"a command of neither",
+     "[Command]\nname = \"x\"\n[Statedef -1]\n[State -1, 1]\ntype = Null\ntrigger1 = command = \"y_x\"\n",
      "c.cmd:6: erro comando-inexistente\n"},
 };
 
