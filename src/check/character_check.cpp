@@ -34,10 +34,14 @@ class CharacterRun {
   void Check(const CharacterFiles& files) {
     CommandNames commands = EngineCommonCommands();
     ConstantNames constants;
-    StateContext context{.constants = &constants, .emptyAttributeItemsAccepted = files.emptyAttributeItemsAccepted};
-    // Const(name) looks in the character's [Constants] first.
+    StateContext context{.emptyAttributeItemsAccepted = files.emptyAttributeItemsAccepted};
+    // Const(name) looks in the character's [Constants] first; without its constants file
+    // (an error of the definition already) the names are not known, and not checked.
     if (files.constants) {
-      if (auto source = folder_.Open(*files.constants)) ReadConstantNames(*source, constants);
+      if (auto source = folder_.Open(*files.constants)) {
+        ReadConstantNames(*source, constants);
+        context.constants = &constants;
+      }
     }
     FileFindings commandFindings(files.commands.value_or(""));
     const bool checkCommands = files.commands && checked_.insert(*files.commands).second;

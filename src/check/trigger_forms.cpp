@@ -145,7 +145,7 @@ void ExpressionParser::ParseNameArgument(const Token& name, std::string_view tri
   if (trigger == "const") {
     // The engine takes the byte after the name as ")" whatever it is; only a real ")" is read on.
     if (!tokens_.FollowedBy(')')) GiveUp();
-    if (!known && (use_.constants == nullptr || !use_.constants->contains(key))) {
+    if (!known && use_.constants != nullptr && !use_.constants->contains(key)) {
       faults_.push_back(MakeExpressionFault(UnknownConstant, {argument.text}));
     }
     Expect(TokenKind::Close);

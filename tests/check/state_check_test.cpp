@@ -120,8 +120,10 @@ TEST(StateCheckTest, AConstantIsKnownFromTheCharactersConstantsFile) {
       {"cns = k.cns\nst = s.cns\n", "[Constants]\nMy.StateNo = 3000\n", ""},
       {"cns = k.cns\nst = s.cns\n", "[Data]\nmy.stateno = 3000\n", "s.cns:5: aviso const-desconhecida\n"},
       {"cns = k.cns\nst = s.cns\n", "[Constants]\nmy.statenos = 3000\n", "s.cns:5: aviso const-desconhecida\n"},
-      {"st = s.cns\n", "[Constants]\nmy.stateno = 3000\n",
-       "s.cns:5: aviso const-desconhecida\nk.cns:1: aviso arquivo-nao-carregado\n"},
+      // Without its constants file the character's names are not known: the missing file is the fault.
+      {"cns = missing.cns\nst = s.cns\n", "",
+       "c.def:4: erro arquivo-inexistente\nk.cns:1: aviso arquivo-nao-carregado\n"},
+      {"st = s.cns\n", "[Constants]\nmy.stateno = 3000\n", "k.cns:1: aviso arquivo-nao-carregado\n"},
   };
   for (const ConstantsCase& c : cases) {
     SCOPED_TRACE(std::string(c.files) + c.constants);
