@@ -1,5 +1,6 @@
 #include "folder_fixture.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fstream>
@@ -91,5 +92,14 @@ void CopyTree(const fs::path& from, const fs::path& to) {
 }
 
 fs::path SourceDir() { return QUINDRAL_SOURCE_DIR; }
+
+std::vector<std::filesystem::path> CorpusCharacters(const std::filesystem::path& corpus) {
+  std::vector<std::filesystem::path> characters;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    if (entry.is_directory()) characters.push_back(entry.path());
+  }
+  std::sort(characters.begin(), characters.end());
+  return characters;
+}
 
 }  // namespace quindral::testing

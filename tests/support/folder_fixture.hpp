@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quindral::testing {
 
@@ -36,6 +37,9 @@ std::map<std::string, std::map<std::string, std::string>> Generations(const std:
 
 // Copies the files of `from` (recursively) into `to`.
 void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The character folders of the corpus at `corpus`, in path order.
+std::vector<std::filesystem::path> CorpusCharacters(const std::filesystem::path& corpus);
 
 // The project's source folder, for fixtures and examples.
 std::filesystem::path SourceDir();
