@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/check_lines.hpp"
 #include "cli/cli_text.hpp"
 #include "cli/interruption.hpp"
 #include "cli/json_line.hpp"
@@ -12,6 +13,7 @@
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
+#include "conversion/run/folder_check.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
 
@@ -28,16 +30,15 @@ CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::st
   run.outcome = outcome;
   run.err = ErrorLine(message);
   if (options.json) {
-    // The message names the folder first; the JSON object names it in a field of its own.
-    const std::string prefix = Shown(folder) + ": ";
-    const std::string reason = message.starts_with(prefix) ? message.substr(prefix.size()) : message;
-    run.out = JsonLine({Shown(folder), outcome == Outcome::Refused ? "refused" : "failed", {}, "", reason});
+    run.out = JsonLine(
+        {Shown(folder), outcome == Outcome::Refused ? "refused" : "failed", {}, "", WithoutFolder(folder, message)});
   }
   return run;
 }
 
-// The summary line of a character and one indented line per file.
-std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, bool dryRun) {
+// The summary line of a character and one indented line per file, then the check of the result.
+std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, const ConversionCheckResult& check,
+                    bool dryRun) {
   std::size_t changed = 0;
   for (const FileCount& file : files) changed += file.changed;
   std::string text = Shown(folder) + ": ";
@@ -50,22 +51,31 @@ std::string Summary(const fs::path& folder, const std::vector<FileCount>& files,
             "\n";
   }
   for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
+  if (check) text += CheckSummary(folder, check.value(), dryRun);
   return text;
 }
 
 // The run of a character converted or previewed: `diff` (empty unless previewed) and the summary, or its JSON line.
 CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, const std::string& diff,
-                  const ConvertOptions& options) {
+                  const ConversionCheckResult& check, const ConvertOptions& options) {
   CharacterRun run;
   run.files = files.size();
   for (const FileCount& file : files) run.changedLines += file.changed;
+  // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
+  run.err = check ? IntroducedAlarm(folder, check.value(), options.dryRun) : ErrorLine(check.failure().Describe());
   if (options.json) {
     const std::string backup = options.dryRun ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
-    run.out = JsonLine({Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, ""});
+    CharacterLine line{Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, ""};
+    if (check) {
+      line.check = &check.value();
+    } else {
+      line.checkFailure = check.failure().Describe();
+    }
+    run.out = JsonLine(line);
   } else if (!options.quiet) {
     // A patch keeps stdout for itself, to be piped to `patch`.
     run.out = diff;
-    (options.patch ? run.err : run.out) += Summary(folder, files, options.dryRun);
+    (options.patch ? run.err : run.out) += Summary(folder, files, check, options.dryRun);
   }
   return run;
 }
@@ -87,7 +97,7 @@ CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {
     files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     if (!options.quiet && !options.json) diff += FileDiff(folder, file, options);
   }
-  return Done(folder, files, diff, options);
+  return Done(folder, files, diff, conv::CheckPreview(folder, previews.value()), options);
 }
 
 // Why a character needs no conversion, or nothing when it may need one.
@@ -135,7 +145,7 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
     for (const conv::FileReport& file : outcome.value().files) {
       files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     }
-    run = Done(folder, files, "", options);
+    run = Done(folder, files, "", conv::CheckConversion(folder, outcome.value().files), options);
   }
   if (!options.quiet && !options.json) run.out = notes + run.out;
   run.err = warnings + run.err;

@@ -20,6 +20,10 @@ constexpr const char* kRestoreExitCodes =
     "Códigos de saída: 0 tudo restaurado; 1 alguma pasta falhou (as outras são tratadas assim mesmo);\n"
     "2 erro de uso.";
 
+constexpr const char* kCheckExitCodes =
+    "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"
+    "pôde ser verificado (os outros são verificados assim mesmo); 2 erro de uso.";
+
 CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description, const char* exitCodes) {
   CLI::App* sub = app.add_subcommand(name, description);
   sub->group("Subcomandos");
@@ -31,6 +35,34 @@ CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description
 // Folders are checked when each is handled, so that a missing one fails alone and the others go on.
 void AddFolders(CLI::App& sub, std::vector<std::string>& folders, const char* description) {
   sub.add_option("PASTA", folders, description)->required()->type_name("");
+}
+
+// The options of a command that handles many characters, and their descriptions.
+struct CollectionFlags {
+  bool& recursive;
+  std::size_t& jobs;
+  bool& quiet;
+  bool& json;
+};
+struct CollectionTexts {
+  const char* recursive;
+  const char* jobs;
+  const char* quiet;
+};
+
+void AddCollectionOptions(CLI::App& sub, const CollectionFlags& flags, const CollectionTexts& texts) {
+  sub.add_flag("-r,--recursive", flags.recursive, texts.recursive);
+  flags.jobs = std::max(1U, std::thread::hardware_concurrency());
+  sub.add_option("-j,--jobs", flags.jobs, texts.jobs)
+      ->type_name("N")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            return value.find_first_not_of("0123456789") == std::string::npos && value.find_first_not_of('0') !=
+                   std::string::npos ? std::string() : value + " não é um número inteiro maior que zero";
+          },
+          ""));
+  CLI::Option* quiet = sub.add_flag("-q,--quiet", flags.quiet, texts.quiet);
+  sub.add_flag("--json", flags.json, "Uma linha JSON por personagem na saída, para scripts")->excludes(quiet);
 }
 
 const CLI::Validator kColorModes(
@@ -64,20 +96,19 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
       ->type_name("QUANDO")
       ->check(kColorModes);
   convert->add_flag("--force", convertOptions.force, "Converte também um personagem já convertido");
-  convert->add_flag("-r,--recursive", convertOptions.recursive,
-                    "Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA");
-  convertOptions.jobs = std::max(1U, std::thread::hardware_concurrency());
-  convert->add_option("-j,--jobs", convertOptions.jobs, "Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)")
-      ->type_name("N")
-      ->check(CLI::Validator(
-          [](std::string& value) {
-            return value.find_first_not_of("0123456789") == std::string::npos && value.find_first_not_of('0') !=
-                   std::string::npos ? std::string() : value + " não é um número inteiro maior que zero";
-          },
-          ""));
-  CLI::Option* quiet = convert->add_flag("-q,--quiet", convertOptions.quiet, "Mostra só os erros");
-  convert->add_flag("--json", convertOptions.json, "Uma linha JSON por personagem na saída, para scripts")
-      ->excludes(quiet);
+  AddCollectionOptions(*convert, {convertOptions.recursive, convertOptions.jobs, convertOptions.quiet, convertOptions.json},
+                       {"Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA",
+                        "Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)", "Mostra só os erros"});
+
+  CheckOptions checkOptions;
+  CLI::App* check = AddSubcommand(
+      app, "check", "Lista os problemas que impediriam o motor de carregar cada personagem, sem gravar nada",
+      kCheckExitCodes);
+  AddFolders(*check, checkOptions.folders, "Pasta do personagem (com --recursive, pasta onde procurar)");
+  AddCollectionOptions(*check, {checkOptions.recursive, checkOptions.jobs, checkOptions.quiet, checkOptions.json},
+                       {"Verifica cada pasta de personagem (com arquivo .def) dentro de cada PASTA",
+                        "Quantos personagens verificar ao mesmo tempo (padrão: um por núcleo)",
+                        "Mostra só os erros encontrados (sem avisos nem resumo)"});
 
   RestoreOptions restoreOptions;
   CLI::App* restore =
@@ -102,6 +133,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   }
   convertOptions.color = color == "always" || (color == "auto" && colorOnAuto);
   if (convert->parsed()) return ConvertCommand(convertOptions, out, err);
+  if (check->parsed()) return CheckCommand(checkOptions, out, err);
   if (restore->parsed()) return RestoreCommand(restoreOptions, out, err);
   return kExitUsage;
 }

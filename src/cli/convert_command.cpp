@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <functional>
-#include <variant>
 #include <vector>
 
 #include "cli/character_run.hpp"
@@ -8,8 +7,7 @@
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/interruption.hpp"
-#include "conversion/files/path_text.hpp"
-#include "conversion/run/character_search.hpp"
+#include "cli/named_characters.hpp"
 #include "conversion/run/parallel_batch.hpp"
 #include "conversion/run/report.hpp"
 
@@ -18,27 +16,6 @@ namespace fs = std::filesystem;
 namespace conv = quindral::conversion;
 
 namespace {
-
-// What one folder named by the user stands for: itself, or with --recursive the
-// character folders below it. A folder that cannot be searched is a failed run of its own.
-struct Named {
-  std::vector<fs::path> characters;
-  std::vector<CharacterRun> failures;
-};
-
-Named CharactersOf(const std::string& written, const ConvertOptions& options, std::ostream& out) {
-  const fs::path folder = conv::PathFromUtf8(written);
-  if (!options.recursive) return {{folder}, {}};
-  if (const std::string problem = FolderProblem(folder); !problem.empty()) {
-    return {{}, {FailedFolder(folder, problem, options)}};
-  }
-  auto found = conv::FindCharacterFolders(folder);
-  if (!found) return {{}, {FailedFolder(folder, found.failure().Describe(), options)}};
-  if (found.value().empty() && !options.quiet && !options.json) {
-    out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
-  }
-  return {std::move(found.value()), {}};
-}
 
 struct Tally {
   std::size_t characters = 0, converted = 0, refused = 0, failed = 0, interrupted = 0, files = 0, changedLines = 0;
@@ -75,17 +52,14 @@ void Print(const CharacterRun& run, std::ostream& out, std::ostream& err, Tally&
 
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
   // Every character to handle, in order, with the failures met while looking for them in their places.
-  std::vector<std::variant<fs::path, CharacterRun>> characters;
-  for (const std::string& folder : options.folders) {
-    Named named = CharactersOf(folder, options, out);
-    for (CharacterRun& failure : named.failures) characters.emplace_back(std::move(failure));
-    for (fs::path& character : named.characters) characters.emplace_back(std::move(character));
-  }
+  const std::vector<NamedCharacter> characters =
+      NamedCharacters(options.folders, options.recursive, !options.quiet && !options.json, out);
   // Several characters convert at once; what each prints comes out in their order.
   Tally tally;
   const std::function<CharacterRun(std::size_t)> run = [&](std::size_t k) {
-    if (const auto* ready = std::get_if<CharacterRun>(&characters[k])) return *ready;
-    return RunCharacter(std::get<fs::path>(characters[k]), options);
+    const NamedCharacter& character = characters[k];
+    if (!character.problem.empty()) return FailedFolder(character.folder, character.problem, options);
+    return RunCharacter(character.folder, options);
   };
   const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& done) {
     Print(done, out, err, tally);

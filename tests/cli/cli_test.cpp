@@ -71,6 +71,19 @@ TEST(CliTest, DryRunWritesNothingAndItsDiffGivesTheRealOutput) {
   EXPECT_EQ(CharacterFiles(previewed.path()), CharacterFiles(converted.path()));
 }
 
+// A check reads and never writes: no Backup, no lock, every byte as it was.
+TEST(CliTest, CheckLeavesTheFolderAsItWas) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  CopyTree(SourceDir() / "examples/aurora", folder.path() / "aurora");
+  const auto before = ReadTree(folder.path());
+  const CliRun run = RunQuindralCli({"check", "--recursive", folder.path().string()});
+  EXPECT_NE(run.exitCode, kExitUsage) << run.err;
+  EXPECT_EQ(ReadTree(folder.path()), before);
+  EXPECT_FALSE(fs::exists(folder.path() / "Backup"));
+  EXPECT_FALSE(fs::exists(folder.path() / "aurora/Backup"));
+}
+
 // A restore undoes the latest conversion; the files it replaced stay in Backup.
 TEST(CliTest, RestoreUndoesTheLatestConversionAndKeepsWhatItReplaced) {
   TemporaryFolder folder;

@@ -1,0 +1,37 @@
+#include "cli/named_characters.hpp"
+
+#include "cli/cli_text.hpp"
+#include "conversion/files/path_text.hpp"
+#include "conversion/run/character_search.hpp"
+
+namespace quindral::cli {
+namespace fs = std::filesystem;
+namespace conv = quindral::conversion;
+
+std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& written, bool recursive, bool tell,
+                                            std::ostream& out) {
+  std::vector<NamedCharacter> characters;
+  for (const std::string& name : written) {
+    const fs::path folder = conv::PathFromUtf8(name);
+    if (!recursive) {
+      characters.push_back({folder, ""});
+      continue;
+    }
+    if (const std::string problem = FolderProblem(folder); !problem.empty()) {
+      characters.push_back({folder, problem});
+      continue;
+    }
+    auto found = conv::FindCharacterFolders(folder);
+    if (!found) {
+      characters.push_back({folder, found.failure().Describe()});
+      continue;
+    }
+    if (found.value().empty() && tell) {
+      out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
+    }
+    for (fs::path& character : found.value()) characters.push_back({std::move(character), ""});
+  }
+  return characters;
+}
+
+}  // namespace quindral::cli
