@@ -227,7 +227,7 @@ TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
   }
   const std::string completion = ReadBytes(SourceDir() / "src/cli/quindral-cli.bash");
   for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"restore", "--help"}}) {
+       std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"check", "--help"}, {"restore", "--help"}}) {
     const std::string help = RunQuindralCli(arguments).out;
     const std::regex option("--[a-z-]+");
     for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
