@@ -49,4 +49,14 @@ TEST(CheckTextsTest, WhatAConversionBroughtIn) {
   EXPECT_EQ(IntroducedText({kTriggerGap, kUnknownController, kTriggerGap}), "1 erro novo, 2 avisos novos");
 }
 
+TEST(CheckTextsTest, TheDetailsOfAConversionSayWhatItBroughtIn) {
+  EXPECT_EQ(ConversionCheckDetails(ConversionCheck{{{kTriggerGap}, 0, 1}, {}}), "verificação: 0 erros, 1 aviso");
+  EXPECT_EQ(ConversionCheckDetails(ConversionCheck{{{kUnknownController, kTriggerGap}, 1, 1}, {kUnknownController}}),
+            "verificação: 1 erro, 1 aviso\n"
+            "a conversão trouxe 1 erro novo:\n"
+            "kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
+  EXPECT_EQ(ConversionCheckDetails(Failure("ler o arquivo", "kfm/kfm.cns", "Input/output error")),
+            "Não foi possível verificar o resultado: kfm/kfm.cns: não foi possível ler o arquivo: Input/output error");
+}
+
 }  // namespace

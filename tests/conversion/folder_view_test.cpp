@@ -9,6 +9,7 @@
 
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/folder_view.hpp"
+#include "conversion/run/lines_around.hpp"
 #include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
 
@@ -97,6 +98,23 @@ TEST(FolderViewTest, KeepsReadFailuresButNotMissingFiles) {
     EXPECT_EQ(view->ReadFailure()->operation, c.operation);
     EXPECT_EQ(view->ReadFailure()->path, folder.path() / "a.cns");
   }
+}
+
+TEST(LinesAroundTest, GivesTheLinesTheFileHasAroundTheOneAskedFor) {
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / "a.cns", "1\r\n2\r3\n4\r\n5\r\n6");
+  const auto numbers = [&](std::size_t line, std::size_t around) {
+    std::vector<std::string> shown;
+    auto lines = LinesAround(folder.path() / "a.cns", line, around);
+    if (!lines) return std::vector<std::string>{lines.failure().Describe()};
+    for (const SourceLine& source : lines.value()) shown.push_back(std::to_string(source.number) + ":" + source.text);
+    return shown;
+  };
+  EXPECT_EQ(numbers(3, 1), (std::vector<std::string>{"2:2", "3:3", "4:4"}));
+  EXPECT_EQ(numbers(1, 2), (std::vector<std::string>{"1:1", "2:2", "3:3"}));
+  EXPECT_EQ(numbers(6, 1), (std::vector<std::string>{"5:5", "6:6"}));
+  EXPECT_EQ(numbers(9, 1), std::vector<std::string>{});
+  EXPECT_FALSE(LinesAround(folder.path() / "gone.cns", 1, 1));
 }
 
 TEST(FolderCheckTest, RefusesAFolderWithoutCharacterFiles) {

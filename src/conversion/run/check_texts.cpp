@@ -20,9 +20,13 @@ std::string CheckOutcomeText(const CheckReport& report) {
   return FindingCountsText(report.errors, report.warnings);
 }
 
+std::string FindingText(const check::Finding& finding) {
+  return finding.file + ":" + std::to_string(finding.line) + ": " + SeverityWord(finding.severity) + ": " +
+         finding.message + " [" + finding.code + "]";
+}
+
 std::string FindingLine(const std::string& folder, const check::Finding& finding) {
-  return folder + "/" + finding.file + ":" + std::to_string(finding.line) + ": " + SeverityWord(finding.severity) +
-         ": " + finding.message + " [" + finding.code + "]";
+  return folder + "/" + FindingText(finding);
 }
 
 std::string ConversionCheckText(const CheckReport& result) {
@@ -37,6 +41,17 @@ std::string IntroducedText(const std::vector<check::Finding>& introduced) {
   if (errors > 0) text = Counted(errors, "erro novo", "erros novos");
   if (warnings > 0) text += (text.empty() ? "" : ", ") + Counted(warnings, "aviso novo", "avisos novos");
   return text;
+}
+
+std::string ConversionCheckDetails(const Result<ConversionCheck>& check) {
+  if (!check) return "Não foi possível verificar o resultado: " + check.failure().Describe();
+  std::string details = ConversionCheckText(check.value().result);
+  if (check.value().introduced.empty()) return details;
+  details += "\na conversão trouxe " + IntroducedText(check.value().introduced) + ":";
+  for (const check::Finding& finding : check.value().introduced) {
+    details += "\n" + FindingText(finding);
+  }
+  return details;
 }
 
 }  // namespace quindral::conversion
