@@ -339,7 +339,7 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttonCount, 1);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.details, QStringLiteral("hero.cmd: 1 linha alterada\n"));
+    QCOMPARE(seen.details, QString::fromUtf8("hero.cmd: 1 linha alterada\n\nverificação: 0 erros, 0 avisos"));
     QVERIFY(!seen.windowEnabled);
     QVERIFY(seen.closedByOk);
     QVERIFY(window.isEnabled());
@@ -359,7 +359,9 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(shown.request.details, QString::fromUtf8("hero.def: 1 linha alterada\n"
                                                       "hero.air: 0 linhas alteradas\n"
                                                       "hero.cns: 2 linhas alteradas\n"
-                                                      "hero.cmd: 1 linha alterada\n"));
+                                                      "hero.cmd: 1 linha alterada\n"
+                                                      "\n"
+                                                      "verificação: 0 erros, 0 avisos"));
     QCOMPARE(shown.request.icon, QMessageBox::NoIcon);
     QCOMPARE(shown.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(ReadFile(hero + QStringLiteral("/Backup/hero.cns")), kStateFile);
@@ -808,7 +810,9 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(boxes_.shown.front().request.text, CompletionText(hero));
     QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::NoIcon);
     QVERIFY(window.isEnabled());
-    QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido")), qPrintable(status->text()));
+    // The status line ends with the check of the result.
+    QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido · nenhum problema encontrado")),
+             qPrintable(status->text()));
   }
 
   void aFolderDroppedOnTheWindowIsChosen() {
@@ -917,6 +921,69 @@ class FrmQuindralTest : public QObject {
              qPrintable(failure.text));
     QCOMPARE(failure.icon, QMessageBox::Warning);
     QVERIFY(window.isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  // "Verificar…" checks on a worker, then opens the findings (none for the sample until the checker finds
+  // any) and puts their counts on the status line, until another folder is chosen.
+  void theCheckOpensTheFindingsAndPutsTheirCountsOnTheStatusLine() {
+    const QString hero = MakeFolder(QStringLiteral("checked/hero"));
+    WriteCharacter(hero);
+    const QString other = MakeFolder(QStringLiteral("checked/other"));
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    const auto window = OpenWindow(hero);
+    int rows = -1;
+    QString counts;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmVerificar"), [&](QWidget& dialog) {
+      rows = Named<QTableWidget>(&dialog, "tblProblemas")->rowCount();
+      counts = Named<QLabel>(&dialog, "lblContagem")->text();
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdFechar"), Qt::LeftButton);
+    });
+    Named<QAction>(window.get(), "mnuVerificar")->trigger();
+    QTRY_VERIFY(rows >= 0);
+    QTRY_VERIFY(window->isEnabled());
+    QCOMPARE(rows, 0);
+    QCOMPARE(counts, QStringLiteral("nenhum problema encontrado"));
+    QVERIFY2(StatusOf(*window).endsWith(QString::fromUtf8(" · nenhum problema encontrado")),
+             qPrintable(StatusOf(*window)));
+    QCOMPARE(ReadTree(hero), before);  // a check writes nothing
+    QVERIFY(boxes_.shown.empty());
+    PickFolder(*window, other);
+    QVERIFY(!StatusOf(*window).contains(QStringLiteral("nenhum problema encontrado")));
+  }
+
+  void aCheckThatCannotReadAFolderSaysSoAndOpensNoWindow() {
+    const QString hero = MakeFolder(QStringLiteral("unchecked/hero"));
+    WriteCharacter(hero);
+    // The listing of the folder fails: the checker reads nothing yet, so a read of a file cannot be made to fail.
+    class UnlistableFolder : public quindral::conversion::LocalFileSystem {
+     public:
+      explicit UnlistableFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+      std::vector<quindral::conversion::FolderEntry> ListFolder(const std::filesystem::path& folder,
+                                                                 std::error_code& error) override {
+        if (folder.lexically_normal() != folder_.lexically_normal() || ++listed_ < 2) {
+          return LocalFileSystem::ListFolder(folder, error);
+        }
+        error = std::make_error_code(std::errc::io_error);
+        return {};
+      }
+
+     private:
+      std::filesystem::path folder_;
+      int listed_ = 0;
+    };
+    UnlistableFolder files(Native(hero));
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
+    window.show();
+    const std::size_t shownBefore = boxes_.shown.size();
+    Named<QAction>(&window, "mnuVerificar")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), shownBefore + 1);
+    const auto& failure = boxes_.shown.back().request;
+    QVERIFY2(failure.text.startsWith(QString::fromUtf8("Não foi possível verificar o personagem.\n\n")) &&
+                 failure.text.contains(hero),
+             qPrintable(failure.text));
+    QCOMPARE(failure.icon, QMessageBox::Warning);
+    QTRY_VERIFY(window.isEnabled());
     QVERIFY(!QApplication::activeModalWidget());
   }
 
@@ -1040,12 +1107,12 @@ class FrmQuindralTest : public QObject {
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
     auto* character = Named<QMenu>(window.get(), "mnuPersonagem");
     QVERIFY(character);
-    // The menu comes before the About entry, and holds the preview, the restore and the collection.
+    // The menu comes before the About entry, and holds the preview, the check, the restore and the collection.
     QCOMPARE(window->menuBar()->actions(),
              (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
     QCOMPARE(character->actions(),
-             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuRestaurar"),
-                              Named<QAction>(window.get(), "mnuColecao")}));
+             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuVerificar"),
+                              Named<QAction>(window.get(), "mnuRestaurar"), Named<QAction>(window.get(), "mnuColecao")}));
     struct Caption {
       QString text;
       QString shown;
@@ -1060,6 +1127,8 @@ class FrmQuindralTest : public QObject {
          QKeySequence(Qt::ALT | Qt::Key_Q)},
         {Named<QAction>(window.get(), "mnuPrevia")->text(), QString::fromUtf8("Prévia das mudanças…"),
          QKeySequence(Qt::ALT | Qt::Key_P)},
+        {Named<QAction>(window.get(), "mnuVerificar")->text(), QString::fromUtf8("Verificar…"),
+         QKeySequence(Qt::ALT | Qt::Key_V)},
         {Named<QAction>(window.get(), "mnuRestaurar")->text(), QString::fromUtf8("Restaurar…"),
          QKeySequence(Qt::ALT | Qt::Key_R)},
         {Named<QAction>(window.get(), "mnuColecao")->text(), QString::fromUtf8("Converter coleção…"),
