@@ -62,7 +62,8 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
   run.files = files.size();
   for (const FileCount& file : files) run.changedLines += file.changed;
   // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
-  run.err = check ? IntroducedAlarm(folder, check.value(), options.dryRun) : ErrorLine(check.failure().Describe());
+  run.err = check ? IntroducedAlarm(folder, check.value(), options.dryRun)
+                  : ErrorLine(Shown(folder) + ": não foi possível verificar o resultado: " + check.failure().Describe());
   if (options.json) {
     const std::string backup = options.dryRun ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
     CharacterLine line{Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, ""};

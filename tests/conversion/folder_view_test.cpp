@@ -38,12 +38,24 @@ TEST(FolderViewTest, ListsEveryFileBelowTheFolderButTheBackupFolder) {
   WriteBytes(folder.path() / "sprites/hero.sff", "");
   WriteBytes(folder.path() / "sprites/Backup/old.sff", "");  // only the character's own Backup is left out
   WriteBytes(folder.path() / "Backup/hero.def", "");
-  fs::create_symlink(folder.path() / "hero.def", folder.path() / "linked.cns");
-  fs::create_directory_symlink(folder.path() / "sprites", folder.path() / "pictures");
   const auto view = ListOf(folder.path());
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->FileNames(), (std::vector<std::string>{"hero.def", "linked.cns", "pictures", "sprites/Backup/old.sff",
-                                                          "sprites/hero.sff"}));
+  EXPECT_EQ(view->FileNames(), (std::vector<std::string>{"hero.def", "sprites/Backup/old.sff", "sprites/hero.sff"}));
+}
+
+// The engine follows a link to a file; a link to a folder is never entered, so that no loop is.
+TEST(FolderViewTest, ListsSymbolicLinksAsFilesWithoutEnteringThem) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows, and the program meets them only on POSIX systems";
+#endif
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / "hero.def", "[Files]\r\n");
+  WriteBytes(folder.path() / "sprites/hero.sff", "");
+  fs::create_symlink(folder.path() / "hero.def", folder.path() / "linked.cns");
+  fs::create_directory_symlink(folder.path(), folder.path() / "sprites/loop");
+  const auto view = ListOf(folder.path());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->FileNames(), (std::vector<std::string>{"hero.def", "linked.cns", "sprites/hero.sff", "sprites/loop"}));
   EXPECT_EQ(LinesOf(*view, "linked.cns"), std::vector<std::string>{"[Files]"});
 }
 
