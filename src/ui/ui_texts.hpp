@@ -77,6 +77,7 @@ inline constexpr char kResultOutcome[] = "Resultado";
 inline constexpr char kResultFiles[] = "Arquivos";
 inline constexpr char kResultChangedLines[] = "Linhas alteradas";
 inline constexpr char kResultHeldBackLines[] = "Linhas retidas";
+inline constexpr char kResultCheck[] = "Verificação";
 inline constexpr char kResultFailure[] = "Falha";
 inline constexpr char kOutcomeConverted[] = "Convertido";
 inline constexpr char kOutcomeSkipped[] = "Já convertido (pulado)";

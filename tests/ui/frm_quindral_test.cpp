@@ -1031,10 +1031,11 @@ class FrmQuindralTest : public QObject {
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));
-    QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)||||"));
+    // A converted character has the check of what it wrote.
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));
+    QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)|||||"));
     QVERIFY2(
-        rows[2].startsWith(QStringLiteral("gamma|Falhou||||")) && rows[2].contains(gamma + QStringLiteral("/Backup")),
+        rows[2].startsWith(QStringLiteral("gamma|Falhou|||||")) && rows[2].contains(gamma + QStringLiteral("/Backup")),
         qPrintable(rows[2]));
     QVERIFY(boxes_.shown.empty());
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/alpha/Backup/hero.cns")));
@@ -1073,7 +1074,7 @@ class FrmQuindralTest : public QObject {
     QTRY_VERIFY(!rows.isEmpty());
     QTRY_VERIFY(window.isEnabled());
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));  // whole, though cancelled meanwhile
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));  // whole, though cancelled meanwhile
   }
 
   void aCancelledFolderDialogConvertsNothing() {
