@@ -54,6 +54,7 @@ TEST(IntroducedFindingsTest, NewWhereNoOriginalFindingStandsForTheLine) {
       {"the same line, another code", {At("hero.cns", 9)}, {At("hero.cns", 6, "trigger-sem-numero-seguido")}, {0}},
       {"the same line, now an error", {At("hero.cns", 9, "x", Severity::Warning)}, {At("hero.cns", 6, "x")}, {0}},
       {"another file", {At("hero.cmd", 9)}, {At("hero.cns", 6)}, {0}},
+      {"a converted file named in another letter case", {At("HERO.def", 7)}, {At("HERO.def", 8)}, {}},
       {"a file not converted keeps its lines", {At("sub/a.cns", 9)}, {At("sub/a.cns", 9), At("sub/a.cns", 10)}, {1}},
       {"each original finding accounts for one", {At("hero.cmd", 3)}, {At("hero.cmd", 3), At("hero.cmd", 3)}, {1}},
       {"the whole file, line 0", {At("hero.def", 0, "nao-carregado")}, {At("hero.def", 0, "nao-carregado")}, {}},

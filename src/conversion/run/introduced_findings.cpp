@@ -4,6 +4,8 @@
 #include <limits>
 #include <tuple>
 
+#include "text/text_search.hpp"
+
 namespace quindral::conversion {
 namespace {
 
@@ -11,9 +13,18 @@ using Key = std::tuple<std::string, std::string, check::Severity>;
 
 Key KeyOf(const check::Finding& finding) { return {finding.file, finding.code, finding.severity}; }
 
+// The map of the file a finding names: by its name, or by the name in another
+// letter case, for a file that the definition file names so.
+ConvertedLines::const_iterator MapOf(const std::string& file, const ConvertedLines& lines) {
+  const auto exact = lines.find(file);
+  if (exact != lines.end()) return exact;
+  return std::find_if(lines.begin(), lines.end(),
+                      [&](const auto& named) { return text::SameTextNoCase(named.first, file); });
+}
+
 // The original lines where a finding on `line` of the converted file may stand.
 OriginalLines PlacesBefore(const check::Finding& finding, const ConvertedLines& lines) {
-  const auto map = lines.find(finding.file);
+  const auto map = MapOf(finding.file, lines);
   // Line 0 is the file as a whole, wherever its lines went.
   if (finding.line == 0 || map == lines.end()) return {finding.line, finding.line};
   if (!map->second->Complete()) return {0, std::numeric_limits<std::size_t>::max()};

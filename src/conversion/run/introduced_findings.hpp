@@ -11,8 +11,9 @@
 
 namespace quindral::conversion {
 
-// The line map of each converted file, by its name as findings give it; a file
-// not named was not converted, and its lines stand where they stood.
+// The line map of each converted file, by its name (a finding that names it in
+// another letter case finds it too); a file not named was not converted, and
+// its lines stand where they stood.
 using ConvertedLines = std::map<std::string, const LineMap*>;
 
 // The findings of `after` that no finding of `before` accounts for. A finding
