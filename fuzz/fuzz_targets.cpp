@@ -410,6 +410,9 @@ Finding CheckUnifiedDiff(std::string_view input) {
   if (cli::UnifiedDiff("a/x", "b/x", before, after, cli::LineEnds::Ignored).find('\r') != std::string::npos) {
     return "the diff without line ends holds a CR";
   }
+  if (cli::UnifiedDiffIgnoringBlanks("a/x", "b/x", before, after).text.find('\r') != std::string::npos) {
+    return "the diff that ignores blanks holds a CR";
+  }
   if (diff.empty()) return {};
   const std::optional<std::string> patched = ApplyUnifiedDiff(diff, before);
   if (!patched) return "the diff does not apply to the text it was made from";
@@ -431,6 +434,7 @@ std::span<const FuzzTarget> FuzzTargets() {
       FuzzTarget{"state_pass", CheckStatePass},
       FuzzTarget{"command_pass", CheckCommandPass},
       FuzzTarget{"unified_diff", CheckUnifiedDiff},
+      FuzzTarget{"expression_check", CheckExpressionParse},
   };
   return kTargets;
 }
@@ -441,6 +445,14 @@ std::vector<std::string> MakeSeeds(std::string_view target, const std::vector<fs
     return {texts.begin(), texts.end()};
   }
   if (target == "numbers") return NumberSeeds(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
+  if (target == "expression_check") {
+    // The values of the key lines of state and command files.
+    std::set<std::string> values;
+    for (const std::string& text : DistinctLineTexts(FilesOfKinds(folders, {".cns", ".cmd"}))) {
+      if (const std::size_t equals = text.find('='); equals != std::string::npos) values.insert(text.substr(equals + 1));
+    }
+    return {values.begin(), values.end()};
+  }
   if (target == "unified_diff") {
     // Each piece of a file with its conversion, as a dry run shows them.
     std::vector<std::string> seeds;

@@ -31,6 +31,9 @@ Finding CheckCommandPass(std::string_view input);
 // kFileBreak, which applied to the first must give the second.
 Finding CheckUnifiedDiff(std::string_view input);
 
+// The expression check on the input as the value of a key, read in a few ways.
+Finding CheckExpressionParse(std::string_view input);
+
 struct FuzzTarget {
   std::string_view name;  // names the entry program, the seed folder and the regression folder
   Finding (*check)(std::string_view input);

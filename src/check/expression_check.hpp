@@ -16,10 +16,17 @@ namespace quindral::check {
 // commands; the engine compares them with letter case.
 using CommandNames = std::unordered_set<std::string>;
 
+// Names of the character's own `[Constants]` entries, in lower case: `Const(name)` reads them too.
+using ConstantNames = std::unordered_set<std::string>;
+
 // How a key reads its value.
 struct ExpressionUse {
   std::size_t maxValues = 1;                 // comma-separated values the key takes
   const CommandNames* commands = nullptr;    // nullptr: `Command = "..."` is not checked
+  const ConstantNames* constants = nullptr;  // nullptr: the character has no constants of its own
+  // The value may start with the prefix of a common effect or sound (F, S, and
+  // others a screen pack defines), as sparkno, hitsound and anim do: `S0, 1`, `F8`.
+  bool effectPrefix = false;
 };
 
 // A fault of an expression: a finding without its file and line.
@@ -32,6 +39,7 @@ struct ExpressionFault {
 
 // Checks `expression`, the value after a key's "=" with its comment already cut off.
 // Reports the first error the engine would stop at, and the warnings met before it.
+// A blank expression has no fault here: whether the key may be empty is the caller's to say.
 std::vector<ExpressionFault> CheckExpression(std::string_view expression, const ExpressionUse& use);
 
 }  // namespace quindral::check

@@ -1,6 +1,7 @@
 #include "cli/character_run.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/check_lines.hpp"
@@ -23,6 +24,18 @@ namespace conv = quindral::conversion;
 
 namespace {
 
+// A character left out on purpose: `why` on stdout, or its JSON line.
+CharacterRun Skipped(const fs::path& folder, const std::string& why, const ConvertOptions& options) {
+  CharacterRun run;
+  run.outcome = Outcome::Skipped;
+  if (options.json) {
+    run.out = JsonLine({Shown(folder), "skipped", {}, "", "", why});
+  } else if (!options.quiet) {
+    run.out = Shown(folder) + ": pulado, " + why + "\n";
+  }
+  return run;
+}
+
 // A character that was not converted: `message` on stderr, and its JSON line when asked for.
 CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::string& message,
                           const ConvertOptions& options) {
@@ -37,29 +50,32 @@ CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::st
 }
 
 // The summary line of a character and one indented line per file, then the check of the result.
-std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, const ConversionCheckResult& check,
-                    bool dryRun) {
+std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, std::size_t blankOnlyLines,
+                    const ConversionCheckResult& check, const ConvertOptions& options) {
   std::size_t changed = 0;
   for (const FileCount& file : files) changed += file.changed;
   std::string text = Shown(folder) + ": ";
-  if (dryRun) {
+  if (options.dryRun) {
     text += Counted(files.size(), "arquivo a converter", "arquivos a converter") + ", " +
-            conv::ChangedLinesText(changed) + "; nada foi gravado\n";
+            conv::ChangedLinesText(changed) +
+            (options.ignoreSpaceChange ? BeyondBlanksText(changed, blankOnlyLines) : "") +
+            "; nada foi gravado\n";
   } else {
     text += Counted(files.size(), "arquivo convertido", "arquivos convertidos") + ", " +
             conv::ChangedLinesText(changed) + "; cópias em " + conv::Utf8FromPath(folder / conv::kBackupFolderName) +
             "\n";
   }
   for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
-  if (check) text += CheckSummary(folder, check.value(), dryRun);
+  if (check) text += CheckSummary(folder, check.value(), options.dryRun);
   return text;
 }
 
 // The run of a character converted or previewed: `diff` (empty unless previewed) and the summary, or its JSON line.
 CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, const std::string& diff,
-                  const ConversionCheckResult& check, const ConvertOptions& options) {
+                  std::size_t blankOnlyLines, const ConversionCheckResult& check, const ConvertOptions& options) {
   CharacterRun run;
   run.files = files.size();
+  run.blankOnlyLines = blankOnlyLines;
   for (const FileCount& file : files) run.changedLines += file.changed;
   // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
   run.err = check ? IntroducedAlarm(folder, check.value(), options.dryRun)
@@ -76,37 +92,57 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
   } else if (!options.quiet) {
     // A patch keeps stdout for itself, to be piped to `patch`.
     run.out = diff;
-    (options.patch ? run.err : run.out) += Summary(folder, files, check, options.dryRun);
+    (options.patch ? run.err : run.out) += Summary(folder, files, blankOnlyLines, check, options);
   }
   return run;
 }
 
-std::string FileDiff(const fs::path& folder, const conv::FilePreview& file, const ConvertOptions& options) {
+ReadableFileDiff FileDiff(const CharacterFolder& character, const conv::FilePreview& file,
+                          const ConvertOptions& options) {
   const std::string name = conv::Utf8FileName(file.path);
-  if (options.patch) return UnifiedDiff("a/" + name, "b/" + name, file.original, file.converted);
-  const std::string label = CharacterName(folder) + "/" + name;
-  return ReadableDiff(label, file.original, file.converted, options.color) +
-         KeptLinesNote(label, file);
+  if (options.patch) {
+    const std::string path = character.patchPath.empty() ? name : character.patchPath + "/" + name;
+    return {UnifiedDiff("a/" + path, "b/" + path, file.original, file.converted, LineEnds::Kept, options.context)};
+  }
+  const std::string label = CharacterName(character.folder) + "/" + name;
+  ReadableFileDiff diff = ReadableDiff(label, file.original, file.converted,
+                                       {.colored = options.color,
+                                        .context = options.context,
+                                        .hideBlankOnly = options.ignoreSpaceChange});
+  diff.text += KeptLinesNote(label, file);
+  return diff;
 }
 
-CharacterRun Preview(const fs::path& folder, const ConvertOptions& options) {
+CharacterRun Preview(const CharacterFolder& character, const ConvertOptions& options) {
+  const fs::path& folder = character.folder;
   auto previews = conv::PreviewConversion(folder);
   if (!previews) return NotConverted(folder, Outcome::Failed, previews.failure().Describe(), options);
   std::vector<FileCount> files;
   std::string diff;
+  std::size_t blankOnlyLines = 0;
   for (const conv::FilePreview& file : previews.value()) {
     files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
-    if (!options.quiet && !options.json) diff += FileDiff(folder, file, options);
+    if (options.quiet || options.json) continue;
+    ReadableFileDiff shown = FileDiff(character, file, options);
+    diff += shown.text;
+    blankOnlyLines += shown.blankOnlyLines;
   }
-  return Done(folder, files, diff, conv::CheckPreview(folder, previews.value()), options);
+  return Done(folder, files, diff, blankOnlyLines, conv::CheckPreview(folder, previews.value()), options);
 }
 
-// Why a character needs no conversion, or nothing when it may need one.
-std::optional<std::string> Refusal(const fs::path& folder, const conv::GuardVerdict& verdict) {
+// A character that needs no conversion: left out with skipConverted, refused otherwise; nothing when it may need one.
+std::optional<CharacterRun> Unneeded(const fs::path& folder, const conv::GuardVerdict& verdict,
+                                     const ConvertOptions& options) {
   switch (verdict.state) {
     case conv::GuardVerdict::State::NotConverted: break;
-    case conv::GuardVerdict::State::Converted: return AlreadyConvertedRefusal(folder);
-    case conv::GuardVerdict::State::NewerSyntax: return NewerSyntaxRefusal(folder, verdict.declaredVersion);
+    case conv::GuardVerdict::State::Converted:
+      if (options.skipConverted) return Skipped(folder, "já foi convertido", options);
+      return NotConverted(folder, Outcome::Refused, AlreadyConvertedRefusal(folder), options);
+    case conv::GuardVerdict::State::NewerSyntax:
+      if (options.skipConverted) {
+        return Skipped(folder, "já usa a sintaxe nova (mugenversion = " + verdict.declaredVersion + ")", options);
+      }
+      return NotConverted(folder, Outcome::Refused, NewerSyntaxRefusal(folder, verdict.declaredVersion), options);
   }
   return std::nullopt;
 }
@@ -139,14 +175,14 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
   const std::string notes = Notes(folder, outcome.value());
   const std::string warnings = LinkWarnings(outcome.value());
   CharacterRun run;
-  if (const std::optional<std::string> refusal = Refusal(folder, outcome.value().refused)) {
-    run = NotConverted(folder, Outcome::Refused, *refusal, options);
+  if (std::optional<CharacterRun> unneeded = Unneeded(folder, outcome.value().refused, options)) {
+    run = std::move(*unneeded);
   } else {
     std::vector<FileCount> files;
     for (const conv::FileReport& file : outcome.value().files) {
       files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     }
-    run = Done(folder, files, "", conv::CheckConversion(folder, outcome.value().files), options);
+    run = Done(folder, files, "", 0, conv::CheckConversion(folder, outcome.value().files), options);
   }
   if (!options.quiet && !options.json) run.out = notes + run.out;
   run.err = warnings + run.err;
@@ -159,7 +195,8 @@ CharacterRun FailedFolder(const fs::path& folder, const std::string& problem, co
   return NotConverted(folder, Outcome::Failed, Shown(folder) + ": " + problem, options);
 }
 
-CharacterRun RunCharacter(const fs::path& folder, const ConvertOptions& options) {
+CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions& options) {
+  const fs::path& folder = character.folder;
   if (const std::string problem = FolderProblem(folder); !problem.empty()) {
     return FailedFolder(folder, problem, options);
   }
@@ -168,11 +205,9 @@ CharacterRun RunCharacter(const fs::path& folder, const ConvertOptions& options)
   if (!options.force) {
     auto verdict = conv::CheckAlreadyConverted(folder);
     if (!verdict) return NotConverted(folder, Outcome::Failed, verdict.failure().Describe(), options);
-    if (const std::optional<std::string> refusal = Refusal(folder, verdict.value())) {
-      return NotConverted(folder, Outcome::Refused, *refusal, options);
-    }
+    if (std::optional<CharacterRun> unneeded = Unneeded(folder, verdict.value(), options)) return *unneeded;
   }
-  return Preview(folder, options);
+  return Preview(character, options);
 }
 
 }  // namespace quindral::cli

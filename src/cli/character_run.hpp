@@ -10,7 +10,7 @@
 
 namespace quindral::cli {
 
-enum class Outcome { Converted, Refused, Failed, Interrupted };
+enum class Outcome { Converted, Skipped, Refused, Failed, Interrupted };
 
 struct CharacterRun {
   Outcome outcome = Outcome::Converted;
@@ -18,10 +18,20 @@ struct CharacterRun {
   std::string err;  // whole lines for stderr
   std::size_t files = 0;
   std::size_t changedLines = 0;
+  std::size_t blankOnlyLines = 0;  // of changedLines, those whose change is only blanks (counted with -b)
 };
 
-// Converts `folder` (or previews it, with options.dryRun) unless it was converted before and force is not given.
-CharacterRun RunCharacter(const std::filesystem::path& folder, const ConvertOptions& options);
+// A character folder to handle, and where a patch of several folders puts its files.
+struct CharacterFolder {
+  std::filesystem::path folder;
+  // Its path from the folder that holds the folders named ("yashiro", "coll/sub/joe98"); empty for a
+  // patch applied inside the folder itself.
+  std::string patchPath;
+};
+
+// Converts the folder (or previews it, with options.dryRun) unless it was converted before and force is
+// not given; with skipConverted such a character is left out instead of refused.
+CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions& options);
 
 // A folder that could not be handled at all, for `problem` ("a pasta não existe").
 CharacterRun FailedFolder(const std::filesystem::path& folder, const std::string& problem,

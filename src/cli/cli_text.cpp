@@ -1,13 +1,30 @@
 #include "cli/cli_text.hpp"
 
+#include <algorithm>
+
 #include "cli/cli_app.hpp"
 #include "conversion/files/path_text.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
 
+std::string Grouped(std::size_t count) {
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) grouped += '.';
+    grouped += digits[k];
+  }
+  return grouped;
+}
+
 std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+  return Grouped(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string BeyondBlanksText(std::size_t changed, std::size_t blankOnlyLines) {
+  const std::size_t beyond = changed - std::min(changed, blankOnlyLines);
+  return ", " + Grouped(beyond) + (beyond == 1 ? " muda além de espaços" : " mudam além de espaços");
 }
 
 std::string Shown(const fs::path& folder) {

@@ -7,11 +7,16 @@
 #include <string>
 #include <string_view>
 
-
 namespace quindral::cli {
 
-// "1 arquivo convertido", "5 arquivos convertidos".
+// A count as pt-BR writes it, with "." between thousands: "4.358".
+std::string Grouped(std::size_t count);
+
+// "1 arquivo convertido", "5 arquivos convertidos", "1.200 arquivos convertidos".
 std::string Counted(std::size_t count, std::string_view one, std::string_view many);
+
+// ", 106 mudam além de espaços": how many of `changed` lines change more than their blanks.
+std::string BeyondBlanksText(std::size_t changed, std::size_t blankOnlyLines);
 
 // The folder as the user wrote it, without a trailing separator (except a root's own).
 std::string Shown(const std::filesystem::path& folder);

@@ -12,7 +12,10 @@ struct ConvertOptions {
   std::vector<std::string> folders;  // as the user wrote them
   bool dryRun = false;     // show what would change, write nothing
   bool patch = false;      // with dryRun: a byte-exact patch instead of the readable diff
+  std::size_t context = 3; // with dryRun: unchanged lines shown around each change
+  bool ignoreSpaceChange = false;  // with dryRun: hide the lines whose change is only blanks, and count them
   bool force = false;      // convert a character already converted
+  bool skipConverted = false;  // leave out, uncounted as refused, a character converted or in the newer syntax
   bool recursive = false;  // every character folder below each folder
   bool quiet = false;      // errors only
   bool json = false;       // one JSON object per character on stdout instead of text

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace quindral::cli {
 namespace {
 
 // CLI11's own words in its help screens, and how they read here.
-constexpr std::array<std::pair<const char*, const char*>, 11> kLabels{{
+constexpr std::array<std::pair<const char*, const char*>, 8> kLabels{{
     {"Usage", "Uso"},
     {"OPTIONS", "OPÇÕES"},
     {"SUBCOMMAND", "SUBCOMANDO"},
@@ -18,10 +21,19 @@ constexpr std::array<std::pair<const char*, const char*>, 11> kLabels{{
     {"Options", "Opções"},
     {"REQUIRED", "obrigatório"},
     {"TEXT", "TEXTO"},
-    {"Needs", "requer"},
-    {"Excludes", "exclui"},
-    {"Env", "variável"},
 }};
+
+// "--json", "--json e --quiet", "--json, --patch e --quiet" (with `last` " nem ": "--json nem --quiet").
+std::string NamesOf(const std::set<CLI::Option*>& options, const char* last) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : options) names.push_back(option->get_name());
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    text += (k == 0 ? "" : k + 1 == names.size() ? last : ", ") + names[k];
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -41,6 +53,24 @@ std::string HelpFormatter::make_option(const CLI::Option* option, bool isPositio
   std::ostringstream out;
   CLI::detail::format_help(out, left, make_option_desc(option), column_width_ + continuations);
   return out.str();
+}
+
+std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {
+  std::string opts;
+  if (option->get_type_size() == 0) return opts;
+  if (!option->get_type_name().empty()) opts += " " + get_label(option->get_type_name());
+  if (option->get_expected_max() == CLI::detail::expected_max_vector_size) opts += " ...";
+  if (option->get_required()) opts += " " + get_label("REQUIRED");
+  return opts;
+}
+
+std::string HelpFormatter::make_option_desc(const CLI::Option* option) const {
+  std::string notes;
+  if (!option->get_needs().empty()) notes += "só com " + NamesOf(option->get_needs(), " e ");
+  if (!option->get_excludes().empty()) {
+    notes += (notes.empty() ? "" : "; ") + std::string("não vale com ") + NamesOf(option->get_excludes(), " nem ");
+  }
+  return notes.empty() ? option->get_description() : option->get_description() + "\n(" + notes + ")";
 }
 
 std::string HelpFormatter::make_description(const CLI::App* app) const {

@@ -13,6 +13,10 @@ class HelpFormatter : public CLI::Formatter {
   std::string make_group(std::string group, bool isPositional, std::vector<const CLI::Option*> options) const override;
   // Aligned by characters, not bytes, so that accented labels keep the columns straight.
   std::string make_option(const CLI::Option* option, bool isPositional) const override;
+  // The value's name and "obrigatório" only: what an option needs or excludes goes with its description.
+  std::string make_option_opts(const CLI::Option* option) const override;
+  // The description, then a line "(só com --dry-run; não vale com --json)" when the option needs or excludes others.
+  std::string make_option_desc(const CLI::Option* option) const override;
   // The description alone: CLI11 would add English words for a required subcommand.
   std::string make_description(const CLI::App* app) const override;
 };

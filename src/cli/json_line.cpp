@@ -35,6 +35,7 @@ std::string JsonLine(const CharacterLine& line) {
   Json object = {{"folder", line.folder}, {"status", line.status}, {"files", std::move(files)}};
   if (!line.backup.empty()) object["backup"] = line.backup;
   if (!line.failure.empty()) object["failure"] = line.failure;
+  if (!line.reason.empty()) object["reason"] = line.reason;
   if (line.check != nullptr) {
     const conversion::CheckReport& result = line.check->result;
     object["check"] = {{"errors", result.errors},

@@ -20,10 +20,11 @@ struct FileCount {
 
 struct CharacterLine {
   std::string folder;               // as the user wrote it
-  std::string_view status;          // "converted", "previewed", "refused" or "failed"
+  std::string_view status;          // "converted", "previewed", "skipped", "refused" or "failed"
   std::vector<FileCount> files;
   std::string backup;               // where the copies are; empty when nothing was converted
   std::string failure;              // why it was refused or failed; empty otherwise
+  std::string reason = {};          // why it was skipped; empty otherwise
   // The check of what was converted or would be: none when nothing was; its failure, when it failed.
   const conversion::ConversionCheck* check = nullptr;
   std::string checkFailure = {};

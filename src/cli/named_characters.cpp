@@ -1,6 +1,9 @@
 #include "cli/named_characters.hpp"
 
+#include <set>
+
 #include "cli/cli_text.hpp"
+#include "cli/folder_identity.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/character_search.hpp"
 
@@ -11,10 +14,14 @@ namespace conv = quindral::conversion;
 std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& written, bool recursive, bool tell,
                                             std::ostream& out) {
   std::vector<NamedCharacter> characters;
+  std::set<fs::path> seen;
+  const auto add = [&](fs::path character) {
+    if (seen.insert(Identity(character)).second) characters.push_back({std::move(character), ""});
+  };
   for (const std::string& name : written) {
     const fs::path folder = conv::PathFromUtf8(name);
     if (!recursive) {
-      characters.push_back({folder, ""});
+      add(folder);
       continue;
     }
     if (const std::string problem = FolderProblem(folder); !problem.empty()) {
@@ -29,7 +36,7 @@ std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& writ
     if (found.value().empty() && tell) {
       out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
     }
-    for (fs::path& character : found.value()) characters.push_back({std::move(character), ""});
+    for (fs::path& character : found.value()) add(std::move(character));
   }
   return characters;
 }

@@ -16,7 +16,9 @@ struct NamedCharacter {
 };
 
 // Each folder `written` as itself or, with `recursive`, the character folders
-// below it, in order. A search that finds none is said on `out` when `tell`.
+// below it, in order, each character folder once however it was reached: two runs
+// on the same folder at once would stop each other. A search that finds none is
+// said on `out` when `tell`.
 std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& written, bool recursive, bool tell,
                                             std::ostream& out);
 

@@ -1,5 +1,8 @@
 #include "cli/readable_diff.hpp"
 
+#include <utility>
+
+#include "cli/cli_text.hpp"
 #include "cli/unified_diff.hpp"
 
 namespace quindral::cli {
@@ -48,13 +51,24 @@ bool EndsAllInCrLf(std::string_view text) {
   return text.empty() || text.ends_with("\r\n");
 }
 
-std::string ReadableDiff(const std::string& label, std::string_view before, std::string_view after, bool colored) {
-  std::string out;
+ReadableFileDiff ReadableDiff(const std::string& label, std::string_view before, std::string_view after,
+                              const DiffLook& look) {
+  ReadableFileDiff out;
   if (before != after && !EndsAllInCrLf(before) && EndsAllInCrLf(after)) {
-    out = label + ": os fins de linha passam a CR LF\n";
+    out.text = label + ": os fins de linha passam a CR LF\n";
   }
-  const std::string diff = UnifiedDiff("a/" + label, "b/" + label, before, after, LineEnds::Ignored);
-  out += colored ? Colored(diff) : diff;
+  std::string diff;
+  if (look.hideBlankOnly) {
+    BlankInsensitiveDiff shown = UnifiedDiffIgnoringBlanks("a/" + label, "b/" + label, before, after, look.context);
+    diff = std::move(shown.text);
+    out.blankOnlyLines = shown.blankOnlyLines;
+  } else {
+    diff = UnifiedDiff("a/" + label, "b/" + label, before, after, LineEnds::Ignored, look.context);
+  }
+  out.text += look.colored ? Colored(diff) : diff;
+  if (out.blankOnlyLines > 0) {
+    out.text += label + ": " + Counted(out.blankOnlyLines, "linha só muda espaços", "linhas só mudam espaços") + "\n";
+  }
   return out;
 }
 

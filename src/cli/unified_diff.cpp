@@ -173,16 +173,11 @@ std::string Range(std::size_t first, std::size_t count) {
   return std::to_string(count == 0 ? first : first + 1) + "," + std::to_string(count);
 }
 
-}  // namespace
-
-std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, std::string_view before,
-                        std::string_view after, LineEnds ends, std::size_t context) {
-  if (before == after) return {};
-  const Lines a = SplitLines(before, ends);
-  const Lines b = SplitLines(after, ends);
-  if (a == b) return {};
-  const std::vector<Edit> edits = Differ(a, b).Run();
-
+// The hunks of `edits` between `a` and `b`, under their header; empty when nothing changed.
+std::string Hunks(std::string_view oldLabel, std::string_view newLabel, const Lines& a, const Lines& b,
+                  const std::vector<Edit>& edits, LineEnds ends, std::size_t context) {
+  if (std::all_of(edits.begin(), edits.end(), [](const Edit& edit) { return edit.op == Op::Equal; })) return {};
+  context = std::min(context, edits.size());  // more context than lines is all of them, and no sum overflows
   std::string out = "--- " + std::string(oldLabel) + "\n+++ " + std::string(newLabel) + "\n";
   std::size_t k = 0;
   while (k < edits.size()) {
@@ -221,6 +216,45 @@ std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, st
     k = end;
   }
   return out;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// What is left of a line when blanks do not count: its other characters, in order.
+std::string WithoutBlanks(std::string_view line) {
+  std::string kept;
+  for (const char c : line) {
+    if (!IsBlank(c)) kept += c;
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, std::string_view before,
+                        std::string_view after, LineEnds ends, std::size_t context) {
+  if (before == after) return {};
+  const Lines a = SplitLines(before, ends);
+  const Lines b = SplitLines(after, ends);
+  if (a == b) return {};
+  return Hunks(oldLabel, newLabel, a, b, Differ(a, b).Run(), ends, context);
+}
+
+BlankInsensitiveDiff UnifiedDiffIgnoringBlanks(std::string_view oldLabel, std::string_view newLabel,
+                                               std::string_view before, std::string_view after, std::size_t context) {
+  const Lines a = SplitLines(before, LineEnds::Ignored);
+  const Lines b = SplitLines(after, LineEnds::Ignored);
+  std::vector<std::string> keysA;
+  std::vector<std::string> keysB;
+  for (const std::string_view line : a) keysA.push_back(WithoutBlanks(line));
+  for (const std::string_view line : b) keysB.push_back(WithoutBlanks(line));
+  const Lines viewsA(keysA.begin(), keysA.end());
+  const Lines viewsB(keysB.begin(), keysB.end());
+  const std::vector<Edit> edits = Differ(viewsA, viewsB).Run();
+  BlankInsensitiveDiff diff;
+  for (const Edit& edit : edits) diff.blankOnlyLines += edit.op == Op::Equal && a[edit.a] != b[edit.b];
+  diff.text = Hunks(oldLabel, newLabel, a, b, edits, LineEnds::Ignored, context);
+  return diff;
 }
 
 }  // namespace quindral::cli

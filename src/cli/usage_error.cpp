@@ -1,5 +1,9 @@
 #include "cli/usage_error.hpp"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "cli/cli_text.hpp"
 
 namespace quindral::cli {
@@ -39,8 +43,68 @@ std::string CheckMessage(const CLI::Error& error) {
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-std::string Unexpected(const std::vector<std::string>& words) {
-  return (words.size() == 1 ? "argumento não esperado: " : "argumentos não esperados: ") + Joined(words, " ");
+// Edits (a letter added, removed, changed, or two next to each other swapped) that turn `a` into `b`.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+std::string_view WithoutDashes(std::string_view word) {
+  word.remove_prefix(std::min(word.find_first_not_of('-'), word.size()));
+  return word.substr(0, word.find('='));
+}
+
+// The name among `names` that `word` most likely misspells ("--dryrun": "--dry-run"), or empty when
+// none is near enough: at most two edits, and fewer than half the letters of the word.
+std::string NearestName(std::string_view word, const std::vector<std::string>& names) {
+  const std::string_view letters = WithoutDashes(word);
+  std::string nearest;
+  std::size_t best = 3;
+  for (const std::string& name : names) {
+    const std::size_t distance = EditDistance(letters, WithoutDashes(name));
+    if (distance < best && 2 * distance < letters.size()) {
+      best = distance;
+      nearest = name;
+    }
+  }
+  return nearest;
+}
+
+// The long option names of `app` and, for the program itself, its subcommands: what a word may misspell.
+std::vector<std::string> NamesOf(const CLI::App* app) {
+  std::vector<std::string> names;
+  for (const CLI::App* sub : app->get_subcommands([](const CLI::App*) { return true; })) {
+    names.push_back(sub->get_name());
+  }
+  for (const CLI::Option* option : app->get_options()) {
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  }
+  return names;
+}
+
+// Words not understood, with the name the first near one most likely misspells. On the program
+// itself a first word that is no option was meant as a subcommand.
+std::string Unexpected(const CLI::App* app, const std::vector<std::string>& words) {
+  const CLI::App* reached = Reached(app);
+  const bool subcommandWanted = reached == app && !words.front().starts_with('-');
+  const std::string text = subcommandWanted    ? "subcomando desconhecido: " + words.front()
+                           : words.size() == 1 ? "argumento não esperado: " + words.front()
+                                               : "argumentos não esperados: " + Joined(words, " ");
+  const std::vector<std::string> names = NamesOf(reached);
+  for (std::size_t k = 0; k < (subcommandWanted ? 1 : words.size()); ++k) {
+    if (const std::string nearest = NearestName(words[k], names); !nearest.empty()) {
+      return text + " (quis dizer " + nearest + "?)";
+    }
+  }
+  return text;
 }
 
 std::string Missing(const CLI::App* app) {
@@ -77,12 +141,18 @@ std::string Conflict(const CLI::App* app, bool needs) {
 std::string Problem(const CLI::App* app, const CLI::Error& error) {
   // A word not understood comes first: with it, the rest of the line may mean something else.
   const std::vector<std::string> extras = app->remaining(true);
-  if (!extras.empty()) return Unexpected(extras);
+  if (!extras.empty()) return Unexpected(app, extras);
   const std::string kind = error.get_name();
   if (kind == "RequiredError") return Missing(app);
   if (kind == "RequiresError") return Conflict(app, true);
   if (kind == "ExcludesError") return Conflict(app, false);
-  if (kind == "ValidationError") return "valor inválido para " + NamedOption(app, error) + ": " + CheckMessage(error);
+  if (kind == "ValidationError") {
+    // A folder's check says what is wrong with it in words of its own.
+    const std::string option = NamedOption(app, error);
+    const CLI::Option* checked = Reached(app)->get_option_no_throw(option);
+    if (checked != nullptr && checked->get_positional()) return CheckMessage(error);
+    return "valor inválido para " + option + ": " + CheckMessage(error);
+  }
   if (kind == "ArgumentMismatch") {
     const std::string option = NamedOption(app, error);
     const CLI::Option* given = Reached(app)->get_option_no_throw(option);

@@ -33,7 +33,9 @@ class ScopedCurrentPath {
 
 // m/hero: a character with CR LF files and a state file with LF line ends; m/done: one converted
 // before; m/cr: a command file with CR line ends; m/broken: a "Backup" that is a plain file;
-// bad/afile.def: a file where a folder is expected; m/notes: a folder without character files.
+// bad/afile.def: a file where a folder is expected; m/notes: a folder without character files;
+// n/newer: one in the newer syntax; s/spaces: a state file where 1002 lines change only in their
+// blanks and one beyond them.
 void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(root / "m/hero/hero.air", "[Begin Action 5051]\r\n5051,0, 0,0, 5\r\n");
@@ -45,6 +47,10 @@ void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/broken/Backup", "a plain file");
   WriteBytes(root / "bad/afile.def", "[Info]\r\n");
   WriteBytes(root / "m/notes/readme.txt", "x\r\n");
+  WriteBytes(root / "n/newer/newer.def", "[Info]\r\nname = \"Newer\"\r\nmugenversion = 1.0\r\n");
+  std::string spaces = "[Statedef 0]\r\n";
+  for (int k = 1; k <= 1001; ++k) spaces += "  v" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+  WriteBytes(root / "s/spaces/spaces.cns", spaces + "x  =>  1\r\nvelset = 0 , 0\r\n");
 }
 
 struct CliRun {
@@ -82,7 +88,7 @@ const std::string kExitCodes =
     "(as outras são tratadas assim mesmo); 2 erro de uso.\n";
 
 const std::string kHelp =
-    "Converte personagens escritos para a versão antiga do motor para a sintaxe nova.\n"
+    "Converte para a sintaxe nova os personagens escritos para a versão antiga do motor.\n"
     "Uso: quindral-cli [OPÇÕES] SUBCOMANDO\n"
     "\n"
     "Opções:\n"
@@ -107,14 +113,27 @@ const std::string kConvertHelp =
     "Opções:\n"
     "  -h,--help                   Mostra esta ajuda e sai\n"
     "  --dry-run                   Mostra o que mudaria (as linhas alteradas) sem gravar nada\n"
-    "  --patch requer: --dry-run   Com --dry-run: um patch exato para `patch -p1` dentro da pasta do personagem\n"
-    "                              (suas linhas novas terminam em CR LF)\n"
+    "                              (não vale com --quiet)\n"
+    "  --patch                     Um patch exato para `patch -p1`, com as linhas novas em CR LF: o de uma pasta se\n"
+    "                              aplica dentro dela; o de várias, na pasta que as contém\n"
+    "                              (só com --dry-run; não vale com --ignore-space-change nem --json)\n"
+    "  -U,--unified N              Linhas de contexto em volta de cada mudança (padrão: 3)\n"
+    "                              (só com --dry-run; não vale com --json)\n"
+    "  -b,--ignore-space-change    Oculta as linhas que só mudam espaços e diz quantas são\n"
+    "                              (só com --dry-run; não vale com --json nem --patch)\n"
     "  --color QUANDO              Cores na prévia: auto (só num terminal), always ou never\n"
-    "  --force                     Converte também um personagem já convertido\n"
+    "  --force                     Converte também um personagem já convertido: converter de novo troca de volta\n"
+    "                              as ações 5051 e 5060 e acrescenta outra linha de versão\n"
+    "                              (não vale com --skip-converted)\n"
     "  -r,--recursive              Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA\n"
+    "  --skip-converted            Deixa de fora, sem contar como recusado, o personagem já convertido\n"
+    "                              ou que já usa a sintaxe nova\n"
+    "                              (não vale com --force)\n"
     "  -j,--jobs N                 Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)\n"
-    "  -q,--quiet exclui: --json   Mostra só os erros\n"
-    "  --json exclui: --quiet      Uma linha JSON por personagem na saída, para scripts\n"
+    "  -q,--quiet                  Mostra só os erros\n"
+    "                              (não vale com --dry-run nem --json)\n"
+    "  --json                      Uma linha JSON por personagem na saída, para scripts\n"
+    "                              (não vale com --ignore-space-change, --patch, --quiet nem --unified)\n"
     "\n" +
     kExitCodes;
 
@@ -129,8 +148,10 @@ const std::string kCheckHelp =
     "  -h,--help                   Mostra esta ajuda e sai\n"
     "  -r,--recursive              Verifica cada pasta de personagem (com arquivo .def) dentro de cada PASTA\n"
     "  -j,--jobs N                 Quantos personagens verificar ao mesmo tempo (padrão: um por núcleo)\n"
-    "  -q,--quiet exclui: --json   Mostra só os erros encontrados (sem avisos nem resumo)\n"
-    "  --json exclui: --quiet      Uma linha JSON por personagem na saída, para scripts\n"
+    "  -q,--quiet                  Mostra só os erros encontrados (sem avisos nem resumo)\n"
+    "                              (não vale com --json)\n"
+    "  --json                      Uma linha JSON por personagem na saída, para scripts\n"
+    "                              (não vale com --quiet)\n"
     "\n"
     "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"
     "pôde ser verificado (os outros são verificados assim mesmo); 2 erro de uso.\n";
@@ -162,12 +183,12 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
       {"help of a subcommand", {"convert", "--help"}, kExitSuccess, kConvertHelp, ""},
       {"version", {"--version"}, kExitSuccess, std::string("quindral-cli ") + QUINDRAL_VERSION + "\n", ""},
       {"no subcommand", {}, kExitUsage, "", UsageError("falta o subcomando (convert, check ou restore)")},
-      {"a word that is no subcommand", {"foo"}, kExitUsage, "", UsageError("argumento não esperado: foo")},
-      {"help as a word", {"help"}, kExitUsage, "", UsageError("argumento não esperado: help")},
+      {"a word that is no subcommand", {"foo"}, kExitUsage, "", UsageError("subcomando desconhecido: foo")},
+      {"help as a word", {"help"}, kExitUsage, "", UsageError("subcomando desconhecido: help (quis dizer --help?)")},
       {"an unknown option", {"--bogus"}, kExitUsage, "", UsageError("argumento não esperado: --bogus")},
       {"an unknown short option", {"-V"}, kExitUsage, "", UsageError("argumento não esperado: -V")},
       {"a misspelt option of a subcommand", {"convert", "--dryrun", "m/hero"}, kExitUsage, "",
-       UsageError("argumento não esperado: --dryrun", "quindral-cli convert")},
+       UsageError("argumento não esperado: --dryrun (quis dizer --dry-run?)", "quindral-cli convert")},
       {"no folder", {"restore"}, kExitUsage, "",
        UsageError("falta o argumento obrigatório PASTA", "quindral-cli restore")},
       {"a bad colour mode", {"convert", "--color=sometimes", "m/hero"}, kExitUsage, "",
@@ -289,9 +310,119 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "quindral-cli: m/nope: a pasta não existe\n"},
       {"check of a search that finds no character", {"check", "-r", "m/cr"}, kExitSuccess,
        "m/cr: nenhuma pasta de personagem (com arquivo .def) encontrada\n", ""},
+      {"check of a folder named four ways", {"check", "m/hero", "m/hero/", "./m/hero", "m/../m/hero"}, kExitSuccess,
+       "m/hero: nenhum problema encontrado\n", ""},
+      {"check of a character found twice", {"check", "-r", "m", "m/hero"}, kExitSuccess,
+       "m/done: nenhum problema encontrado\nm/hero: nenhum problema encontrado\n", ""},
+      {"check of a missing folder named twice", {"check", "m/nope", "./m/nope"}, kExitFailure, "",
+       "quindral-cli: m/nope: a pasta não existe\n"},
+      {"check with an empty folder name", {"check", "m/hero", ""}, kExitUsage, "",
+       UsageError("o nome da pasta está vazio", "quindral-cli check")},
+      {"a word near check", {"chekc", "m/hero"}, kExitUsage, "",
+       UsageError("subcomando desconhecido: chekc (quis dizer check?)")},
       {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
        "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
        "quindral-cli: m/nope: a pasta não existe\n"},
+      {"a word near a subcommand", {"conver", "m/hero"}, kExitUsage, "",
+       UsageError("subcomando desconhecido: conver (quis dizer convert?)")},
+      {"two letters of an option swapped", {"convert", "--jsno", "m/hero"}, kExitUsage, "",
+       UsageError("argumento não esperado: --jsno (quis dizer --json?)", "quindral-cli convert")},
+      {"an empty folder name", {"convert", "m/hero", ""}, kExitUsage, "",
+       UsageError("o nome da pasta está vazio", "quindral-cli convert")},
+      {"a quiet dry run shows nothing", {"convert", "--quiet", "--dry-run", "m/hero"}, kExitUsage, "",
+       UsageError("--dry-run não vale junto com --quiet", "quindral-cli convert")},
+      {"a quiet patch would be empty", {"convert", "--quiet", "--dry-run", "--patch", "m/hero"}, kExitUsage, "",
+       UsageError("--dry-run não vale junto com --quiet", "quindral-cli convert")},
+      {"json would drop the patch", {"convert", "--json", "--dry-run", "--patch", "m/hero"}, kExitUsage, "",
+       UsageError("--patch não vale junto com --json", "quindral-cli convert")},
+      {"blanks ignored without a dry run", {"convert", "-b", "m/hero"}, kExitUsage, "",
+       UsageError("--ignore-space-change só vale junto com --dry-run", "quindral-cli convert")},
+      {"a patch must hold every byte", {"convert", "--dry-run", "--patch", "-b", "m/hero"}, kExitUsage, "",
+       UsageError("--patch não vale junto com --ignore-space-change", "quindral-cli convert")},
+      {"context lines that are no number", {"convert", "--dry-run", "-U", "x", "m/hero"}, kExitUsage, "",
+       UsageError("valor inválido para --unified: x não é um número inteiro", "quindral-cli convert")},
+      {"skipping what is forced", {"convert", "--force", "--skip-converted", "m/done"}, kExitUsage, "",
+       UsageError("--force não vale junto com --skip-converted", "quindral-cli convert")},
+      {"a preview without context", {"convert", "--dry-run", "-U", "0", "m/cr"}, kExitSuccess,
+       "cr/cr.cmd: os fins de linha passam a CR LF\n"
+       "--- a/cr/cr.cmd\n"
+       "+++ b/cr/cr.cmd\n"
+       "@@ -1,1 +1,1 @@\n"
+       "-x  =>  1\n"
+       "+x >= 1\n"
+       "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
+       "  cr.cmd: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n",
+       ""},
+      {"a preview without the lines that change only blanks",
+       {"convert", "--dry-run", "--ignore-space-change", "-U", "1", "s/spaces"},
+       kExitSuccess,
+       "--- a/spaces/spaces.cns\n"
+       "+++ b/spaces/spaces.cns\n"
+       "@@ -1002,3 +1002,3 @@\n"
+       "   v1001 = 1001\n"
+       "-x  =>  1\n"
+       "+x >= 1\n"
+       " velset = 0 , 0\n"
+       "spaces/spaces.cns: 1.002 linhas só mudam espaços\n"
+       "s/spaces: 1 arquivo a converter, 1003 linhas alteradas, 1 muda além de espaços; nada foi gravado\n"
+       "  spaces.cns: 1003 linhas alteradas\n"
+       "  verificação: 0 erros, 0 avisos\n",
+       ""},
+      {"blank-only lines counted for every character",
+       {"convert", "--dry-run", "-b", "s/spaces", "m/cr"},
+       kExitSuccess,
+       "--- a/spaces/spaces.cns\n"
+       "+++ b/spaces/spaces.cns\n"
+       "@@ -1000,5 +1000,5 @@\n"
+       "   v999 = 999\n"
+       "   v1000 = 1000\n"
+       "   v1001 = 1001\n"
+       "-x  =>  1\n"
+       "+x >= 1\n"
+       " velset = 0 , 0\n"
+       "spaces/spaces.cns: 1.002 linhas só mudam espaços\n"
+       "s/spaces: 1 arquivo a converter, 1003 linhas alteradas, 1 muda além de espaços; nada foi gravado\n"
+       "  spaces.cns: 1003 linhas alteradas\n"
+       "  verificação: 0 erros, 0 avisos\n"
+       "cr/cr.cmd: os fins de linha passam a CR LF\n"
+       "--- a/cr/cr.cmd\n"
+       "+++ b/cr/cr.cmd\n"
+       "@@ -1,2 +1,2 @@\n"
+       "-x  =>  1\n"
+       "+x >= 1\n"
+       " b = 2\n"
+       "m/cr: 1 arquivo a converter, 1 linha alterada, 1 muda além de espaços; nada foi gravado\n"
+       "  cr.cmd: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n"
+       "Prévia de 2 personagens: 2 a converter, 0 recusados, 0 com erro; 2 arquivos, 1004 linhas alteradas, 2 mudam "
+       "além de espaços; nada foi gravado\n",
+       ""},
+      {"a folder named four ways", {"convert", "m/hero", "m/hero/", "./m/hero", "m/../m/hero"}, kExitSuccess,
+       kHeroConverted, ""},
+      {"a converted folder forced, named twice", {"convert", "--force", "--quiet", "m/done", "m/done/"}, kExitSuccess,
+       "", ""},
+      {"a character found twice", {"convert", "-r", "m", "m/hero"}, kExitFailure,
+       kHeroConverted +
+           "Resumo de 2 personagens: 1 convertido, 1 recusado, 0 com erro; 3 arquivos, 3 linhas alteradas\n",
+       kDoneRefused},
+      {"a missing folder to search, named twice", {"convert", "-r", "m/nope", "m/nope/"}, kExitFailure, "",
+       "quindral-cli: m/nope: a pasta não existe\n"},
+      {"a collection converted again, skipping what needs no conversion",
+       {"convert", "-r", "--skip-converted", "m", "n"},
+       kExitSuccess,
+       "m/done: pulado, já foi convertido\n" + kHeroConverted +
+           "n/newer: pulado, já usa a sintaxe nova (mugenversion = 1.0)\n"
+           "Resumo de 3 personagens: 1 convertido, 2 pulados, 0 recusados, 0 com erro; 3 arquivos, 3 linhas "
+           "alteradas\n",
+       ""},
+      {"a preview skipping what needs no conversion", {"convert", "--dry-run", "--skip-converted", "m/done"},
+       kExitSuccess, "m/done: pulado, já foi convertido\n", ""},
+      {"skipping in JSON Lines", {"convert", "-r", "--skip-converted", "--json", "m/done", "n"}, kExitSuccess,
+       "{\"folder\":\"m/done\",\"status\":\"skipped\",\"files\":[],\"reason\":\"já foi convertido\"}\n"
+       "{\"folder\":\"n/newer\",\"status\":\"skipped\",\"files\":[],\"reason\":\"já usa a sintaxe nova "
+       "(mugenversion = 1.0)\"}\n",
+       ""},
   };
   for (const CliCase& c : cases) {
     SCOPED_TRACE(c.what);

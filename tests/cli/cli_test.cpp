@@ -84,6 +84,57 @@ TEST(CliTest, CheckLeavesTheFolderAsItWas) {
   EXPECT_FALSE(fs::exists(folder.path() / "aurora/Backup"));
 }
 
+// A patch of several folders names each file from the folder that holds them all: one `patch -p1`
+// there gives what converting them would, for folders with the same name in different places too.
+TEST(CliTest, APatchOfSeveralFoldersAppliesFromTheFolderThatHoldsThem) {
+  if (std::system("patch --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "patch is not installed";
+  TemporaryFolder previewed;
+  TemporaryFolder converted;
+  for (const TemporaryFolder* root : {&previewed, &converted}) {
+    WriteCharacter(root->path() / "x" / "hero");
+    WriteCharacter(root->path() / "y" / "hero");
+    WriteBytes(root->path() / "y" / "hero" / "hero.cmd", "x  =>  1\r");
+  }
+  const auto before = ReadTree(previewed.path());
+  const std::vector<std::string> folders{(previewed.path() / "x" / "hero").string(),
+                                         (previewed.path() / "y" / "hero/").string()};
+  const CliRun preview = RunQuindralCli({"convert", "--dry-run", "--patch", folders[0], folders[1]});
+  ASSERT_EQ(preview.exitCode, kExitSuccess) << preview.err;
+  EXPECT_EQ(ReadTree(previewed.path()), before);
+  EXPECT_NE(preview.out.find("\n+++ b/x/hero/hero.air\n"), std::string::npos) << preview.out;
+  EXPECT_NE(preview.out.find("\n+++ b/y/hero/hero.cmd\n"), std::string::npos) << preview.out;
+  ASSERT_EQ(RunQuindralCli({"convert", (converted.path() / "x" / "hero").string(),
+                            (converted.path() / "y" / "hero").string()})
+                .exitCode,
+            kExitSuccess);
+
+  const fs::path diff = previewed.path().parent_path() / (previewed.path().filename().string() + ".diff");
+  WriteBytes(diff, preview.out);
+  const std::string command =
+      "cd '" + previewed.path().string() + "' && patch --binary --quiet -p1 < '" + diff.string() + "'";
+  const int patched = std::system(command.c_str());
+  fs::remove(diff);
+  ASSERT_EQ(patched, 0);
+  for (const char* folder : {"x/hero", "y/hero"}) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(CharacterFiles(previewed.path() / folder), CharacterFiles(converted.path() / folder));
+  }
+}
+
+// A link to a folder named beside the folder is the same folder: converted once, not twice at once.
+TEST(CliTest, AFolderAndALinkToItAreConvertedOnce) {
+  TemporaryFolder root;
+  WriteCharacter(root.path() / "hero");
+  std::error_code error;
+  fs::create_directory_symlink("hero", root.path() / "link", error);
+  if (error) GTEST_SKIP() << "no symbolic link here: " << error.message();
+  const CliRun run = RunQuindralCli({"convert", (root.path() / "hero").string(), (root.path() / "link").string()});
+  EXPECT_EQ(run.exitCode, kExitSuccess) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.find("link"), std::string::npos) << run.out;
+  EXPECT_EQ(Generations(root.path() / "hero").size(), 1u);
+}
+
 // A restore undoes the latest conversion; the files it replaced stay in Backup.
 TEST(CliTest, RestoreUndoesTheLatestConversionAndKeepsWhatItReplaced) {
   TemporaryFolder folder;
@@ -109,6 +160,18 @@ TEST(CliTest, RestoreUndoesTheLatestConversionAndKeepsWhatItReplaced) {
   EXPECT_EQ(CharacterFiles(folder.path()), original);
   ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
   EXPECT_EQ(CharacterFiles(folder.path()), converted);
+}
+
+// A folder named twice is restored once: a second restore would undo the conversion before too.
+TEST(CliTest, AFolderNamedTwiceIsRestoredOnce) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  const auto once = CharacterFiles(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", "--force", folder.path().string()}).exitCode, kExitSuccess);
+  const CliRun restore = RunQuindralCli({"restore", folder.path().string(), (folder.path() / ".").string()});
+  EXPECT_EQ(restore.exitCode, kExitSuccess) << restore.err;
+  EXPECT_EQ(CharacterFiles(folder.path()), once);
 }
 
 // Three conversions with edits between them: restore twice undoes two; --original goes back to the start.

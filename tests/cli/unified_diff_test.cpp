@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "cli/readable_diff.hpp"
 #include "cli/unified_diff.hpp"
 
@@ -8,6 +10,7 @@ using quindral::cli::EndsAllInCrLf;
 using quindral::cli::LineEnds;
 using quindral::cli::ReadableDiff;
 using quindral::cli::UnifiedDiff;
+using quindral::cli::UnifiedDiffIgnoringBlanks;
 
 TEST(UnifiedDiffTest, WritesHunksWithContextLikeDiff) {
   EXPECT_EQ(UnifiedDiff("a/x", "b/x", "same\n", "same\n"), "");
@@ -39,10 +42,45 @@ TEST(UnifiedDiffTest, IgnoringLineEndsComparesAndShowsLinesWithoutThem) {
   }
 }
 
+// More context than the text has lines gives the whole text, as `diff -U` does.
+TEST(UnifiedDiffTest, ContextBeyondTheTextShowsItAll) {
+  const std::string all = "--- a/x\n+++ b/x\n@@ -1,3 +1,3 @@\n 1\n-2\n+two\n 3\n";
+  EXPECT_EQ(UnifiedDiff("a/x", "b/x", "1\n2\n3\n", "1\ntwo\n3\n", LineEnds::Kept, 50), all);
+  EXPECT_EQ(UnifiedDiff("a/x", "b/x", "1\n2\n3\n", "1\ntwo\n3\n", LineEnds::Kept, SIZE_MAX), all);
+  EXPECT_EQ(UnifiedDiff("a/x", "b/x", "1\n2\n3\n", "1\ntwo\n3\n", LineEnds::Kept, 0),
+            "--- a/x\n+++ b/x\n@@ -2,1 +2,1 @@\n-2\n+two\n");
+}
+
+TEST(UnifiedDiffTest, IgnoringBlanksCountsTheLinesThatChangeOnlyInThem) {
+  struct Case {
+    const char* what;
+    const char* before;
+    const char* after;
+    const char* expected;
+    std::size_t blankOnly;
+  };
+  const Case cases[] = {
+      {"trimmed, squeezed and removed blanks, tabs", "  a = 1\r\nb\t=  2 \r\nv = 0 , 0\r\n",
+       "a = 1\r\nb = 2\r\nv = 0,0\r\n", "", 3},
+      {"a blank-only line inside a hunk is context, as it was", "  a\r\nx => 1\r\n",
+       "a\r\nx >= 1\r\n", "--- a/x\n+++ b/x\n@@ -1,2 +1,2 @@\n   a\n-x => 1\n+x >= 1\n", 1},
+      {"a blank put inside a word is a blank change too", "ab\r\n", "a b\r\n", "", 1},
+      {"a dropped line is a change", "a\r\n a\r\nb\r\n", "a\r\nb\r\n",
+       "--- a/x\n+++ b/x\n@@ -1,3 +1,2 @@\n a\n- a\n b\n", 0},
+      {"nothing changed", "a\r\n", "a\r\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto diff = UnifiedDiffIgnoringBlanks("a/x", "b/x", c.before, c.after);
+    EXPECT_EQ(diff.text, c.expected);
+    EXPECT_EQ(diff.blankOnlyLines, c.blankOnly);
+  }
+}
+
 TEST(ReadableDiffTest, SaysOnceWhenTheLineEndsBecomeCrLf) {
-  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nb\r\n", false), "");
-  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\nb\n", "a\r\nb\r\n", false), "hero/a.cmd: os fins de linha passam a CR LF\n");
-  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nc\r\n", false),
+  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nb\r\n", {}).text, "");
+  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\nb\n", "a\r\nb\r\n", {}).text, "hero/a.cmd: os fins de linha passam a CR LF\n");
+  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nc\r\n", {}).text,
             "--- a/hero/a.cmd\n+++ b/hero/a.cmd\n@@ -1,2 +1,2 @@\n a\n-b\n+c\n");
 }
 

@@ -1,0 +1,34 @@
+#include "cli/folder_identity.hpp"
+
+#include <set>
+#include <system_error>
+
+#include "conversion/files/path_text.hpp"
+
+namespace quindral::cli {
+namespace fs = std::filesystem;
+
+fs::path Absolute(const fs::path& folder) {
+  std::error_code error;
+  fs::path absolute = fs::absolute(folder, error);
+  if (error) absolute = folder;
+  absolute = absolute.lexically_normal();
+  return absolute.has_relative_path() && !absolute.has_filename() ? absolute.parent_path() : absolute;
+}
+
+fs::path Identity(const fs::path& folder) {
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(Absolute(folder), error);
+  return error ? Absolute(folder) : Absolute(resolved);
+}
+
+std::vector<std::string> Distinct(const std::vector<std::string>& folders) {
+  std::vector<std::string> distinct;
+  std::set<fs::path> seen;
+  for (const std::string& folder : folders) {
+    if (seen.insert(Identity(conversion::PathFromUtf8(folder))).second) distinct.push_back(folder);
+  }
+  return distinct;
+}
+
+}  // namespace quindral::cli
