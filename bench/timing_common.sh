@@ -3,7 +3,8 @@
 # collection, and the best of three timed rounds.
 #   bin, cli: the build and its quindral-cli; work: the work folder.
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDRAL_GUI=OFF -DQUINDRAL_TESTS=OFF >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDRAL_GUI=OFF -DQUINDRAL_TESTS=OFF \
+  -DQUINDRAL_BENCH=ON >/dev/null
 cmake --build build-bench >/dev/null
 bin=build-bench
 cli=$bin/src/cli/quindral-cli

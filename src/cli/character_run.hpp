@@ -37,4 +37,7 @@ CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions
 CharacterRun FailedFolder(const std::filesystem::path& folder, const std::string& problem,
                           const ConvertOptions& options);
 
+// A folder never begun because a signal stopped the command first.
+CharacterRun NotStartedFolder(const std::filesystem::path& folder, const ConvertOptions& options);
+
 }  // namespace quindral::cli

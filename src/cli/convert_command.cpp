@@ -111,6 +111,14 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   WatchForInterruptions();
   const std::size_t handled =
       conv::RunBatch(characters.size(), options.jobs, run, print, &InterruptionRequested());
+  // Stopped by a signal: each character never begun is named (a folder that
+  // could not be searched keeps the failure found then).
+  for (std::size_t k = handled; k < characters.size(); ++k) {
+    const NamedCharacter& character = characters[k];
+    CharacterRun notStarted = character.problem.empty() ? NotStartedFolder(character.folder, options)
+                                                        : FailedFolder(character.folder, character.problem, options);
+    print(k, notStarted);
+  }
   // A signal that came too late to stop anything leaves the run's own result.
   if (tally.interrupted > 0 || handled < characters.size()) return InterruptionExitCode();
   if (tally.characters > 1 && !options.quiet && !options.json) {

@@ -30,7 +30,10 @@ std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& writ
     }
     auto found = conv::FindCharacterFolders(folder);
     if (!found) {
-      characters.push_back({folder, found.failure().Describe()});
+      // A refusal names the folder already.
+      const conv::Failure& failure = found.failure();
+      characters.push_back({folder, failure.operation.empty() ? WithoutFolder(folder, failure.Describe())
+                                                              : failure.Describe()});
       continue;
     }
     if (found.value().empty() && tell) {

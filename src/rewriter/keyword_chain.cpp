@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "rewriter/argument_helpers.hpp"
 #include "rewriter/keyword_chain_rows.hpp"
 #include "rewriter/line_screen.hpp"
 #include "text/text_search.hpp"
@@ -12,27 +13,41 @@ namespace {
 
 // The last row has no test and is handed the screen: a line that can hold
 // none of the other tests takes it straight away.
-constexpr ChainRow kLastRow = kKeywordChain.back();
+constexpr ScreenedRule kLastRowRule = std::get<ScreenedRule>(kKeywordChain.back().action);
 constexpr std::uint64_t kLastRowOnly = std::uint64_t{1} << (kChainTests.size() - 1);
-static_assert(kLastRow.tests[0].empty() && kLastRow.tests[1].empty());
+static_assert(chain_rows_detail::TestsOf(kKeywordChain.back()) == 0);
 static_assert(kChainTests.back().row == kKeywordChain.size() - 1);
 
-// Searches the tests of `tests` in order and runs the branch of the first found.
+// Runs one row's action on the line; `testEnd` is where the test found ends (0-based).
+struct RunAction {
+  std::string& line;
+  LineScreen& screen;
+  std::size_t testEnd;
+
+  bool operator()(const ValueRule& rule) const { return ApplyValueRule(line, rule); }
+  bool operator()(const CommaRule& rule) const { return ApplyCommaRule(line, rule); }
+  bool operator()(ParenthesizeAfterTest) const {
+    ParenthesizeArgumentAfter(line, testEnd);
+    return false;
+  }
+  bool operator()(LineRule rule) const {
+    rule(line);
+    return false;
+  }
+  bool operator()(ScreenedRule rule) const {
+    rule(line, screen);
+    return false;
+  }
+};
+
+// Searches the tests of `tests` in order and runs the action of the first found.
 [[gnu::noinline]] bool RunFirstRowFound(std::string& line, LineScreen& screen, std::uint64_t tests) {
   for (; tests != 0; tests &= tests - 1) {
     const ChainTest& test = kChainTests[static_cast<std::size_t>(std::countr_zero(tests))];
     const std::size_t position = test.test.Size() == 0 ? 0 : text::Find(1, line, test.test);  // 1-based
     if (test.test.Size() != 0 && position == 0) continue;
-    const ChainRow& row = kKeywordChain[test.row];
-    if (row.parameterRule != nullptr) return row.parameterRule(line);
-    if (row.branchGivenScreen != nullptr) {
-      row.branchGivenScreen(line, screen);
-    } else if (row.branchAfterTest != nullptr) {
-      row.branchAfterTest(line, position - 1 + test.test.Size());
-    } else {
-      row.branch(line);
-    }
-    return false;
+    const std::size_t testEnd = position == 0 ? 0 : position - 1 + test.test.Size();
+    return std::visit(RunAction{line, screen, testEnd}, kKeywordChain[test.row].action);
   }
   return false;
 }
@@ -46,7 +61,7 @@ bool RunKeywordChain(std::string& line, LineScreen& screen) {
   // lines rule out all but the last row's, which needs no search.
   const std::uint64_t tests = screen.Possible(kChainTestsSlice);
   if (tests != kLastRowOnly) return RunFirstRowFound(line, screen, tests);
-  kLastRow.branchGivenScreen(line, screen);
+  kLastRowRule(line, screen);
   return false;
 }
 

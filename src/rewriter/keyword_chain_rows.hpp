@@ -5,42 +5,46 @@
 #include <array>
 #include <cstddef>
 
-#include "rewriter/argument_helpers.hpp"
-#include "rewriter/component_rules.hpp"
 #include "rewriter/keyword_chain.hpp"
 #include "rewriter/label_renames.hpp"
 #include "rewriter/trigger_rules.hpp"
-#include "rewriter/whole_value_rules.hpp"
 #include "text/needle.hpp"
 
 namespace quindral::rewriter {
 
-// Earlier rows win: "SelfAnimExist" must come before "AnimExist", which it contains.
-inline constexpr std::array<ChainRow, 23> kKeywordChain{{
-    {.tests = {"velset"}, .parameterRule = VelsetRule},
-    {.tests = {"palfx.add"}, .parameterRule = PalFxAddRule},
-    {.tests = {"AnimElem"}, .parameterRule = AnimElemRule},
-    {.tests = {"ground.slidetime"}, .parameterRule = GroundSlideTimeRule},
-    {.tests = {"ground.hittime"}, .parameterRule = GroundHitTimeRule},
-    {.tests = {"var"}, .branchAfterTest = ParenthesizeArgumentAfter},
-    {.tests = {"numprojid"}, .branchAfterTest = ParenthesizeArgumentAfter},
-    {.tests = {"helper"}, .branchAfterTest = ParenthesizeArgumentAfter},
-    {.tests = {"numexplod"}, .branchAfterTest = ParenthesizeArgumentAfter},
-    {.tests = {"projhit"}, .branchAfterTest = ParenthesizeArgumentAfter},
-    {.tests = {"projcontact"}, .branchAfterTest = ParenthesizeArgumentAfter},
-    {.tests = {"projguarded"}, .branchAfterTest = ParenthesizeArgumentAfter},
-    {.tests = {"SelfAnimExist"}, .branch = SelfAnimExistRule},
-    {.tests = {"AnimExist"}, .branch = AnimExistRule},
-    {.tests = {"Command"}, .branch = CommandRule},
-    {.tests = {"sparkno"}, .parameterRule = SparkNoRule},
-    {.tests = {"ground.velocity"}, .parameterRule = GroundVelocityRule},
-    {.tests = {"guard.velocity"}, .parameterRule = GuardVelocityRule},
-    {.tests = {"projedgebound"}, .parameterRule = ProjEdgeBoundRule},
-    {.tests = {"projmisstime =", "projmisstime="}, .parameterRule = ProjMissTimeRule},
-    {.tests = {"TimeGap ="}, .parameterRule = TimeGapRule},
-    {.tests = {"pausetime=", "pausetime ="}, .parameterRule = PauseTimeRule},
-    {.tests = {}, .branchGivenScreen = RenameLabels},
+namespace chain_rows_detail {
+using enum BlankBeforeEquals;
+using enum CommaAction;
+using enum WholeValue;
+using enum text::CaseMode;
+
+// The columns: the tests, then the action. A value rule is {keyword, blank
+// before "=", how "keyword =" is found, how the value is made whole}; a comma
+// rule is {keyword, blank before "=", what is done at the comma, which comma,
+// the case of a "keyword =" it needs}. Earlier rows win: "SelfAnimExist" must
+// come before "AnimExist", which it contains.
+inline constexpr std::array<ChainRow, 17> kRows{{
+    {{"velset"}, CommaRule{Keyword<"velset">, First, CutBefore, 2}},
+    {{"palfx.add"}, CommaRule{Keyword<"palfx.add">, First, CutBefore, 3}},
+    {{"AnimElem"}, CommaRule{Keyword<"AnimElem">, First, CutBefore, 2}},
+    {{"ground.slidetime"}, CommaRule{Keyword<"ground.slidetime">, First, Semicolon, 1, Exact}},
+    {{"ground.hittime"}, ValueRule{Keyword<"ground.hittime">, First, Exact, Rounded}},
+    {{"var", "numprojid", "helper", "numexplod", "projhit", "projcontact", "projguarded"}, ParenthesizeAfterTest{}},
+    {{"SelfAnimExist"}, SelfAnimExistRule},
+    {{"AnimExist"}, AnimExistRule},
+    {{"Command"}, CommandRule},
+    {{"sparkno"}, ValueRule{Keyword<"sparkno">, Every, NoCase, SparkTableThenCommaAsPoint}},
+    {{"ground.velocity"}, CommaRule{Keyword<"ground.velocity">, First, CommentMarkerEndingTheLine}},
+    {{"guard.velocity"}, CommaRule{Keyword<"guard.velocity">, None, CommentMarker}},
+    {{"projedgebound"}, CommaRule{Keyword<"projedgebound">, None, CommentMarker}},
+    {{"projmisstime =", "projmisstime="}, ValueRule{Keyword<"projmisstime">, First, NoCase, CommaAsPoint}},
+    {{"TimeGap ="}, ValueRule{Keyword<"TimeGap">, None, NoCase, CommaAsPoint}},
+    {{"pausetime=", "pausetime ="}, ValueRule{Keyword<"pausetime">, First, NoCase, Pair}},
+    {{}, RenameLabels},
 }};
+}  // namespace chain_rows_detail
+
+inline constexpr const std::array<ChainRow, 17>& kKeywordChain = chain_rows_detail::kRows;
 
 // One test of the chain, searched for without regard to case, with its row;
 // a row without tests has one empty test, which every line passes.
@@ -49,32 +53,32 @@ struct ChainTest {
   text::Needle test = text::Needle(std::string_view(), text::CaseMode::NoCase);
 };
 
-namespace keyword_chain_detail {
-constexpr std::size_t CountChainTests() {
+namespace chain_rows_detail {
+constexpr std::size_t TestsOf(const ChainRow& row) {
   std::size_t count = 0;
-  for (const ChainRow& row : kKeywordChain) {
-    const std::size_t tests = !row.tests[0].empty() + !row.tests[1].empty();
-    count += tests == 0 ? 1 : tests;
-  }
+  // Indexed: GCC 12 rejects a range-for over the rows' tests in a constant expression.
+  for (std::size_t k = 0; k < row.tests.size(); ++k) count += !row.tests[k].empty();
   return count;
 }
-}  // namespace keyword_chain_detail
+constexpr std::size_t CountChainTests() {
+  std::size_t count = 0;
+  for (const ChainRow& row : kKeywordChain) count += TestsOf(row) == 0 ? 1 : TestsOf(row);
+  return count;
+}
+}  // namespace chain_rows_detail
 
 // The rows' tests in one flat array in row order, so that a line walks one
 // short array and the first test it passes names the row it takes.
 inline constexpr auto kChainTests = [] {
-  std::array<ChainTest, keyword_chain_detail::CountChainTests()> tests{};
+  std::array<ChainTest, chain_rows_detail::CountChainTests()> tests{};
   std::size_t next = 0;
   for (std::size_t r = 0; r < kKeywordChain.size(); ++r) {
-    const ChainRow& row = kKeywordChain[r];
-    bool hasTest = false;
-    for (std::size_t k = 0; k < row.tests.size(); ++k) {
-      if (row.tests[k].empty()) continue;
+    for (std::size_t k = 0; k < kKeywordChain[r].tests.size(); ++k) {
+      if (kKeywordChain[r].tests[k].empty()) continue;
       tests[next].row = r;
-      tests[next++].test = text::Needle(row.tests[k], text::CaseMode::NoCase);
-      hasTest = true;
+      tests[next++].test = text::Needle(kKeywordChain[r].tests[k], text::CaseMode::NoCase);
     }
-    if (!hasTest) tests[next++].row = r;
+    if (chain_rows_detail::TestsOf(kKeywordChain[r]) == 0) tests[next++].row = r;
   }
   return tests;
 }();

@@ -7,11 +7,6 @@
 namespace quindral::rewriter {
 namespace {
 
-struct SparkPair {
-  std::string_view key;
-  std::string_view replacement;
-};
-
 constexpr std::array kSparkTable{
     SparkPair{"0,0", "0"},    SparkPair{"0,1", "0"},    SparkPair{"0,2", "0"},     SparkPair{"0,3", "0"},
     SparkPair{"0,4", "0"},    SparkPair{"0,5", "1"},    SparkPair{"0,6", "12"},    SparkPair{"0,7", "2"},
@@ -30,6 +25,8 @@ constexpr bool KeysAreDistinct() {
 static_assert(kSparkTable.size() == 14 && KeysAreDistinct());
 
 }  // namespace
+
+std::span<const SparkPair> SparkTable() { return kSparkTable; }
 
 std::optional<std::string_view> SparkTableReplacement(std::string_view value) {
   for (const SparkPair& pair : kSparkTable) {

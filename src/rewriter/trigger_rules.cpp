@@ -40,9 +40,9 @@ constexpr RuleTable kCommandSpacing{std::array{
     ReplacementRule{"= Command!=", "= Command !=", Count::All, CaseMode::NoCase},
     ReplacementRule{"=Command !=", "= Command !=", Count::All, CaseMode::NoCase},
     ReplacementRule{",Command=", ",Command =", Count::All, CaseMode::NoCase},
-    ReplacementRule{",Command =", ",Command =", Count::All, CaseMode::NoCase},
+    ReplacementRule{",Command =", ",Command =", Count::All, CaseMode::NoCase},  // letter case only
     ReplacementRule{",Command!=", ",Command !=", Count::All, CaseMode::NoCase},
-    ReplacementRule{",Command !=", ",Command !=", Count::All, CaseMode::NoCase},
+    ReplacementRule{",Command !=", ",Command !=", Count::All, CaseMode::NoCase},  // letter case only
 }};
 
 // The comparison forms whose argument is quoted, the first one present winning.

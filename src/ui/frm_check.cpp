@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "conversion/files/path_text.hpp"
 #include "conversion/run/check_texts.hpp"
 #include "conversion/run/lines_around.hpp"
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -22,14 +22,12 @@ namespace {
 
 enum Column { kFile, kLine, kSeverity, kMessage, kColumnCount };
 
-QString FromCore(const std::string& text) { return QString::fromStdString(text); }
-
 QTableWidgetItem* Cell(const QString& text, const check::Finding& finding) {
   auto* cell = new QTableWidgetItem(text);
   if (finding.severity == check::Severity::Error) cell->setForeground(QColor(160, 0, 0));
   // The code, and the engine's own words to search for, where it has them.
-  QString tip = FromCore("[" + finding.code + "]");
-  if (!finding.engine.empty()) tip += QLatin1Char(' ') + FromCore(finding.engine);
+  QString tip = CoreText("[" + finding.code + "]");
+  if (!finding.engine.empty()) tip += QLatin1Char(' ') + CoreText(finding.engine);
   cell->setToolTip(tip);
   return cell;
 }
@@ -69,7 +67,7 @@ FrmCheck::FrmCheck(std::filesystem::path folder, const conversion::CheckReport& 
   lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   lines_->setFixedHeight(lines_->fontMetrics().height() * static_cast<int>(2 * kLinesAround + 2) + 12);
 
-  auto* counts = new QLabel(FromCore(conversion::CheckOutcomeText(report)), this);
+  auto* counts = new QLabel(CoreText(conversion::CheckOutcomeText(report)), this);
   counts->setObjectName(QStringLiteral("lblContagem"));
 
   auto* buttons = new QDialogButtonBox(this);
@@ -105,10 +103,10 @@ void FrmCheck::ShowFindings() {
   table_->setRowCount(static_cast<int>(shown_.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
     const check::Finding& finding = *shown_[row];
-    table_->setItem(row, kFile, Cell(FromCore(finding.file), finding));
+    table_->setItem(row, kFile, Cell(PathText(CorePath(finding.file)), finding));
     table_->setItem(row, kLine, Cell(QString::number(finding.line), finding));
-    table_->setItem(row, kSeverity, Cell(FromCore(conversion::SeverityWord(finding.severity)), finding));
-    table_->setItem(row, kMessage, Cell(FromCore(finding.message), finding));
+    table_->setItem(row, kSeverity, Cell(CoreText(conversion::SeverityWord(finding.severity)), finding));
+    table_->setItem(row, kMessage, Cell(CoreText(finding.message), finding));
   }
   if (table_->rowCount() > 0) {
     table_->setCurrentCell(0, kFile);
@@ -122,9 +120,9 @@ void FrmCheck::ShowLinesOf(int row) {
   if (row < 0 || row >= static_cast<int>(shown_.size()) || shown_[row]->line == 0) return;
   const check::Finding& finding = *shown_[row];
   const auto lines =
-      conversion::LinesAround(folder_ / conversion::PathFromUtf8(finding.file), finding.line, kLinesAround, files_);
+      conversion::LinesAround(folder_ / CorePath(finding.file), finding.line, kLinesAround, files_);
   if (!lines) {
-    lines_->setPlainText(FromCore(lines.failure().Describe()));
+    lines_->setPlainText(CoreText(lines.failure().Describe()));
     return;
   }
   QStringList shown;

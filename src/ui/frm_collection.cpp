@@ -1,12 +1,12 @@
 #include "ui/frm_collection.hpp"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -43,7 +43,7 @@ QTableWidgetItem* CountCell(std::size_t count) {
 QString CharacterLabel(const std::filesystem::path& root, const std::filesystem::path& folder) {
   const std::filesystem::path below = folder.lexically_relative(root);
   const std::filesystem::path& shown = below.empty() || below == "." ? folder.filename() : below;
-  return QFile::decodeName(QByteArray::fromStdString(shown.string()));
+  return PathText(shown);
 }
 
 FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vector<CharacterResult>& results,
@@ -72,8 +72,8 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
     table->setItem(row, kFiles, ran ? CountCell(result.files) : Cell({}));
     table->setItem(row, kChangedLines, ran ? CountCell(result.changedLines) : Cell({}));
     table->setItem(row, kHeldBackLines, ran ? CountCell(result.heldBackLines) : Cell({}));
-    table->setItem(row, kCheck, Cell(QString::fromStdString(result.check)));
-    table->item(row, kCheck)->setToolTip(QString::fromStdString(result.check));
+    table->setItem(row, kCheck, Cell(CoreText(result.check)));
+    table->item(row, kCheck)->setToolTip(CoreText(result.check));
     table->setItem(row, kFailure, Cell(QString::fromStdString(result.failure)));
     table->item(row, kFailure)->setToolTip(QString::fromStdString(result.failure));
   }

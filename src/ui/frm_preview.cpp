@@ -13,6 +13,7 @@
 
 #include "conversion/run/report.hpp"
 #include "ui/line_changes.hpp"
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -62,7 +63,7 @@ FrmPreview::FrmPreview(std::vector<conversion::FilePreview> files, QWidget* owne
   fileList_->setMaximumWidth(220);
   for (const conversion::FilePreview& file : files_) {
     fileList_->addItem(texts::Text(texts::kPreviewFileItem)
-                           .arg(QString::fromStdString(file.path.filename().string()),
+                           .arg(FileNameText(file.path),
                                 QString::fromStdString(conversion::ChangedLinesText(file.changedLines))));
   }
 

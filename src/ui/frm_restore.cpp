@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -13,8 +14,8 @@ namespace {
 
 QString GenerationRow(const conversion::Generation& generation) {
   QStringList files;
-  for (const std::string& name : generation.files) files << QString::fromLatin1(name);
-  return QString::fromStdString(generation.name) + QStringLiteral(" — ") + files.join(QStringLiteral(", "));
+  for (const std::string& name : generation.files) files << CoreText(name);
+  return CoreText(generation.name) + QStringLiteral(" — ") + files.join(QStringLiteral(", "));
 }
 
 }  // namespace

@@ -3,10 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include "ui/dialogs.hpp"
 #include "ui/frm_quindral.hpp"
@@ -22,12 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("quindral"));
   QApplication::setWindowIcon(ProgramIcon());
 
-  // The program speaks Portuguese; Qt's own words ("Show Details...") follow when installed.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  InstallQtTranslations();  // the program speaks Portuguese, and Qt's own words follow
 
   QCommandLineParser parser;
   parser.setApplicationDescription(texts::Text(texts::kCommandLineSummary));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rewrite_cases.hpp"
@@ -8,7 +10,6 @@
 #include "text/text_search.hpp"
 
 namespace {
-using quindral::rewriter::ChainRow;
 using quindral::rewriter::KeywordChainRows;
 using quindral::rewriter::testing::ExpectRewrites;
 using quindral::rewriter::testing::LineCase;
@@ -114,8 +115,9 @@ TEST(TriggerRulesTest, RespellCommandFormsAfterAComma) {
   ExpectRewrites(cases);
 }
 
-// Each line holds the keyword of one row and that of the row after it; the
-// expected line is the earlier row's work, so swapping two rows fails here.
+// Each line holds the keyword of one row and that of the row after it (or two
+// tests of the var family's row, in their order); the expected line is the
+// earlier one's work, so swapping two rows or two tests fails here.
 // guard.velocity and projedgebound act alike, so no line tells their order.
 TEST(KeywordChainTest, TheEarlierRowWins) {
   const std::vector<LineCase> cases = {
@@ -146,19 +148,20 @@ TEST(KeywordChainTest, TheEarlierRowWins) {
 
 TEST(KeywordChainTest, RowsAreWellFormed) {
   const auto rows = KeywordChainRows();
-  ASSERT_EQ(rows.size(), 23u);
-  EXPECT_TRUE(rows.back().tests[0].empty() && rows.back().tests[1].empty()) << "the last row takes every line";
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(std::ranges::all_of(rows.back().tests, &std::string_view::empty)) << "the last row takes every line";
   for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
     SCOPED_TRACE("row " + std::to_string(row + 1));
-    EXPECT_TRUE(rows[row].branch != nullptr || rows[row].parameterRule != nullptr ||
-                rows[row].branchAfterTest != nullptr)
-        << "every row has a branch";
-    ASSERT_FALSE(rows[row].tests[0].empty());
-    // A row whose test holds an earlier row's test could never be reached.
-    for (const std::string_view test : rows[row].tests) {
+    ASSERT_FALSE(rows[row].tests[0].empty()) << "only the last row takes every line";
+    // A test that holds an earlier test, of its own row or an earlier one,
+    // would never be the one found.
+    for (std::size_t k = 0; k < rows[row].tests.size(); ++k) {
+      const std::string_view test = rows[row].tests[k];
       if (test.empty()) continue;
-      for (std::size_t earlier = 0; earlier < row; ++earlier) {
-        for (const std::string_view earlierTest : rows[earlier].tests) {
+      for (std::size_t earlier = 0; earlier <= row; ++earlier) {
+        const std::size_t tests = earlier == row ? k : rows[earlier].tests.size();
+        for (std::size_t j = 0; j < tests; ++j) {
+          const std::string_view earlierTest = rows[earlier].tests[j];
           if (earlierTest.empty()) continue;
           EXPECT_EQ(quindral::text::FindNoCase(1, test, earlierTest), 0u)
               << "\"" << test << "\" holds the test \"" << earlierTest << "\" of row " << earlier + 1;

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "rewrite_cases.hpp"
+#include "rewriter/spark_table.hpp"
 
 namespace {
+using quindral::rewriter::RewriteLine;
+using quindral::rewriter::SparkPair;
+using quindral::rewriter::SparkTable;
 using quindral::rewriter::testing::ExpectRewrites;
 using quindral::rewriter::testing::LineCase;
 
@@ -153,17 +157,18 @@ TEST(WholeValueRulesTest, PlainValuesStillConvert) {
   ExpectRewrites(cases);
 }
 
-TEST(WholeValueRulesTest, EverySparkTableRow) {
-  const std::vector<LineCase> cases = {
-      {"sparkno = 0,0", "sparkno = 0"},     {"sparkno = 0,1", "sparkno = 0"},
-      {"sparkno = 0,2", "sparkno = 0"},     {"sparkno = 0,3", "sparkno = 0"},
-      {"sparkno = 0,4", "sparkno = 0"},     {"sparkno = 0,5", "sparkno = 1"},
-      {"sparkno = 0,6", "sparkno = 12"},    {"sparkno = 0,7", "sparkno = 2"},
-      {"sparkno = 0,15", "sparkno = 60"},   {"sparkno = 0,20", "sparkno = 40"},
-      {"sparkno = 0,30", "sparkno = 100"},  {"sparkno = 0,31", "sparkno = 102"},
-      {"sparkno = 0,50", "sparkno = 120"},  {"sparkno = 0,100", "sparkno = 130"},
-  };
-  ExpectRewrites(cases);
+// Each key of the spark table becomes its replacement, which is already a
+// whole number: a line converted again stays as it is.
+TEST(WholeValueRulesTest, SparkTableKeysBecomeTheirReplacementOnce) {
+  for (const SparkPair& pair : SparkTable()) {
+    SCOPED_TRACE("key: [" + std::string(pair.key) + "]");
+    std::string line = "sparkno = " + std::string(pair.key);
+    EXPECT_FALSE(RewriteLine(line));
+    EXPECT_EQ(line, "sparkno = " + std::string(pair.replacement));
+    const std::string converted = line;
+    EXPECT_FALSE(RewriteLine(line));
+    EXPECT_EQ(line, converted);
+  }
 }
 
 TEST(LabelRenamesTest, ShortenLabelsWhenNoKeywordIsFound) {

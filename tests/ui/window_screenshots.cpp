@@ -32,6 +32,8 @@
 #include "ui/frm_preview.hpp"
 #include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
+#include "ui/path_texts.hpp"
+#include "ui/resources.hpp"
 
 namespace {
 
@@ -78,12 +80,12 @@ bool SaveCollection(QWidget& window, const QString& character, const QDir& outpu
   const QString blocked = scratch.filePath(QStringLiteral("aurora-sem-backup"));
   QFile backup(blocked + QStringLiteral("/Backup"));
   if (!CopyCharacter(character, fresh) || !CopyCharacter(character, converted) || !CopyCharacter(character, blocked) ||
-      !conversion::RunConversion(QFile::encodeName(converted).toStdString()) || !backup.open(QIODevice::WriteOnly)) {
+      !conversion::RunConversion(PathFromText(converted)) || !backup.open(QIODevice::WriteOnly)) {
     std::fputs("quindral_screenshots: cannot prepare the collection\n", stderr);
     return false;
   }
   backup.close();
-  const std::filesystem::path root = QFile::encodeName(scratch.path()).toStdString();
+  const std::filesystem::path root = PathFromText(scratch.path());
   const std::atomic<bool> cancel = false;
   const auto results = ConvertCollection(root, conversion::MachineFileSystem(),
                                          std::max(1U, std::thread::hardware_concurrency()), cancel, {});
@@ -98,7 +100,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
   namespace conversion = quindral::conversion;
   const QTemporaryDir scratch;
   const QString copy = scratch.filePath(QStringLiteral("aurora"));
-  const std::filesystem::path folder = QFile::encodeName(copy).toStdString();
+  const std::filesystem::path folder = PathFromText(copy);
   if (!CopyCharacter(character, copy) || !conversion::RunConversion(folder) ||
       !conversion::RunConversion(folder, {.force = true})) {
     std::fputs("quindral_screenshots: cannot prepare the restore\n", stderr);
@@ -115,13 +117,16 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc < 2 || argc > 3) {
+  InstallQtTranslations();
+  // The arguments as Qt reads them, whole in any script on Windows too.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 2 || arguments.size() > 3) {
     std::fputs("usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]\n", stderr);
     return 2;
   }
-  const QDir output(QString::fromLocal8Bit(argv[1]));
-  const QString character = QDir::cleanPath(argc == 3 ? QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]))
-                                                      : QCoreApplication::applicationDirPath());
+  const QDir output(arguments[1]);
+  const QString character = QDir::cleanPath(arguments.size() == 3 ? QDir::current().absoluteFilePath(arguments[2])
+                                                                  : QCoreApplication::applicationDirPath());
   if (!QDir().mkpath(output.path())) return 1;
 
   FrmQuindral window(character);
@@ -136,7 +141,7 @@ int main(int argc, char* argv[]) {
 
   // The box a finished conversion shows, with the report of a conversion computed in memory.
   namespace conversion = quindral::conversion;
-  const std::filesystem::path folder = QFile::encodeName(character).toStdString();
+  const std::filesystem::path folder = PathFromText(character);
   std::vector<conversion::FileReport> report;
   std::string checked;
   if (const auto preview = conversion::PreviewConversion(folder)) {

@@ -24,16 +24,16 @@ class ChangeTally {
  public:
   // A line was read. The line read before it, if no write took it, was dropped.
   void Read(std::string_view line) {
+    ++linesRead_;
     if (pending_) ++changed_;
     pending_ = true;
     read_ = line;
-    ++readCount_;
   }
   // A line was written in place of the line last read (a view of which must still
   // be valid), or added when no line read is waiting for its write.
   void Written(std::string_view text, std::string_view tail, bool heldBack) {
     ++written_;
-    if (pending_) taken_ = readCount_;
+    if (pending_) taken_ = linesRead_;
     lines_.Record(written_, taken_);
     if (heldBack && pending_) {
       if (++kept_.count <= KeptLines::kListed) kept_.numbers.push_back(written_);
@@ -58,6 +58,8 @@ class ChangeTally {
   const conversion::KeptLines& Kept() const { return kept_; }
   // Which lines read each line written stands for.
   const LineMap& Lines() const { return lines_; }
+  // How many lines were read so far.
+  std::size_t LinesRead() const { return linesRead_; }
 
  private:
   bool SameBytes(std::string_view text, std::string_view tail) const {
@@ -68,7 +70,7 @@ class ChangeTally {
   bool pending_ = false;
   std::size_t changed_ = 0;
   std::size_t written_ = 0;
-  std::size_t readCount_ = 0;
+  std::size_t linesRead_ = 0;
   std::size_t taken_ = 0;  // lines read up to the one the last line written stands for
   conversion::KeptLines kept_;
   LineMap lines_;

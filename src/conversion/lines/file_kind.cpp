@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "conversion/lines/animation_step.hpp"
-#include "conversion/lines/definition_step.hpp"
-#include "conversion/lines/state_step.hpp"
 #include "text/text_search.hpp"
 
 namespace quindral::conversion {
@@ -20,14 +17,6 @@ bool IsCharacterFileName(std::string_view name) {
   });
 }
 
-std::unique_ptr<KindStep> MakeKindStep(FileKind kind) {
-  switch (kind) {
-    case FileKind::Definition: return std::make_unique<DefinitionStep>();
-    case FileKind::Animation: return std::make_unique<AnimationStep>();
-    case FileKind::State: return std::make_unique<StateStep>();
-    case FileKind::Command: break;  // command files have no step of their own
-  }
-  return std::make_unique<KindStep>();
-}
+std::unique_ptr<KindStep> MakeKindStep(FileKind kind) { return TraitsOf(kind).makeStep(); }
 
 }  // namespace quindral::conversion

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/lines/animation_step.hpp"
+#include "conversion/lines/definition_step.hpp"
 #include "conversion/lines/kind_step.hpp"
 #include "conversion/lines/state_step.hpp"
 #include "rewriter/rewrite_line.hpp"
@@ -18,6 +20,13 @@ enum class FileKind { Definition, Animation, State, Command };
 // when a rule kept part of it as written.
 using TextRewrite = bool (*)(std::string& text);
 
+// A fresh step of one kind, for one pass (it may keep state across the pass's files).
+using StepMaker = std::unique_ptr<KindStep> (*)();
+template <class Step>
+std::unique_ptr<KindStep> MakeStep() {
+  return std::make_unique<Step>();
+}
+
 struct FileKindTraits {
   FileKind kind;
   std::string_view extension;  // compared without regard to case
@@ -26,13 +35,15 @@ struct FileKindTraits {
   bool dropsRepeatedLines;
   bool trimTextAfterSplit;  // the text before ";" loses its outer blanks
   TextRewrite rewriteText;  // or nothing
+  StepMaker makeStep;
 };
 
 inline constexpr std::array kFileKinds{
-    FileKindTraits{FileKind::Definition, ".def", true, false, rewriter::RewriteLine},
-    FileKindTraits{FileKind::Animation, ".air", false, true, nullptr},
-    FileKindTraits{FileKind::State, ".cns", true, false, RewriteStateText},
-    FileKindTraits{FileKind::Command, ".cmd", true, false, rewriter::RewriteLine},
+    FileKindTraits{FileKind::Definition, ".def", true, false, rewriter::RewriteLine, MakeStep<DefinitionStep>},
+    FileKindTraits{FileKind::Animation, ".air", false, true, nullptr, MakeStep<AnimationStep>},
+    FileKindTraits{FileKind::State, ".cns", true, false, RewriteStateText, MakeStep<StateStep>},
+    // Command files have no step of their own.
+    FileKindTraits{FileKind::Command, ".cmd", true, false, rewriter::RewriteLine, MakeStep<KindStep>},
 };
 
 const FileKindTraits& TraitsOf(FileKind kind);
@@ -40,7 +51,7 @@ const FileKindTraits& TraitsOf(FileKind kind);
 // Whether a file of this name is a character file: it ends in one of the kinds' extensions, in any letter case.
 bool IsCharacterFileName(std::string_view name);
 
-// The step of one kind, fresh for one pass (it may keep state across the pass's files).
+// The step of one kind, fresh for one pass: TraitsOf(kind).makeStep().
 std::unique_ptr<KindStep> MakeKindStep(FileKind kind);
 
 }  // namespace quindral::conversion

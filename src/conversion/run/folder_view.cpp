@@ -8,6 +8,7 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/lines/line_reader.hpp"
+#include "conversion/run/copies_folder.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ FolderView::FolderView(FileSystem& files, fs::path folder, std::vector<std::stri
     : files_(files), folder_(std::move(folder)), names_(std::move(names)) {}
 
 Result<std::unique_ptr<FolderView>> FolderView::List(FileSystem& files, const fs::path& folder) {
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   std::vector<std::string> names;
   if (Status listed = ListBelow(files, folder, "", names); !listed) return listed.failure();
   std::sort(names.begin(), names.end());

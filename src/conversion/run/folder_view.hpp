@@ -21,6 +21,7 @@ class FolderView final : public check::CharacterFolderView {
  public:
   // Lists every file below `folder`, the Backup folder left out; symbolic
   // links are listed as files (the engine follows them) and never entered.
+  // A character's Backup folder, or one inside it, is refused (RefuseCopiesFolder).
   static Result<std::unique_ptr<FolderView>> List(FileSystem& files, const std::filesystem::path& folder);
 
   // The lines of `name` are read from `text` (which must outlive the view) instead of the disk.
