@@ -864,7 +864,7 @@ class FrmQuindralTest : public QObject {
   }
 
   // The Backup folder the tree shows below a character holds its originals: the
-  // status line says so, and Converter and the preview refuse it, touching nothing.
+  // status line says so, and Converter, the preview and the check refuse it, touching nothing.
   void theCopiesInACharactersBackupAreNeitherConvertedNorPreviewed() {
     const QString hero = MakeFolder(QStringLiteral("kept/hero"));
     WriteCharacter(hero);
@@ -879,6 +879,8 @@ class FrmQuindralTest : public QObject {
         {[&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton); },
          "A conversão foi interrompida.\n\n"},
         {[&] { Named<QAction>(window.get(), "mnuPrevia")->trigger(); }, "Não foi possível calcular a prévia.\n\n"},
+        {[&] { Named<QAction>(window.get(), "mnuVerificar")->trigger(); },
+         "Não foi possível verificar o personagem.\n\n"},
     };
     for (const auto& [act, opening] : actions) {
       boxes_ = RecordingMessageBoxes();
