@@ -1,6 +1,7 @@
 // The check window, given findings as the checker hands them: errors first,
 // the filter for errors alone, and the chosen line with the lines around it.
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -62,7 +63,9 @@ class FrmCheckTest : public QObject {
     QCOMPARE(headers, (QStringList{"Arquivo", "Linha", "Gravidade", "Mensagem"}));
     QCOMPARE(TableRows(*table), (QStringList{
                                     "kfm.cns|5|erro|controlador desconhecido: ChangeStat",
-                                    "sub/kfm.cmd|2|erro|nome de comando sem aspas",
+                                    // the file's path with the platform's separator
+                                    QDir::toNativeSeparators(QStringLiteral("sub/kfm.cmd")) +
+                                        QStringLiteral("|2|erro|nome de comando sem aspas"),
                                     "kfm.air|9|aviso|quadro com menos de cinco campos",
                                     QString::fromUtf8("kfm.def|0|aviso|arquivo não carregado"),
                                 }));

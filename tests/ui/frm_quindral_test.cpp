@@ -871,7 +871,7 @@ class FrmQuindralTest : public QObject {
     QVERIFY(quindral::conversion::RunConversion(Native(hero)).ok());
     const QString backup = hero + QStringLiteral("/Backup");
     const QMap<QString, QByteArray> before = ReadTree(hero);
-    const QString refusal = backup + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
+    const QString refusal = Shown(backup) + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
     const auto window = OpenWindow(hero);
     PickFolder(*window, backup);
     QCOMPARE(StatusOf(*window), refusal);
@@ -1090,7 +1090,7 @@ class FrmQuindralTest : public QObject {
     QTRY_COMPARE(boxes_.shown.size(), shownBefore + 1);
     const auto& failure = boxes_.shown.back().request;
     QVERIFY2(failure.text.startsWith(QString::fromUtf8("Não foi possível verificar o personagem.\n\n")) &&
-                 failure.text.contains(hero),
+                 failure.text.contains(Shown(hero)),
              qPrintable(failure.text));
     QCOMPARE(failure.icon, QMessageBox::Warning);
     QTRY_VERIFY(window.isEnabled());
