@@ -32,8 +32,8 @@ std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& writ
     if (!found) {
       // A refusal names the folder already.
       const conv::Failure& failure = found.failure();
-      characters.push_back({folder, failure.operation.empty() ? WithoutFolder(folder, failure.Describe())
-                                                              : failure.Describe()});
+      characters.push_back(
+          {folder, failure.operation.empty() ? WithoutFolder(folder, failure.Describe()) : failure.Describe()});
       continue;
     }
     if (found.value().empty() && tell) {

@@ -119,8 +119,7 @@ void FrmCheck::ShowLinesOf(int row) {
   lines_->clear();
   if (row < 0 || row >= static_cast<int>(shown_.size()) || shown_[row]->line == 0) return;
   const check::Finding& finding = *shown_[row];
-  const auto lines =
-      conversion::LinesAround(folder_ / CorePath(finding.file), finding.line, kLinesAround, files_);
+  const auto lines = conversion::LinesAround(folder_ / CorePath(finding.file), finding.line, kLinesAround, files_);
   if (!lines) {
     lines_->setPlainText(CoreText(lines.failure().Describe()));
     return;
