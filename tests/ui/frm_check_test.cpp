@@ -61,11 +61,11 @@ class FrmCheckTest : public QObject {
     QStringList headers;
     for (int column = 0; column < table->columnCount(); ++column) headers << table->horizontalHeaderItem(column)->text();
     QCOMPARE(headers, (QStringList{"Arquivo", "Linha", "Gravidade", "Mensagem"}));
+    // A file's path is shown with the platform's separator.
+    const QString subFile = QDir::toNativeSeparators(QStringLiteral("sub/kfm.cmd"));
     QCOMPARE(TableRows(*table), (QStringList{
                                     "kfm.cns|5|erro|controlador desconhecido: ChangeStat",
-                                    // the file's path with the platform's separator
-                                    QDir::toNativeSeparators(QStringLiteral("sub/kfm.cmd")) +
-                                        QStringLiteral("|2|erro|nome de comando sem aspas"),
+                                    subFile + QStringLiteral("|2|erro|nome de comando sem aspas"),
                                     "kfm.air|9|aviso|quadro com menos de cinco campos",
                                     QString::fromUtf8("kfm.def|0|aviso|arquivo não carregado"),
                                 }));
@@ -84,7 +84,7 @@ class FrmCheckTest : public QObject {
 
     Named<QCheckBox>(&dialog, "chkSoErros")->setChecked(true);
     QCOMPARE(TableRows(*table).size(), 2);
-    QVERIFY(TableRows(*table).last().startsWith(QStringLiteral("sub/kfm.cmd|")));
+    QVERIFY(TableRows(*table).last().startsWith(subFile + QLatin1Char('|')));
     Named<QCheckBox>(&dialog, "chkSoErros")->setChecked(false);
     QCOMPARE(TableRows(*table).size(), 4);
   }
