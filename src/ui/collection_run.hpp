@@ -21,6 +21,7 @@ struct CharacterResult {
   std::size_t files = 0;
   std::size_t changedLines = 0;
   std::size_t heldBackLines = 0;  // lines rules kept as written
+  std::string check;              // the check of what it wrote: "1 erro, 2 avisos; 1 erro novo"
   std::string failure;            // what stopped it, when it failed
 };
 
@@ -32,7 +33,7 @@ struct CollectionEvents {
 };
 
 // Converts every character folder below `root` (FindCharacterFolders) on up to
-// `jobs` threads; a character converted before is skipped. Once `cancel` is
+// `jobs` threads, and checks what each conversion wrote; a character converted before is skipped. Once `cancel` is
 // set, the characters in hand finish whole and the rest are left Cancelled.
 // Fails only when the folders cannot be searched.
 conversion::Result<std::vector<CharacterResult>> ConvertCollection(const std::filesystem::path& root,

@@ -12,7 +12,7 @@
 namespace quindral::ui {
 namespace {
 
-enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kHeldBackLines, kFailure, kColumnCount };
+enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kHeldBackLines, kCheck, kFailure, kColumnCount };
 
 QString OutcomeText(CharacterResult::Outcome outcome) {
   switch (outcome) {
@@ -57,7 +57,8 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
   table->setObjectName(QStringLiteral("tblResultados"));
   table->setHorizontalHeaderLabels({texts::Text(texts::kResultCharacter), texts::Text(texts::kResultOutcome),
                                     texts::Text(texts::kResultFiles), texts::Text(texts::kResultChangedLines),
-                                    texts::Text(texts::kResultHeldBackLines), texts::Text(texts::kResultFailure)});
+                                    texts::Text(texts::kResultHeldBackLines), texts::Text(texts::kResultCheck),
+                                    texts::Text(texts::kResultFailure)});
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);  // one text line a row
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -71,6 +72,8 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
     table->setItem(row, kFiles, ran ? CountCell(result.files) : Cell({}));
     table->setItem(row, kChangedLines, ran ? CountCell(result.changedLines) : Cell({}));
     table->setItem(row, kHeldBackLines, ran ? CountCell(result.heldBackLines) : Cell({}));
+    table->setItem(row, kCheck, Cell(CoreText(result.check)));
+    table->item(row, kCheck)->setToolTip(CoreText(result.check));
     table->setItem(row, kFailure, Cell(QString::fromStdString(result.failure)));
     table->item(row, kFailure)->setToolTip(QString::fromStdString(result.failure));
   }
@@ -87,7 +90,7 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table);
   layout->addWidget(buttons);
-  resize(760, 320);
+  resize(900, 320);
   table->setFocus();
 }
 

@@ -19,6 +19,7 @@ inline constexpr char kCharacterMenu[] = "&Personagem";
 inline constexpr char kPreviewEntry[] = "&Prévia das mudanças…";
 inline constexpr char kCollectionEntry[] = "&Converter coleção…";
 inline constexpr char kRestoreEntry[] = "&Restaurar…";
+inline constexpr char kCheckEntry[] = "&Verificar…";
 
 // Status line: the chosen folder's character.
 inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
@@ -33,6 +34,7 @@ inline constexpr char kRestoreUndone[] =
 inline constexpr char kNewerSyntaxMark[] = "já usa a sintaxe nova (mugenversion = %1)";
 inline constexpr char kStatusSeparator[] = " · ";
 inline constexpr char kConverting[] = "Convertendo…";
+inline constexpr char kChecking[] = "Verificando…";
 
 // Preview of a conversion.
 inline constexpr char kPreviewCaption[] = "Prévia das mudanças";
@@ -42,6 +44,14 @@ inline constexpr char kPreviewLine[] = "Linha";
 inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed lines
 inline constexpr char kPreviewKeptTip[] = "Mantida como estava: as regras não a entenderam; confira à mão";
 inline constexpr char kClose[] = "&Fechar";
+
+// The check of a character.
+inline constexpr char kCheckCaption[] = "Verificar";
+inline constexpr char kCheckFile[] = "Arquivo";
+inline constexpr char kCheckLine[] = "Linha";
+inline constexpr char kCheckSeverity[] = "Gravidade";
+inline constexpr char kCheckMessage[] = "Mensagem";
+inline constexpr char kCheckErrorsOnly[] = "Só os &erros";
 
 // Restoring a character from its Backup folder.
 inline constexpr char kRestoreCaption[] = "Restaurar";
@@ -67,6 +77,7 @@ inline constexpr char kResultOutcome[] = "Resultado";
 inline constexpr char kResultFiles[] = "Arquivos";
 inline constexpr char kResultChangedLines[] = "Linhas alteradas";
 inline constexpr char kResultHeldBackLines[] = "Linhas retidas";
+inline constexpr char kResultCheck[] = "Verificação";
 inline constexpr char kResultFailure[] = "Falha";
 inline constexpr char kOutcomeConverted[] = "Convertido";
 inline constexpr char kOutcomeSkipped[] = "Já convertido (pulado)";
@@ -90,6 +101,7 @@ inline constexpr char kLinkFailed[] = "Não foi possível abrir %1.";
 inline constexpr char kNewerSyntaxQuestion[] =
     "Este personagem já usa a sintaxe nova (mugenversion = %1). Converter assim mesmo?";
 inline constexpr char kPreviewFailed[] = "Não foi possível calcular a prévia.\n\n%1";
+inline constexpr char kCheckFailed[] = "Não foi possível verificar o personagem.\n\n%1";
 inline constexpr char kNoCharacters[] = "Nenhum personagem encontrado em %1.";
 // The answers of a yes-or-no question.
 inline constexpr char kYes[] = "Sim";

@@ -1,7 +1,8 @@
 // Builds the program's windows as a user sees them and saves a PNG of each:
 // main.png, about.png, message.png (the completion message, with the report
 // behind its details button), question.png (asked before a second conversion),
-// preview.png (the preview of the character's changes), restore.png (the generations
+// preview.png (the preview of the character's changes), check.png (the findings of the
+// character as it is), restore.png (the generations
 // of a copy converted twice, to restore from) and collection.png (the
 // results of a collection of three copies of the character: one converted, one
 // converted before, one whose Backup is a plain file).
@@ -17,13 +18,16 @@
 #include <cstdio>
 #include <thread>
 
+#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/run/folder_check.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/restore.hpp"
 #include "conversion/run/report.hpp"
 #include "ui/collection_run.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
+#include "ui/frm_check.hpp"
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
 #include "ui/frm_restore.hpp"
@@ -139,12 +143,14 @@ int main(int argc, char* argv[]) {
   namespace conversion = quindral::conversion;
   const std::filesystem::path folder = PathFromText(character);
   std::vector<conversion::FileReport> report;
+  std::string checked;
   if (const auto preview = conversion::PreviewConversion(folder)) {
     for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
+    checked = "\n" + conversion::ConversionCheckDetails(conversion::CheckPreview(folder, preview.value()));
   }
   const auto message =
       BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),
-                                            QString::fromStdString(conversion::ChangeReport(report))));
+                                            QString::fromStdString(conversion::ChangeReport(report) + checked)));
   message->show();
   saved = Save(*message, output, "message.png") && saved;
   message->close();
@@ -159,6 +165,11 @@ int main(int argc, char* argv[]) {
     FrmPreview dialog(std::move(preview.value()), &window);
     dialog.show();
     saved = Save(dialog, output, "preview.png") && saved;
+  }
+  if (const auto findings = conversion::CheckFolder(folder)) {
+    FrmCheck dialog(folder, findings.value(), conversion::MachineFileSystem(), &window);
+    dialog.show();
+    saved = Save(dialog, output, "check.png") && saved;
   }
   saved = SaveRestore(window, character, output) && saved;
   saved = SaveCollection(window, character, output) && saved;
