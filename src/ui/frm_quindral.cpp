@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +32,7 @@
 #include "conversion/run/report.hpp"
 #include "ui/collection_progress.hpp"
 #include "ui/collection_run.hpp"
+#include "ui/eliding_label.hpp"
 #include "ui/folder_summary.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/frm_collection.hpp"
@@ -164,9 +164,8 @@ void FrmQuindral::BuildControls() {
   // Under the controls; its text never widens the window.
   statusBar()->setObjectName(QStringLiteral("sbrStatus"));
   statusBar()->setSizeGripEnabled(false);
-  status_ = new QLabel(statusBar());
+  status_ = new ElidingLabel(statusBar());
   status_->setObjectName(QStringLiteral("lblStatus"));
-  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(status_, 1);
 }
 
@@ -218,7 +217,6 @@ void FrmQuindral::RefreshStatus() { ShowStatus(SummarizeFolder(NativePath(folder
 
 void FrmQuindral::ShowStatus(const conversion::Result<FolderSummary>& summary) {
   status_->setText(summary ? StatusText(summary.value()) : FromCore(summary.failure().Describe()));
-  status_->setToolTip(status_->text());
 }
 
 void FrmQuindral::cmdConvertir_Click() {

@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include "ui/dialogs.hpp"
 #include "ui/frm_quindral.hpp"
+#include "ui/qt_translations.hpp"
 #include "ui/resources.hpp"
 #include "ui/start_folder.hpp"
 #include "ui/ui_texts.hpp"
@@ -22,12 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("quindral"));
   QApplication::setWindowIcon(ProgramIcon());
 
-  // The program speaks Portuguese; Qt's own words ("Show Details...") follow when installed.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  SpeakPortuguese(application);
 
   QCommandLineParser parser;
   parser.setApplicationDescription(texts::Text(texts::kCommandLineSummary));

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <filesystem>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "conversion/run/conversion_run.hpp"
 #include "held_file_system.hpp"
 #include "recording_seams.hpp"
+#include "ui/eliding_label.hpp"
 #include "ui/frm_quindral.hpp"
 
 using quindral::ui::FrmQuindral;
@@ -151,6 +154,16 @@ using FileMap = QMap<QString, QByteArray>;
 std::filesystem::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString StatusOf(QWidget& window) { return Named<QLabel>(&window, "lblStatus")->text(); }
+
+// The tool tip `widget` shows when the pointer rests on its middle; empty when none.
+QString TipOf(QWidget& widget) {
+  QToolTip::hideText();  // a tip shown before fades out first
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(a tip that does not go)");
+  const QPoint middle = widget.rect().center();
+  QHelpEvent rest(QEvent::ToolTip, middle, widget.mapToGlobal(middle));
+  QApplication::sendEvent(&widget, &rest);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 // Counts the paint events of a widget.
 class PaintCounter : public QObject {
@@ -756,6 +769,26 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(window->centralWidget()->size(), QSize(401, 168));
     QCOMPARE(window->size(), QSize(401, window->menuBar()->height() + 168 + status->height()));
     QCOMPARE(status->y(), window->centralWidget()->geometry().bottom() + 1);
+  }
+
+  // A status too long for the window is drawn cut with "…"; its tip, and only then, shows it whole.
+  void aLongStatusIsCutWithAnEllipsisAndShownWholeAsATip() {
+    const QString hero = MakeFolder(QStringLiteral("elided/hero"));
+    WriteFile(hero + QStringLiteral("/hero.def"), "[Info]\r\nname = \"" + QByteArray(300, 'W') + "\"\r\n");
+    const QString empty = MakeFolder(QStringLiteral("elided/empty"));
+    const auto window = OpenWindow(hero);
+    auto* status = Named<quindral::ui::ElidingLabel>(window.get(), "lblStatus");
+    QVERIFY(status);
+    const QString whole = status->text();
+    QVERIFY(whole.endsWith(QString::fromUtf8("0 .cmd")));
+    const QString shown = status->ShownText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < whole.size(), qPrintable(shown));
+    QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->contentsRect().width());
+    QCOMPARE(TipOf(*status), whole);
+
+    PickFolder(*window, empty);
+    QCOMPARE(status->ShownText(), QStringLiteral("Nenhum arquivo de personagem nesta pasta"));
+    QCOMPARE(TipOf(*status), QString());
   }
 
   void aFolderWithoutCharacterFilesIsSaidSoInsteadOfConvertingOrPreviewing() {

@@ -28,6 +28,7 @@
 #include "ui/frm_preview.hpp"
 #include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
+#include "ui/qt_translations.hpp"
 
 namespace {
 
@@ -111,6 +112,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  SpeakPortuguese(application);  // as the program does: Qt's own words in Portuguese
   if (argc < 2 || argc > 3) {
     std::fputs("usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]\n", stderr);
     return 2;
