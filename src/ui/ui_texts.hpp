@@ -66,12 +66,14 @@ inline constexpr char kResultCharacter[] = "Personagem";
 inline constexpr char kResultOutcome[] = "Resultado";
 inline constexpr char kResultFiles[] = "Arquivos";
 inline constexpr char kResultChangedLines[] = "Linhas alteradas";
-inline constexpr char kResultHeldBackLines[] = "Linhas retidas";
+inline constexpr char kResultKeptLines[] = "Linhas mantidas como estavam";
 inline constexpr char kResultFailure[] = "Falha";
 inline constexpr char kOutcomeConverted[] = "Convertido";
 inline constexpr char kOutcomeSkipped[] = "Já convertido (pulado)";
+inline constexpr char kOutcomeNewerSyntax[] = "Já usa a sintaxe nova (pulado)";
 inline constexpr char kOutcomeFailed[] = "Falhou";
 inline constexpr char kOutcomeCancelled[] = "Cancelado";
+inline constexpr char kResultTotal[] = "Total (%1 personagens)";
 
 // About window.
 inline constexpr char kAboutCaption[] = "Sobre o Quindral....";

@@ -996,12 +996,13 @@ class FrmQuindralTest : public QObject {
     QTRY_VERIFY(window.isEnabled());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
-    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.size(), 4);  // and the totals
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));
     QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)||||"));
     QVERIFY2(
         rows[2].startsWith(QStringLiteral("gamma|Falhou||||")) && rows[2].contains(gamma + QStringLiteral("/Backup")),
         qPrintable(rows[2]));
+    QCOMPARE(rows[3], QStringLiteral("Total (3 personagens)||4|4|0|"));
     QVERIFY(boxes_.shown.empty());
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/alpha/Backup/hero.cns")));
     QCOMPARE(ReadTree(root + QStringLiteral("/beta")), betaBefore);
@@ -1038,7 +1039,7 @@ class FrmQuindralTest : public QObject {
     files.Release();
     QTRY_VERIFY(!rows.isEmpty());
     QTRY_VERIFY(window.isEnabled());
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 3);  // and the totals
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));  // whole, though cancelled meanwhile
   }
 
