@@ -311,23 +311,16 @@ void FrmQuindral::mnuRestaurar_Click() {
                                          [](const conversion::Generation& generation) {
                                            return generation.kind == conversion::GenerationKind::Conversion;
                                          });
-  if (!anyConversion) {
+  if (!anyConversion && history.value().oldCopies.empty()) {
     boxes_->Show(this, WarningMessage(texts::Text(texts::kNothingToRestore)));
     return;
   }
-  FrmRestore dialog(history.value().generations, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  const std::string chosen = dialog.ChosenGeneration();
+  FrmRestore dialog(history.value(), *boxes_, this);
+  if (dialog.exec() != QDialog::Accepted) return;  // accepted only once the user said "Sim"
+  const conversion::RestoreTarget target = dialog.ChosenTarget();
   setEnabled(false);
-  if (!boxes_->Ask(this, YesNoQuestion(texts::Text(texts::kRestoreQuestion).arg(FromCore(chosen))))) {
-    setEnabled(true);
-    return;
-  }
   work_ = RunOnWorker(
-      this,
-      [folder, chosen, files = files_] {
-        return conversion::RestoreFromBackup(folder, conversion::RestoreTarget::Before(chosen), *files);
-      },
+      this, [folder, target, files = files_] { return conversion::RestoreFromBackup(folder, target, *files); },
       [this, folder](const conversion::Result<conversion::RestoreOutcome>& restored) {
         if (restored.ok()) {
           QStringList names;

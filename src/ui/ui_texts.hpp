@@ -50,7 +50,15 @@ inline constexpr char kRestoreExplanation[] =
     "conversões depois dela ficam desfeitas. Os arquivos substituídos ficam guardados em Backup.";
 inline constexpr char kRestoreButton[] = "&Restaurar";
 inline constexpr char kNothingToRestore[] = "Não há conversões guardadas em Backup para restaurar.";
-inline constexpr char kRestoreQuestion[] = "Voltar os arquivos a como eram antes da conversão de %1?";
+// A generation in the list: its run's date and time, then its files.
+inline constexpr char kRestoreRowConversion[] = "Conversão de %1: %2";
+inline constexpr char kRestoreRowUndone[] = "Conversão de %1 (desfeita): %2";
+inline constexpr char kRestoreRowRestore[] = "Restauração de %1: %2";
+inline constexpr char kRestoreOriginal[] = "Original (antes da primeira conversão)";
+inline constexpr char kRestoreQuestion[] =
+    "Voltar os arquivos a como eram antes da conversão de %1? A conversão e as posteriores ficam desfeitas.";
+inline constexpr char kRestoreOriginalQuestion[] =
+    "Voltar os arquivos a como eram antes da primeira conversão? Todas as conversões ficam desfeitas.";
 inline constexpr char kRestoredOne[] = "1 arquivo restaurado. O arquivo substituído está em:\n%1";
 inline constexpr char kRestoredMany[] = "%1 arquivos restaurados. Os arquivos substituídos estão em:\n%2";
 

@@ -499,12 +499,51 @@ class FrmQuindralTest : public QObject {
     boxes_.answer = true;
     Named<QAction>(window.get(), "mnuRestaurar")->trigger();
     QTRY_COMPARE(boxes_.shown.size(), size_t{2});
-    QCOMPARE(rows.size(), 2);
-    QVERIFY2(rows[0] > rows[1], qPrintable(rows.join('\n')));  // newest first
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0] != rows[1] && rows[0].startsWith(QString::fromUtf8("Conversão de ")), qPrintable(rows.join('\n')));
+    QCOMPARE(rows[2], QString::fromUtf8("Original (antes da primeira conversão)"));
     QVERIFY(boxes_.shown[0].asked);
     QCOMPARE(boxes_.shown[0].request.defaultButton, QMessageBox::No);
     QVERIFY2(boxes_.shown[1].request.text.startsWith(QStringLiteral("4 arquivos restaurados.")),
              qPrintable(boxes_.shown[1].request.text));
+    QTRY_VERIFY(window->isEnabled());
+    QMap<QString, QByteArray> now;
+    const QMap<QString, QByteArray> tree = ReadTree(hero);
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+      if (!it.key().startsWith(QStringLiteral("Backup/"))) now.insert(it.key(), it.value());
+    }
+    QCOMPARE(now, original);
+  }
+
+  // "Não" to the question goes back to the list, still open; "Original" then puts back the files of before
+  // the first conversion.
+  void naoGoesBackToTheListAndTheOriginalComesBackAfterSim() {
+    const QString hero = MakeFolder(QStringLiteral("restore-original/hero"));
+    WriteCharacter(hero);
+    const QMap<QString, QByteArray> original = ReadTree(hero);
+    const std::filesystem::path folder = QFile::encodeName(hero).toStdString();
+    QVERIFY(quindral::conversion::RunConversion(folder).ok());
+    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
+    const auto window = OpenWindow(hero);
+
+    bool openAfterNao = false;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmRestaurar"), [&](QWidget& dialog) {
+      auto* list = Named<QListWidget>(&dialog, "lstGeracoes");
+      list->setCurrentRow(0);
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdRestaurar"), Qt::LeftButton);  // "Não"
+      openAfterNao = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+      list->setCurrentRow(list->count() - 1);
+      boxes_.answer = true;
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdRestaurar"), Qt::LeftButton);
+    });
+    Named<QAction>(window.get(), "mnuRestaurar")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{3});
+    QVERIFY(openAfterNao);
+    QVERIFY(boxes_.shown[0].asked && boxes_.shown[1].asked);
+    QVERIFY2(boxes_.shown[1].request.text.contains(QString::fromUtf8("antes da primeira conversão")),
+             qPrintable(boxes_.shown[1].request.text));
+    QVERIFY2(boxes_.shown[2].request.text.startsWith(QStringLiteral("4 arquivos restaurados.")),
+             qPrintable(boxes_.shown[2].request.text));
     QTRY_VERIFY(window->isEnabled());
     QMap<QString, QByteArray> now;
     const QMap<QString, QByteArray> tree = ReadTree(hero);

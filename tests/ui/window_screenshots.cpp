@@ -103,7 +103,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
   }
   const auto history = conversion::ReadBackupHistory(folder);
   if (!history) return false;
-  FrmRestore dialog(history.value().generations, &window);
+  FrmRestore dialog(history.value(), MachineMessageBoxes(), &window);
   dialog.show();
   return Save(dialog, output, "restore.png");
 }
