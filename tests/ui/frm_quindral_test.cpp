@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -473,7 +474,10 @@ class FrmQuindralTest : public QObject {
     });
     Named<QAction>(window.get(), "mnuPrevia")->trigger();
     QTRY_VERIFY(!rows.isEmpty());
-    QCOMPARE(rows, (QStringList{QStringLiteral("3||x => 1"), QStringLiteral("|3|x >= 1"),
+    QCOMPARE(rows, (QStringList{QStringLiteral("1|1|[Command]"), QStringLiteral("2|2|trigger1 = !Ctrl"),
+                                QStringLiteral("3||x => 1"), QStringLiteral("|3|x >= 1"),
+                                QString::fromUtf8("Linhas mantidas como estavam: as regras não as entenderam; "
+                                                  "confira à mão||"),
                                 QStringLiteral("|2|trigger1 = !Ctrl")}));
     QVERIFY(tip.startsWith(QString::fromUtf8("Mantida como estava")));
   }
@@ -918,15 +922,21 @@ class FrmQuindralTest : public QObject {
     const QMap<QString, QByteArray> before = ReadTree(aurora);
     const auto window = OpenWindow(aurora);
 
-    QStringList files, definitionRows, animationRows;
+    QStringList files, definitionRows, allDefinitionRows, animationRows;
     QColor removed, added;
+    bool hidingBlankOnly = false;
     WhenAWindowOpens(window.get(), QStringLiteral("frmPrevia"), [&](QWidget& dialog) {
       auto* list = Named<QListWidget>(&dialog, "lstArquivos");
       auto* table = Named<QTableWidget>(&dialog, "tblMudancas");
+      auto* hide = Named<QCheckBox>(&dialog, "chkOcultarEspacos");
       for (int row = 0; row < list->count(); ++row) files << list->item(row)->text();
+      hidingBlankOnly = hide->isChecked();
       definitionRows = TableRows(*table);  // the first file is shown at once
-      removed = table->item(1, 2)->foreground().color();
-      added = table->item(0, 2)->foreground().color();
+      hide->setChecked(false);  // every change, blanks included
+      allDefinitionRows = TableRows(*table);
+      const int firstRemoved = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
+      removed = table->item(firstRemoved, 2)->foreground().color();
+      added = table->item(3, 2)->foreground().color();
       list->setCurrentRow(1);
       animationRows = TableRows(*table);
       QTest::keyClick(list, Qt::Key_Escape);  // closes the dialog from the list that has the focus
@@ -941,20 +951,31 @@ class FrmQuindralTest : public QObject {
         qPrintable(files[0]));
     QVERIFY(files[1].startsWith(QStringLiteral("aurora.air (")));
     QVERIFY(files[4].startsWith(QStringLiteral("aurora.cmd (")));
+    QVERIFY(hidingBlankOnly);
+    // Blank-only changes hidden: the version line among its context, the respaced lines as they were.
     const QStringList definitionStart = {
+        QStringLiteral("2|2|; Converted copies show what each rule changes"),
+        QStringLiteral("3|3|"),
+        QStringLiteral("4|4|[Info]"),
         QStringLiteral("|5|mugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0"),
-        QStringLiteral("6||displayname=\"Aurora\""),
-        QStringLiteral("|7|displayname = \"Aurora\""),
+        QStringLiteral("5|6|name = \"Aurora\""),
+        QStringLiteral("6|7|displayname=\"Aurora\""),
+        QStringLiteral("7|8|versiondate = 03,14,2001"),
     };
-    QCOMPARE(definitionRows.mid(0, 3), definitionStart);
-    QVERIFY(definitionRows.contains(QStringLiteral("|11|pal.defaults = 1,2,3")));
+    QCOMPARE(definitionRows.mid(0, 7), definitionStart);
+    QVERIFY(!definitionRows.contains(QString::fromUtf8("|7|displayname·=·\"Aurora\"")));
+    // Shown, a line changed only in its blanks shows them beside the line it was.
+    const int respaced = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
+    QVERIFY2(respaced > 0, qPrintable(allDefinitionRows.join('\n')));
+    QCOMPARE(allDefinitionRows.value(respaced + 1), QString::fromUtf8("|7|displayname·=·\"Aurora\""));
+    QVERIFY(allDefinitionRows.contains(QString::fromUtf8("|11|pal.defaults·=·1,2,3")));
     const QStringList animationStart = {
-        QStringLiteral("6|| Clsn2[0] = -13, 0, 16,-79"),
-        QStringLiteral("7|| Clsn2[1] =  -7,-79,  8,-92"),
-        QStringLiteral("|6|Clsn2[0] = -13, 0, 16,-79"),
-        QStringLiteral("|7|Clsn2[1] =  -7,-79,  8,-92"),
+        QString::fromUtf8("6||·Clsn2[0]·=·-13,·0,·16,-79"),
+        QString::fromUtf8("7||·Clsn2[1]·=··-7,-79,··8,-92"),
+        QString::fromUtf8("|6|Clsn2[0]·=·-13,·0,·16,-79"),
+        QString::fromUtf8("|7|Clsn2[1]·=··-7,-79,··8,-92"),
     };
-    QCOMPARE(animationRows.mid(0, 4), animationStart);
+    QCOMPARE(animationRows.mid(3, 4), animationStart);
     const int renumbered = animationRows.indexOf(QStringLiteral("23||[Begin Action 5105] ; dizzy loop"));
     QVERIFY(renumbered >= 0);
     QCOMPARE(animationRows.value(renumbered + 1), QStringLiteral("|23|[Begin Action 5170]; dizzy loop"));
