@@ -118,7 +118,7 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table);
   layout->addWidget(buttons);
-  resize(760, 320);
+  resize(900, 320);  // the counts and the start of the failures in view
   table->setFocus();
 }
 

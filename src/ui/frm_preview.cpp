@@ -76,6 +76,9 @@ FrmPreview::FrmPreview(std::vector<conversion::FilePreview> files, QWidget* owne
   fileList_ = new QListWidget(this);
   fileList_->setObjectName(QStringLiteral("lstArquivos"));
   fileList_->setMaximumWidth(260);
+  fileList_->setWordWrap(true);  // a file's counts wrap under its name
+  fileList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fileList_->setResizeMode(QListView::Adjust);
   for (const conversion::FilePreview& file : files_) fileList_->addItem(FileItem(file));
 
   hideBlankOnly_ = new QCheckBox(texts::Text(texts::kPreviewHideBlankOnly), this);
