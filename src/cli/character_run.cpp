@@ -147,11 +147,11 @@ std::string Notes(const fs::path& folder, const conv::ConversionOutcome& outcome
   return notes;
 }
 
-std::string LinkWarnings(const conv::ConversionOutcome& outcome) {
+// The links and folders named like character files the conversion left alone.
+std::string LeftAloneWarnings(const conv::ConversionOutcome& outcome) {
   std::string warnings;
-  for (const std::string& link : outcome.links) {
-    warnings += ErrorLine(conv::LinkWarning(link));
-  }
+  for (const std::string& link : outcome.links) warnings += ErrorLine(conv::LinkWarning(link));
+  for (const std::string& folder : outcome.folders) warnings += ErrorLine(conv::FolderWarning(folder));
   return warnings;
 }
 
@@ -163,7 +163,7 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
     return failed;
   }
   const std::string notes = Notes(folder, outcome.value());
-  const std::string warnings = LinkWarnings(outcome.value());
+  const std::string warnings = LeftAloneWarnings(outcome.value());
   CharacterRun run;
   if (std::optional<CharacterRun> unneeded = Unneeded(folder, outcome.value().refused, options)) {
     run = std::move(*unneeded);
@@ -183,6 +183,16 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
 
 CharacterRun FailedFolder(const fs::path& folder, const std::string& problem, const ConvertOptions& options) {
   return NotConverted(folder, Outcome::Failed, Shown(folder) + ": " + problem, options);
+}
+
+CharacterRun FailedSearch(const fs::path& folder, const conv::Failure& failure, const ConvertOptions& options) {
+  // A refusal names the folder already.
+  if (failure.operation.empty()) return NotConverted(folder, Outcome::Failed, failure.Describe(), options);
+  return FailedFolder(folder, failure.Describe(), options);
+}
+
+CharacterRun NotStartedFolder(const fs::path& folder, const ConvertOptions& options) {
+  return NotConverted(folder, Outcome::Interrupted, NotStartedText(folder), options);
 }
 
 CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions& options) {

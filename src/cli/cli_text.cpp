@@ -62,6 +62,10 @@ std::string NewerSyntaxRefusal(const fs::path& folder, const std::string& declar
          "); use --force para converter assim mesmo";
 }
 
+std::string NotStartedText(const fs::path& folder) {
+  return Shown(folder) + ": interrompido antes de começar; nada foi alterado";
+}
+
 std::string ErrorLine(std::string_view message) {
   return std::string(kProgramName) + ": " + std::string(message) + "\n";
 }

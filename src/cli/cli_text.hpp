@@ -32,6 +32,9 @@ std::string AlreadyConvertedRefusal(const std::filesystem::path& folder);
 // A character refused because it declares a release that reads the newer syntax (`declaredVersion`, as written).
 std::string NewerSyntaxRefusal(const std::filesystem::path& folder, const std::string& declaredVersion);
 
+// A folder a command never began because a signal stopped it first.
+std::string NotStartedText(const std::filesystem::path& folder);
+
 // A line for stderr: the program's name, then `message`.
 std::string ErrorLine(std::string_view message);
 

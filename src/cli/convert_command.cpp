@@ -72,7 +72,7 @@ Named CharactersOf(const std::string& written, const fs::path* holding, const Co
     return {{}, {FailedFolder(folder, problem, options)}};
   }
   auto found = conv::FindCharacterFolders(folder);
-  if (!found) return {{}, {FailedFolder(folder, found.failure().Describe(), options)}};
+  if (!found) return {{}, {FailedSearch(folder, found.failure(), options)}};
   if (found.value().empty() && !options.quiet && !options.json) {
     out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
   }
@@ -150,6 +150,14 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   WatchForInterruptions();
   const std::size_t handled =
       conv::RunBatch(characters.size(), options.jobs, run, print, &InterruptionRequested());
+  // Stopped by a signal: each character never begun is named (a folder that
+  // could not be searched keeps the failure found then).
+  for (std::size_t k = handled; k < characters.size(); ++k) {
+    const auto* character = std::get_if<CharacterFolder>(&characters[k]);
+    CharacterRun notStarted =
+        character != nullptr ? NotStartedFolder(character->folder, options) : std::get<CharacterRun>(characters[k]);
+    print(k, notStarted);
+  }
   // A signal that came too late to stop anything leaves the run's own result.
   if (tally.interrupted > 0 || handled < characters.size()) return InterruptionExitCode();
   if (tally.characters > 1 && !options.quiet && !options.json) {

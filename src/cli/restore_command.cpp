@@ -3,6 +3,7 @@
 #include "cli/cli_app.hpp"
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
+#include "cli/interruption.hpp"
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/report.hpp"
@@ -38,12 +39,13 @@ bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
   return true;
 }
 
-bool Restore(const fs::path& folder, bool original, std::ostream& out, std::ostream& err) {
-  auto restored =
-      conv::RestoreFromBackup(folder, original ? conv::RestoreTarget::Original() : conv::RestoreTarget::Latest());
+// The exit code of one folder's restore.
+int Restore(const fs::path& folder, bool original, std::ostream& out, std::ostream& err) {
+  auto restored = conv::RestoreFromBackup(folder, original ? conv::RestoreTarget::Original() : conv::RestoreTarget::Latest(),
+                                          conv::MachineFileSystem(), &InterruptionRequested());
   if (!restored) {
     err << ErrorLine(restored.failure().Describe());
-    return false;
+    return restored.failure().interrupted ? InterruptionExitCode() : kExitFailure;
   }
   const conv::RestoreOutcome& outcome = restored.value();
   if (outcome.recovered.recovery != conv::Recovery::Nothing) {
@@ -55,23 +57,38 @@ bool Restore(const fs::path& folder, bool original, std::ostream& out, std::ostr
     out << (outcome.undone.size() == 1 ? " (desfeita: " : " (desfeitas: ") << Joined(outcome.undone) << ")";
   }
   out << "; os arquivos substituídos estão em " << Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn)) << "\n";
-  return true;
+  return kExitSuccess;
 }
 
 }  // namespace
 
 int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostream& err) {
   int exitCode = kExitSuccess;
-  for (const std::string& written : options.folders) {
-    const fs::path folder = conv::PathFromUtf8(written);
+  WatchForInterruptions();
+  for (std::size_t k = 0; k < options.folders.size(); ++k) {
+    const fs::path folder = conv::PathFromUtf8(options.folders[k]);
+    // Stopped by a signal: the folders after this one are not begun, and are named.
+    if (InterruptionRequested()) {
+      for (std::size_t rest = k; rest < options.folders.size(); ++rest) {
+        err << ErrorLine(NotStartedText(conv::PathFromUtf8(options.folders[rest])));
+      }
+      return InterruptionExitCode();
+    }
     if (const std::string problem = FolderProblem(folder); !problem.empty()) {
       err << ErrorLine(Shown(folder) + ": " + problem);
       exitCode = kExitFailure;
       continue;
     }
-    const bool done = options.list ? List(folder, out, err) : Restore(folder, options.original, out, err);
-    if (!done) exitCode = kExitFailure;
+    if (options.list) {
+      if (!List(folder, out, err)) exitCode = kExitFailure;
+      continue;
+    }
+    // A failure, or a stop at a signal's request with the folder as it was and that signal's code.
+    if (const int restored = Restore(folder, options.original, out, err); restored != kExitSuccess) {
+      exitCode = restored;
+    }
   }
+  // A signal that came too late to stop anything leaves the run's own result.
   return exitCode;
 }
 

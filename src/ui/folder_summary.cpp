@@ -6,6 +6,7 @@
 #include "conversion/files/character_files.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "ui/character_name.hpp"
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -24,8 +25,9 @@ conversion::Result<FolderSummary> SummarizeFolder(const fs::path& folder, conver
     if (conversion::kFileKinds[k].kind != conversion::FileKind::Definition) continue;
     for (const std::string& name : names.value()) {
       std::error_code error;
-      const auto in = files.OpenForReading(folder / name, error);
-      if (!in) return conversion::Failure("abrir o arquivo", folder / name, error);
+      const fs::path file = folder / CorePath(name);
+      const auto in = files.OpenForReading(file, error);
+      if (!in) return conversion::Failure("abrir o arquivo", file, error);
       if (auto read = ReadCharacterName(*in); read && !read->empty()) {
         summary.name = std::move(*read);
         break;

@@ -1,13 +1,13 @@
 #include "ui/frm_collection.hpp"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -70,7 +70,7 @@ void AddTotals(QTableWidget& table, const std::vector<CharacterResult>& results)
 QString CharacterLabel(const std::filesystem::path& root, const std::filesystem::path& folder) {
   const std::filesystem::path below = folder.lexically_relative(root);
   const std::filesystem::path& shown = below.empty() || below == "." ? folder.filename() : below;
-  return QFile::decodeName(QByteArray::fromStdString(shown.string()));
+  return PathText(shown);
 }
 
 FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vector<CharacterResult>& results,

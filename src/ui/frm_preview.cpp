@@ -15,6 +15,7 @@
 
 #include "conversion/run/report.hpp"
 #include "ui/line_changes.hpp"
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -53,9 +54,9 @@ QString LineText(const PreviewRow& row) {
 }
 
 QString FileItem(const conversion::FilePreview& file) {
-  QString counts = QString::fromStdString(conversion::ChangedLinesText(file.changedLines));
-  if (file.keptLines.count > 0) counts += QStringLiteral(", ") + QString::fromStdString(conversion::KeptLinesText(file.keptLines.count));
-  return texts::Text(texts::kPreviewFileItem).arg(QString::fromStdString(file.path.filename().string()), counts);
+  QString counts = CoreText(conversion::ChangedLinesText(file.changedLines));
+  if (file.keptLines.count > 0) counts += QStringLiteral(", ") + CoreText(conversion::KeptLinesText(file.keptLines.count));
+  return texts::Text(texts::kPreviewFileItem).arg(FileNameText(file.path), counts);
 }
 
 QPushButton* MakeButton(QDialogButtonBox* buttons, const char* name, const char* caption,

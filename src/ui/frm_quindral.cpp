@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -38,6 +37,7 @@
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
 #include "ui/frm_restore.hpp"
+#include "ui/path_texts.hpp"
 #include "ui/resources.hpp"
 #include "ui/twips.hpp"
 #include "ui/ui_texts.hpp"
@@ -46,10 +46,6 @@
 
 namespace quindral::ui {
 namespace {
-
-std::filesystem::path NativePath(const QString& folder) { return QFile::encodeName(folder).toStdString(); }
-
-QString FromCore(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
   auto* button = new QPushButton(texts::Text(caption), parent);
@@ -187,7 +183,7 @@ bool FrmQuindral::SetFolder(const QString& folder) {
 void FrmQuindral::Dir1_Change(const QModelIndex& current) {
   if (!current.isValid()) return;
   folder_ = folders_->filePath(current);
-  folderPath_ = FromCore(conversion::FolderPath(NativePath(folder_)));
+  folderPath_ = CoreText(conversion::FolderPath(PathFromText(folder_)));
   const int volume = SelectVolumeOf(folder_);
   if (volume >= 0) volumeFolders_.insert(volumes_[volume].rootPath, folder_);
   RecoverInterruptedChange();
@@ -196,7 +192,7 @@ void FrmQuindral::Dir1_Change(const QModelIndex& current) {
 
 void FrmQuindral::RecoverInterruptedChange() {
   // Only a folder whose Backup holds a journal was left in the middle of a change.
-  const std::filesystem::path folder = NativePath(folder_);
+  const std::filesystem::path folder = PathFromText(folder_);
   const auto interrupted = conversion::JournalIsPresent(*files_, folder / conversion::kBackupFolderName);
   if (!interrupted.ok() || !interrupted.value()) return;
   const auto hold = conversion::HoldFolder(*files_, folder);
@@ -213,16 +209,16 @@ void FrmQuindral::RecoverInterruptedChange() {
                                   QString()));
 }
 
-void FrmQuindral::RefreshStatus() { ShowStatus(SummarizeFolder(NativePath(folder_), *files_)); }
+void FrmQuindral::RefreshStatus() { ShowStatus(SummarizeFolder(PathFromText(folder_), *files_)); }
 
 void FrmQuindral::ShowStatus(const conversion::Result<FolderSummary>& summary) {
-  status_->setText(summary ? StatusText(summary.value()) : FromCore(summary.failure().Describe()));
+  status_->setText(summary ? StatusText(summary.value()) : CoreText(summary.failure().Describe()));
 }
 
 void FrmQuindral::cmdConvertir_Click() {
   // Disabled for the whole run and while its question and message box are open.
   setEnabled(false);
-  const std::filesystem::path folder = NativePath(folder_);
+  const std::filesystem::path folder = PathFromText(folder_);
   if (CheckCharacterFiles() && ConfirmConversion(folder)) {
     StartConversion(folder);
   } else {
@@ -231,7 +227,7 @@ void FrmQuindral::cmdConvertir_Click() {
 }
 
 bool FrmQuindral::CheckCharacterFiles() {
-  const auto summary = SummarizeFolder(NativePath(folder_), *files_);
+  const auto summary = SummarizeFolder(PathFromText(folder_), *files_);
   ShowStatus(summary);  // the folder may have changed since it was chosen
   if (!summary || summary.value().HasCharacterFiles()) return true;  // a failed look is reported by the run
   boxes_->Show(this, WarningMessage(texts::Text(texts::kNoCharacterFiles)));
@@ -245,8 +241,8 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder) {
       this, [folder, files = files_] { return conversion::RunConversion(folder, {.force = true}, *files); },
       [this, folder](const conversion::Result<conversion::ConversionOutcome>& outcome) {
         if (outcome.ok()) {
-          boxes_->Show(this, PlainMessage(FromCore(conversion::CompletionMessage(folder)),
-                                          FromCore(conversion::RunDetails(outcome.value()))));
+          boxes_->Show(this, PlainMessage(CoreText(conversion::CompletionMessage(folder)),
+                                          CoreText(conversion::RunDetails(outcome.value()))));
         } else {
           ShowFailure(outcome.failure());
         }
@@ -268,13 +264,13 @@ bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
       return boxes_->Ask(this, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
     case conversion::GuardVerdict::State::NewerSyntax:
       return boxes_->Ask(this, YesNoQuestion(texts::Text(texts::kNewerSyntaxQuestion)
-                                                 .arg(FromCore(verdict.value().declaredVersion))));
+                                                 .arg(CoreText(verdict.value().declaredVersion))));
   }
   return false;
 }
 
 void FrmQuindral::ShowFailure(const conversion::Failure& failure) {
-  boxes_->Show(this, WarningMessage(texts::Text(texts::kConversionStopped).arg(FromCore(failure.Describe()))));
+  boxes_->Show(this, WarningMessage(texts::Text(texts::kConversionStopped).arg(CoreText(failure.Describe()))));
 }
 
 void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }
@@ -285,13 +281,13 @@ void FrmQuindral::mnuPrevia_Click() {
     setEnabled(true);
     return;
   }
-  const std::filesystem::path folder = NativePath(folder_);
+  const std::filesystem::path folder = PathFromText(folder_);
   work_ = RunOnWorker(
       this, [folder, files = files_] { return conversion::PreviewConversion(folder, *files); },
       [this](conversion::Result<std::vector<conversion::FilePreview>> preview) {
         setEnabled(true);
         if (!preview) {
-          const QString reason = FromCore(preview.failure().Describe());
+          const QString reason = CoreText(preview.failure().Describe());
           boxes_->Show(this, WarningMessage(texts::Text(texts::kPreviewFailed).arg(reason)));
           return;
         }
@@ -301,7 +297,7 @@ void FrmQuindral::mnuPrevia_Click() {
 }
 
 void FrmQuindral::mnuRestaurar_Click() {
-  const std::filesystem::path folder = NativePath(folder_);
+  const std::filesystem::path folder = PathFromText(folder_);
   const auto history = conversion::ReadBackupHistory(folder, *files_);
   if (!history) {
     ShowFailure(history.failure());
@@ -325,12 +321,13 @@ void FrmQuindral::mnuRestaurar_Click() {
         if (restored.ok()) {
           QStringList names;
           for (const std::filesystem::path& file : restored.value().restored) {
-            names << FromCore(file.filename().string());
+            names << FileNameText(file);
           }
-          const std::filesystem::path kept = folder / conversion::kBackupFolderName / restored.value().replacedKeptIn;
+          const QString kept =
+              PathText(folder / conversion::kBackupFolderName / CorePath(restored.value().replacedKeptIn));
           const std::size_t count = restored.value().restored.size();
-          const QString text = count == 1 ? texts::Text(texts::kRestoredOne).arg(FromCore(kept.string()))
-                                          : texts::Text(texts::kRestoredMany).arg(count).arg(FromCore(kept.string()));
+          const QString text = count == 1 ? texts::Text(texts::kRestoredOne).arg(kept)
+                                          : texts::Text(texts::kRestoredMany).arg(count).arg(kept);
           boxes_->Show(this, PlainMessage(text, names.join(QLatin1Char('\n'))));
         } else {
           ShowFailure(restored.failure());
@@ -343,7 +340,7 @@ void FrmQuindral::mnuRestaurar_Click() {
 void FrmQuindral::mnuColecao_Click() {
   const QString chosen = folderDialog_->ChooseFolder(this, texts::Text(texts::kChooseCollection), folder_);
   if (chosen.isEmpty()) return;
-  const std::filesystem::path root = NativePath(QDir::cleanPath(chosen));
+  const std::filesystem::path root = PathFromText(QDir::cleanPath(chosen));
   setEnabled(false);
   cancelCollection_ = false;
   auto* progress = new CollectionProgress(root, cancelCollection_, this);
@@ -370,7 +367,7 @@ void FrmQuindral::mnuColecao_Click() {
           ShowFailure(results.failure());
         } else if (results.value().empty()) {
           boxes_->Show(this, PlainMessage(texts::Text(texts::kNoCharacters)
-                                              .arg(FromCore(conversion::ShownFolder(root).string()))));
+                                              .arg(PathText(conversion::ShownFolder(root)))));
         } else {
           FrmCollection table(root, results.value(), this);
           table.exec();
@@ -409,7 +406,7 @@ void FrmQuindral::Drive1_Change(int index) {
   const QString root = volumes_[index].rootPath;
   if (!IsReadableFolder(root)) {
     SelectVolumeOf(folder_);  // keep the previous volume
-    boxes_->Show(this, WarningMessage(texts::Text(texts::kVolumeUnreadable).arg(root)));
+    boxes_->Show(this, WarningMessage(texts::Text(texts::kVolumeUnreadable).arg(QDir::toNativeSeparators(root))));
     return;
   }
   // Each volume keeps the folder last shown on it, as long as that folder can still be read.

@@ -3,7 +3,6 @@
 // the program, leave.
 #pragma once
 
-#include <QFileIconProvider>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -15,6 +14,7 @@
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/folder_icons.hpp"
 #include "ui/folder_summary.hpp"
 #include "ui/volumes.hpp"
 
@@ -96,7 +96,7 @@ class FrmQuindral : public QMainWindow {
   QList<Volume> volumes_;
   QHash<QString, QString> volumeFolders_;  // the folder last shown on each volume, by its root
 
-  QFileIconProvider folderIcons_;
+  FolderIcons folderIcons_;
   VolumeSelector* drive1_ = nullptr;
   QTreeView* dir1_ = nullptr;
   QFileSystemModel* folders_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs.hpp"
+#include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -26,7 +27,7 @@ QDateTime RunTime(const conversion::Generation& generation) {
 // the seconds when two runs share them ("25/12/2026 15:11:30 (2)"); the name itself when it holds no date.
 QString LongDate(const conversion::Generation& generation) {
   const QDateTime when = RunTime(generation);
-  if (!when.isValid()) return QString::fromStdString(generation.name);
+  if (!when.isValid()) return CoreText(generation.name);
   const QLocale locale;
   const QString time = locale.timeFormat(QLocale::LongFormat).remove(QStringLiteral(" t"));  // without the zone
   QString shown = locale.toString(when, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time);
@@ -42,12 +43,12 @@ QString LongDate(const conversion::Generation& generation) {
 // "25/12/2026 15:10", as the question names a conversion.
 QString ShortDate(const conversion::Generation& generation) {
   const QDateTime when = RunTime(generation);
-  return when.isValid() ? QLocale().toString(when, QLocale::ShortFormat) : QString::fromStdString(generation.name);
+  return when.isValid() ? QLocale().toString(when, QLocale::ShortFormat) : CoreText(generation.name);
 }
 
 QString GenerationRow(const conversion::Generation& generation) {
   QStringList files;
-  for (const std::string& name : generation.files) files << QString::fromLatin1(name);
+  for (const std::string& name : generation.files) files << CoreText(name);
   const bool conversion = generation.kind == conversion::GenerationKind::Conversion;
   const char* form = !conversion ? texts::kRestoreRowRestore
                      : generation.undone ? texts::kRestoreRowUndone

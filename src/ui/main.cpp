@@ -7,7 +7,6 @@
 
 #include "ui/dialogs.hpp"
 #include "ui/frm_quindral.hpp"
-#include "ui/qt_translations.hpp"
 #include "ui/resources.hpp"
 #include "ui/start_folder.hpp"
 #include "ui/ui_texts.hpp"
@@ -20,7 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("quindral"));
   QApplication::setWindowIcon(ProgramIcon());
 
-  SpeakPortuguese(application);
+  InstallQtTranslations();  // the program speaks Portuguese, and Qt's own words follow
 
   QCommandLineParser parser;
   parser.setApplicationDescription(texts::Text(texts::kCommandLineSummary));

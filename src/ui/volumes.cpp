@@ -23,8 +23,9 @@ QList<Volume> MountedVolumes() {
 }
 
 QString VolumeCaption(const Volume& volume) {
-  if (volume.name.isEmpty()) return volume.rootPath;
-  return QStringLiteral("%1 [%2]").arg(volume.rootPath, volume.name);
+  const QString root = QDir::toNativeSeparators(volume.rootPath);
+  if (volume.name.isEmpty()) return root;
+  return QStringLiteral("%1 [%2]").arg(root, volume.name);
 }
 
 bool IsReadableFolder(const QString& folder) {

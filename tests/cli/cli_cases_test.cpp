@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_app.hpp"
+#include "conversion/files/path_text.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -34,7 +35,9 @@ class ScopedCurrentPath {
 // m/hero: a character with CR LF files and a state file with LF line ends; m/done: one converted
 // before; m/cr: a command file with CR line ends; m/broken: a "Backup" that is a plain file;
 // bad/afile.def: a file where a folder is expected; n/newer: one in the newer syntax;
-// s/spaces: a state file where 1002 lines change only in their blanks and one beyond them.
+// s/spaces: a state file where 1002 lines change only in their blanks and one beyond them;
+// w/odd: a character with a folder named like a command file; k/kept: a character converted
+// before, its originals in Backup and in a generation there.
 void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(root / "m/hero/hero.air", "[Begin Action 5051]\r\n5051,0, 0,0, 5\r\n");
@@ -49,6 +52,13 @@ void WriteFolders(const fs::path& root) {
   std::string spaces = "[Statedef 0]\r\n";
   for (int k = 1; k <= 1001; ++k) spaces += "  v" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
   WriteBytes(root / "s/spaces/spaces.cns", spaces + "x  =>  1\r\nvelset = 0 , 0\r\n");
+  WriteBytes(root / "w/odd/odd.def", "[Info]\r\nname = \"Odd\"\r\n");
+  WriteBytes(root / "w/odd/odd.cmd/notes.txt", "a folder's file");
+  WriteBytes(root / "k/kept/kept.def",
+             "[Info]\r\nmugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0\r\nname = \"Kept\"\r\n");
+  for (const char* copy : {"k/kept/Backup/kept.def", "k/kept/Backup/2026-12-24 12-52-23 conversão/kept.def"}) {
+    WriteBytes(root / quindral::conversion::PathFromUtf8(copy), "[Info]\r\nname = \"Kept\"\r\n");
+  }
 }
 
 struct CliRun {
@@ -144,6 +154,9 @@ const std::string kHeroConverted =
     "  hero.cns: 1 linha alterada\n";
 const std::string kDoneRefused =
     "quindral-cli: m/done: este personagem já foi convertido; use --force para converter de novo\n";
+
+const std::string kCopiesRefused =
+    "quindral-cli: k/kept/Backup: é a pasta de cópias de um personagem; converta a pasta do personagem\n";
 
 struct CliCase {
   const char* what;
@@ -257,6 +270,21 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "gravado\n",
        kDoneRefused},
       {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"a folder named like a character file", {"convert", "w/odd"}, kExitSuccess,
+       "w/odd: 1 arquivo convertido, 1 linha alterada; cópias em w/odd/Backup\n  odd.def: 1 linha alterada\n",
+       "quindral-cli: aviso: odd.cmd é uma pasta; não foi convertida\n"},
+      {"a character's Backup", {"convert", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
+      {"a character's Backup forced", {"convert", "--force", "k/kept/Backup/"}, kExitFailure, "", kCopiesRefused},
+      {"a generation in a character's Backup previewed",
+       {"convert", "--dry-run", "k/kept/Backup/2026-12-24 12-52-23 conversão"},
+       kExitFailure,
+       "",
+       "quindral-cli: k/kept/Backup/2026-12-24 12-52-23 conversão: é a pasta de cópias de um personagem; converta a "
+       "pasta do personagem\n"},
+      {"a character's Backup named to search", {"convert", "-r", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
+      {"a search that never enters a Backup", {"convert", "-r", "k"}, kExitFailure, "",
+       "quindral-cli: k/kept: este personagem já foi convertido; use --force para converter de novo\n"},
+      {"a restore of a character's Backup", {"restore", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
       {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
        "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
        "quindral-cli: m/nope: a pasta não existe\n"},

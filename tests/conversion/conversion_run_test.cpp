@@ -73,6 +73,14 @@ TEST_F(ConversionRunTest, ListsOnlyVisibleRegularFilesOfTheKind) {
   EXPECT_EQ(outcome.value().files[1].path, At("B.CMD"));
   EXPECT_EQ(ReadBytes(At(".hidden.cmd")), kOriginal);
   EXPECT_EQ(ReadBytes(At("real.txt")), kOriginal);
+  // The link and the folder named like character files are left alone, and said so.
+  EXPECT_EQ(outcome.value().links, std::vector<std::string>{"link.cmd"});
+  EXPECT_EQ(outcome.value().folders, std::vector<std::string>{"folder.cmd"});
+  EXPECT_EQ(RunDetails(outcome.value()),
+            "aviso: link.cmd é um link simbólico; não foi convertido\n"
+            "aviso: folder.cmd é uma pasta; não foi convertida\n"
+            "a.cmd: 1 linha alterada\n"
+            "B.CMD: 1 linha alterada\n");
 }
 
 // Each run keeps the files as they were in a generation of its own; Backup/NAME
@@ -211,7 +219,12 @@ TEST_F(ConversionRunTest, FailureLeavesTheFolderAsItWasAndSaysWhere) {
     if (c.at == FaultAt::Reading) {
       EXPECT_EQ(outcome.failure().reason, std::error_code(kReadFailureErrno, std::generic_category()).message());
     }
-    ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());  // the next command
+    // The Backup this first conversion created is gone again, unless it keeps a change for the next command to finish.
+    const fs::path backup = folder.path() / "Backup";
+    if (fs::exists(backup)) {
+      EXPECT_TRUE(fs::exists(backup / kJournalName));
+      ASSERT_TRUE(HoldFolder(MachineFileSystem(), folder.path()).ok());  // the next command
+    }
     for (const char* name : names) {
       EXPECT_EQ(ReadBytes(folder.path() / name), kOriginal) << name;
       EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.path() / name))) << name;

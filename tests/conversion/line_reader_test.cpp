@@ -107,4 +107,44 @@ TEST(LineReaderTest, AFailingReadIsReportedWithItsReason) {
   }
 }
 
+struct LongLineCase {
+  const char* what;
+  std::string content;
+  std::vector<std::string> linesBefore;  // read before the reader stops
+  std::size_t tooLongLine;               // the number FindTooLongLine gives, 0 for none
+};
+
+// A line longer than the longest stops the reader at it, whatever ends it; one of the longest length is read whole.
+TEST(LineReaderTest, ALineLongerThanTheLongestStopsTheReader) {
+  const std::size_t longest = LineReader::kLongestLine;
+  const LongLineCase cases[] = {
+      {"the first line, ended by CR LF", std::string(longest + 1, 'x') + "\r\nnext\r\n", {}, 1},
+      {"the third line, the last, without a line end", "a\r\nb\n" + std::string(longest + 1, 'x'), {"a", "b"}, 3},
+      {"a file of NUL bytes", std::string(longest + 100, '\0'), {}, 1},
+      {"a line ended by a lone CR", "a\r" + std::string(longest + 1, 'x') + "\r", {"a"}, 2},
+      {"a line of the longest length", std::string(longest, 'x') + "\r\nnext", {std::string(longest, 'x'), "next"}, 0},
+  };
+  for (const std::size_t blockBytes : {std::size_t{4096}, LineReader::kBlockBytes, std::size_t{3} << 20}) {
+    for (const LongLineCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", blocks of " + std::to_string(blockBytes) + " bytes");
+      std::istringstream in(c.content);
+      LineReader reader(in, nullptr, blockBytes);
+      std::vector<std::string> lines;
+      std::string_view line;
+      while (reader.ReadLine(line)) lines.emplace_back(line);
+      // Compared as booleans: a failure must not print megabytes.
+      EXPECT_TRUE(lines == c.linesBefore) << lines.size() << " lines";
+      EXPECT_EQ(reader.TooLong(), c.tooLongLine > 0);
+      EXPECT_FALSE(reader.Failed());
+      EXPECT_TRUE(reader.AtEnd());
+      EXPECT_FALSE(reader.ReadLine(line)) << "nothing more is read";
+    }
+  }
+  for (const LongLineCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.content);
+    EXPECT_EQ(quindral::conversion::FindTooLongLine(in), c.tooLongLine);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <latch>
 #include <stdexcept>
@@ -80,6 +81,105 @@ TEST(ParallelBatchTest, ACancelledBatchDeliversThePiecesInHandAndBeginsNoOther) 
   EXPECT_EQ(count, 2U);
   EXPECT_EQ(delivered, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(begun, 2U);
+}
+
+// A cancel at every point of a small collection: before it, as piece c begins,
+// or once piece c is delivered. Pieces after c that are taken before the cancel
+// wait for it, so that threads are in hand when it comes. Every piece that ran
+// is delivered, in order, and none is begun once all threads have seen the cancel.
+TEST(ParallelBatchTest, ACancelAtEveryPointDeliversEveryPieceThatRan) {
+  constexpr std::size_t kCount = 5;
+  enum class When { Before, InWork, AfterDelivery };
+  for (const std::size_t jobs : {1, 2, 3, 8}) {
+    for (const When when : {When::Before, When::InWork, When::AfterDelivery}) {
+      for (std::size_t c = 0; c < (when == When::Before ? 1 : kCount); ++c) {
+        SCOPED_TRACE("jobs " + std::to_string(jobs) + ", when " + std::to_string(static_cast<int>(when)) +
+                     ", piece " + std::to_string(c));
+        std::atomic<bool> cancel = when == When::Before;
+        std::vector<std::atomic<bool>> ran(kCount);
+        std::vector<std::size_t> delivered;
+        const std::size_t returned = RunBatch<std::size_t>(
+            kCount, jobs,
+            [&](std::size_t k) {
+              ran[k] = true;
+              if (when == When::InWork && k == c) {
+                cancel = true;
+                cancel.notify_all();
+              }
+              if (when == When::InWork && k > c) cancel.wait(false);
+              return k;
+            },
+            [&](std::size_t k, std::size_t& result) {
+              EXPECT_EQ(result, k);
+              delivered.push_back(k);
+              if (when == When::AfterDelivery && k == c) cancel = true;
+            },
+            &cancel);
+        std::vector<std::size_t> expected;
+        for (std::size_t k = 0; k < kCount; ++k) {
+          if (ran[k]) expected.push_back(k);
+        }
+        EXPECT_EQ(delivered, expected);
+        EXPECT_EQ(returned, delivered.size());
+        if (when == When::Before) {
+          EXPECT_TRUE(delivered.empty());
+        }
+        if (when == When::InWork) {
+          // Piece c and those before it ran; after it, at most one per other thread.
+          EXPECT_GE(delivered.size(), c + 1);
+          EXPECT_LE(delivered.size(), std::min(kCount, c + jobs));
+          if (jobs == 1) {
+            EXPECT_EQ(delivered.size(), c + 1);
+          }
+        }
+        if (when == When::AfterDelivery) {
+          EXPECT_GE(delivered.size(), c + 1);
+        }
+      }
+    }
+  }
+}
+
+// A cancel flag whose first look waits until a piece has run and set it: the
+// thread looking stalls while another thread takes a piece, runs it and cancels.
+class StallingCancel {
+ public:
+  bool load() const {
+    if (looks_++ == 0) pieceRan_.wait(false);
+    return set_;
+  }
+  void SetFromPiece() {
+    set_ = true;
+    pieceRan_ = true;
+    pieceRan_.notify_all();
+  }
+
+ private:
+  mutable std::atomic<int> looks_ = 0;
+  std::atomic<bool> set_ = false;
+  mutable std::atomic<bool> pieceRan_ = false;
+};
+
+// The piece another thread ran while the first thread looked at the cancel is delivered.
+TEST(ParallelBatchTest, APieceRunWhileAnotherThreadLooksAtTheCancelIsDelivered) {
+  StallingCancel cancel;
+  std::vector<std::atomic<bool>> ran(4);
+  std::vector<std::size_t> delivered;
+  const std::size_t returned = RunBatch<std::size_t>(
+      4, 2,
+      [&](std::size_t k) {
+        ran[k] = true;
+        cancel.SetFromPiece();
+        return k;
+      },
+      [&](std::size_t k, std::size_t&) { delivered.push_back(k); }, &cancel);
+  std::vector<std::size_t> expected;
+  for (std::size_t k = 0; k < ran.size(); ++k) {
+    if (ran[k]) expected.push_back(k);
+  }
+  EXPECT_EQ(expected.size(), 1U);
+  EXPECT_EQ(delivered, expected);
+  EXPECT_EQ(returned, delivered.size());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/run/preview.hpp"
 #include "folder_fixture.hpp"
 #include "text/text_search.hpp"
 
@@ -67,6 +68,49 @@ void ExpectConverts(const HostileCase& c, const std::vector<std::string>& names)
 TEST(HostileInputTest, ATwentyMegabyteLineConverts) {
   ExpectConverts({"a 20 MB line", Repeat("trigger1 = var 3 => 5 && time 2, sparkno = 0,5 , value = 1.5 ", 250'000)},
                  {"hero.cns"});
+}
+
+// A line over 16 MB is no character's: the folder is refused, naming the file
+// and the line, before anything is written, and so is its preview.
+TEST(HostileInputTest, ALineOverSixteenMegabytesIsRefusedBeforeAnythingIsWritten) {
+  struct LongLineCase {
+    const char* what;
+    const char* name;
+    std::string content;
+    const char* refusal;
+  };
+  const std::string tooLong(std::size_t{16} << 20 | 1, 'x');
+  const LongLineCase cases[] = {
+      {"the first line", "big.cns", tooLong + "\r\n",
+       "linha 1 de big.cns tem mais de 16 MB; não parece um arquivo de personagem"},
+      {"the third line of the last file", "hero.cmd", "a\r\nb\r\n" + tooLong,
+       "linha 3 de hero.cmd tem mais de 16 MB; não parece um arquivo de personagem"},
+      {"NUL bytes, no line end", "zero.air", "",
+       "linha 1 de zero.air tem mais de 16 MB; não parece um arquivo de personagem"},
+  };
+  for (const LongLineCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    for (const std::string& name : kEveryKind) WriteBytes(folder.path() / name, "[Info]\r\nx = 1 , 2\r\n");
+    WriteBytes(folder.path() / c.name, c.content);
+    // A file of NUL bytes the disk does not even hold: a sparse one.
+    if (c.content.empty()) fs::resize_file(folder.path() / c.name, std::size_t{64} << 20);
+    const auto before = ReadTree(folder.path());
+    const std::string refusal = folder.path().string() + ": " + c.refusal;
+
+    auto converted = RunConversion(folder.path());
+    ASSERT_FALSE(converted.ok());
+    EXPECT_EQ(converted.failure().Describe(), refusal);
+    EXPECT_TRUE(ReadTree(folder.path()) == before);
+    EXPECT_FALSE(fs::exists(folder.path() / "Backup"));
+    auto forced = RunConversion(folder.path(), {.force = true});
+    ASSERT_FALSE(forced.ok());
+    EXPECT_EQ(forced.failure().Describe(), refusal);
+
+    auto previewed = PreviewConversion(folder.path());
+    ASSERT_FALSE(previewed.ok());
+    EXPECT_EQ(previewed.failure().Describe(), refusal);
+  }
 }
 
 TEST(HostileInputTest, EveryKindConvertsAndKeepsTheOriginalInBackup) {

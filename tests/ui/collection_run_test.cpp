@@ -13,6 +13,7 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "held_file_system.hpp"
+#include "ui/path_texts.hpp"
 
 using quindral::ui::CharacterResult;
 using quindral::ui::CollectionEvents;
@@ -21,7 +22,7 @@ using quindral::ui::testing::HeldFileSystem;
 
 namespace {
 
-std::filesystem::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::filesystem::path Native(const QString& path) { return quindral::ui::PathFromText(path); }
 
 void WriteCharacter(const QString& folder) {
   QVERIFY(QDir().mkpath(folder));

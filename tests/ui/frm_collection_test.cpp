@@ -3,6 +3,7 @@
 #include "ui/frm_collection.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
@@ -25,7 +26,7 @@ class FrmCollectionTest : public QObject {
         {"coll/beta", Outcome::Skipped, 0, 0, 0, {}},
         {"coll/gamma", Outcome::NewerSyntax, 0, 0, 0, {}},
         {"coll/delta", Outcome::Failed, 0, 0, 0, failure},
-        {"coll/sub/epsilon", Outcome::Converted, 2, 1, 0, {}},
+        {std::filesystem::path("coll") / "sub" / "epsilon", Outcome::Converted, 2, 1, 0, {}},
         {"coll/zeta", Outcome::Cancelled, 0, 0, 0, {}},
     };
     FrmCollection dialog("coll", results);
@@ -48,7 +49,7 @@ class FrmCollectionTest : public QObject {
                        QString::fromUtf8("beta|Já convertido (pulado)||||"),
                        QString::fromUtf8("gamma|Já usa a sintaxe nova (pulado)||||"),
                        failed,
-                       QStringLiteral("sub/epsilon|Convertido|2|1|0|"),
+                       QDir::toNativeSeparators(QStringLiteral("sub/epsilon")) + QStringLiteral("|Convertido|2|1|0|"),
                        QStringLiteral("zeta|Cancelado||||"),
                        QStringLiteral("Total (6 personagens)||6|4.359|1.200|"),
                    }));

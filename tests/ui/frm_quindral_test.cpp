@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeDatabase>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -36,6 +37,8 @@
 #include "recording_seams.hpp"
 #include "ui/eliding_label.hpp"
 #include "ui/frm_quindral.hpp"
+#include "ui/path_texts.hpp"
+#include "ui/resources.hpp"
 
 using quindral::ui::FrmQuindral;
 using quindral::ui::MainWindowSeams;
@@ -87,10 +90,16 @@ QMap<QString, QByteArray> ReadTree(const QString& folder) {
   return tree;
 }
 
+// A path as the window shows it: with the platform's separator.
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The window's FolderPath of `folder`: shown, followed by one separator.
+QString ShownFolderPath(const QString& folder) { return Shown(folder) + QDir::separator(); }
+
 QString CompletionText(const QString& folder) {
   return QString::fromUtf8("Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
                            "Tem copias de Segurança no diretorio:\n\r") +
-         folder + QStringLiteral("/Backup");
+         Shown(folder + QStringLiteral("/Backup"));
 }
 
 // A caption as it is shown: the "&" that marks a mnemonic is not.
@@ -152,7 +161,7 @@ QStringList TableRows(const QTableWidget& table) {
 // File names and their bytes.
 using FileMap = QMap<QString, QByteArray>;
 
-std::filesystem::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::filesystem::path Native(const QString& path) { return quindral::ui::PathFromText(path); }
 
 QString StatusOf(QWidget& window) { return Named<QLabel>(&window, "lblStatus")->text(); }
 
@@ -232,6 +241,8 @@ class FrmQuindralTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+
   void init() {
     boxes_ = RecordingMessageBoxes();
     urls_ = RecordingUrlOpener();
@@ -273,7 +284,7 @@ class FrmQuindralTest : public QObject {
   void startFolderSetsFolderPath() {
     const QString start = MakeFolder(QStringLiteral("start"));
     const auto window = OpenWindow(start);
-    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(start));
     auto* tree = Named<QTreeView>(window.get(), "Dir1");
     QCOMPARE(qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), start);
   }
@@ -284,11 +295,11 @@ class FrmQuindralTest : public QObject {
     const auto window = OpenWindow(start);
 
     PickFolder(*window, below);
-    QCOMPARE(window->FolderPath(), below + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(below));
     PickFolder(*window, QDir::rootPath());
-    QCOMPARE(window->FolderPath(), QStringLiteral("//"));  // the root keeps its own separator and gains one
+    QCOMPARE(window->FolderPath(), ShownFolderPath(QDir::rootPath()));  // "//": the root keeps its separator, gains one
     PickFolder(*window, start);
-    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(start));
   }
 
   void converterConvertsTheShownFolderAndShowsTheMessage() {
@@ -335,12 +346,17 @@ class FrmQuindralTest : public QObject {
       bool windowEnabled = true;
       bool closedByOk = false;
       QString details;
+      QString detailsButton;
     } seen;
     WhenABoxOpens(&window, [&](QMessageBox& box) {
       int answers = 0;
-      for (QAbstractButton* button : box.buttons()) answers += box.buttonRole(button) != QMessageBox::ActionRole;
+      QString detailsButton;
+      for (QAbstractButton* button : box.buttons()) {
+        answers += box.buttonRole(button) != QMessageBox::ActionRole;
+        if (box.buttonRole(button) == QMessageBox::ActionRole) detailsButton = button->text();
+      }
       seen = {true, box.windowTitle(), box.text(), box.icon(), answers, box.standardButtons(),
-              window.isEnabled(), false, box.detailedText()};
+              window.isEnabled(), false, box.detailedText(), detailsButton};
       if (QAbstractButton* ok = box.button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
       seen.closedByOk = !box.isVisible();
       if (box.isVisible()) box.done(QMessageBox::Cancel);
@@ -354,6 +370,7 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(seen.buttonCount, 1);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen.details, QStringLiteral("hero.cmd: 1 linha alterada\n"));
+    QCOMPARE(seen.detailsButton, QStringLiteral("Mostrar detalhes..."));  // Qt's own words in Portuguese too
     QVERIFY(!seen.windowEnabled);
     QVERIFY(seen.closedByOk);
     QVERIFY(window.isEnabled());
@@ -487,7 +504,7 @@ class FrmQuindralTest : public QObject {
     const QString hero = MakeFolder(QStringLiteral("restore/hero"));
     WriteCharacter(hero);
     const QMap<QString, QByteArray> original = ReadTree(hero);
-    const std::filesystem::path folder = QFile::encodeName(hero).toStdString();
+    const std::filesystem::path folder = Native(hero);
     QVERIFY(quindral::conversion::RunConversion(folder).ok());
     QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
     const auto window = OpenWindow(hero);
@@ -525,7 +542,7 @@ class FrmQuindralTest : public QObject {
     const QString hero = MakeFolder(QStringLiteral("restore-original/hero"));
     WriteCharacter(hero);
     const QMap<QString, QByteArray> original = ReadTree(hero);
-    const std::filesystem::path folder = QFile::encodeName(hero).toStdString();
+    const std::filesystem::path folder = Native(hero);
     QVERIFY(quindral::conversion::RunConversion(folder).ok());
     QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
     const auto window = OpenWindow(hero);
@@ -557,6 +574,52 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(now, original);
   }
 
+  // Names in Japanese and Portuguese, in the folder and in the files, are shown as they are wherever
+  // the window names them: the folder, the completion message, the generations and the restored files.
+  void namesInAnyScriptAreShownAsTheyAre() {
+    const QString hero = MakeFolder(QString::fromUtf8("nomes/ハヤテ"));
+    WriteFile(hero + QString::fromUtf8("/ハヤテ.def"), kDefinitionFile);
+    WriteFile(hero + QString::fromUtf8("/ação.cns"), kStateFile);
+    const QMap<QString, QByteArray> original = ReadTree(hero);
+    const auto window = OpenWindow(hero);
+    QCOMPARE(window->FolderPath(), ShownFolderPath(hero));
+
+    QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton);
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown[0].request.text, CompletionText(hero));
+    QCOMPARE(boxes_.shown[0].request.details,
+             QString::fromUtf8("ハヤテ.def: 1 linha alterada\nação.cns: 2 linhas alteradas\n"));
+    QTRY_VERIFY(window->isEnabled());
+
+    QStringList rows;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmRestaurar"), [&](QWidget& dialog) {
+      auto* list = Named<QListWidget>(&dialog, "lstGeracoes");
+      for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+      list->setCurrentRow(0);
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdRestaurar"), Qt::LeftButton);
+    });
+    boxes_.answer = true;
+    Named<QAction>(window.get(), "mnuRestaurar")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{3});
+    QCOMPARE(rows.size(), 2);  // and the original
+    QVERIFY2(rows[0].startsWith(QString::fromUtf8("Conversão de ")) &&
+                 rows[0].endsWith(QString::fromUtf8(": ação.cns, ハヤテ.def")),
+             qPrintable(rows[0]));
+    const auto& restored = boxes_.shown[2].request;
+    const QString kept = Shown(hero + QStringLiteral("/Backup/"));
+    QVERIFY2(restored.text.startsWith(QString::fromUtf8("2 arquivos restaurados. Os arquivos substituídos estão em:\n") +
+                                      kept),
+             qPrintable(restored.text));
+    QVERIFY2(restored.text.endsWith(QString::fromUtf8(" restauração")), qPrintable(restored.text));
+    QCOMPARE(restored.details, QString::fromUtf8("ação.cns\nハヤテ.def"));
+    QTRY_VERIFY(window->isEnabled());
+    QMap<QString, QByteArray> now = ReadTree(hero);
+    for (const QString& name : now.keys()) {
+      if (name.startsWith(QStringLiteral("Backup/"))) now.remove(name);
+    }
+    QCOMPARE(now, original);
+  }
+
   // A folder left in the middle of a conversion is put back as it was when the window opens on it, and says so.
   void aFolderLeftMidConversionIsRecoveredWhenChosen() {
     const QString hero = MakeFolder(QStringLiteral("interrupted/hero"));
@@ -580,7 +643,7 @@ class FrmQuindralTest : public QObject {
     const QString hero = MakeFolder(QStringLiteral("unchecked/hero"));
     WriteCharacter(hero);
     const QMap<QString, QByteArray> before = ReadTree(hero);
-    UnreadableFile files(QFile::encodeName(hero + QStringLiteral("/hero.def")).toStdString());
+    UnreadableFile files(Native(hero + QStringLiteral("/hero.def")));
     FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
     window.show();
     bool enabledWhileOpen = true;
@@ -593,7 +656,7 @@ class FrmQuindralTest : public QObject {
     QVERIFY(!failure.asked);
     QVERIFY2(failure.request.text.startsWith(QString::fromUtf8("A conversão foi interrompida.\n\n")),
              qPrintable(failure.request.text));
-    QVERIFY2(failure.request.text.contains(hero + QStringLiteral("/hero.def")), qPrintable(failure.request.text));
+    QVERIFY2(failure.request.text.contains(Shown(hero + QStringLiteral("/hero.def"))), qPrintable(failure.request.text));
     QCOMPARE(failure.request.caption, QStringLiteral("Quindral"));
     QCOMPARE(failure.request.icon, QMessageBox::Warning);
     QCOMPARE(failure.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -685,7 +748,7 @@ class FrmQuindralTest : public QObject {
 
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& failure = boxes_.shown.front().request;
-    QVERIFY2(failure.text.contains(hero + QStringLiteral("/Backup")), qPrintable(failure.text));
+    QVERIFY2(failure.text.contains(Shown(hero + QStringLiteral("/Backup"))), qPrintable(failure.text));
     QVERIFY(!failure.text.contains(QStringLiteral("Seu Personagem")));
     QCOMPARE(failure.caption, QStringLiteral("Quindral"));
     QCOMPARE(failure.icon, QMessageBox::Warning);
@@ -701,6 +764,21 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(boxes_.shown.back().request.text, CompletionText(hero));
   }
 
+  // The tree names and draws the entries of a folder without opening its files: on Windows a file
+  // held open cannot be replaced, and the tree refreshes while a conversion writes beside it.
+  void theFolderTreeOpensNoFile() {
+    const QString hero = MakeFolder(QStringLiteral("tree/hero"));
+    const QString file = hero + QStringLiteral("/hero.cns");
+    WriteFile(file, "%PDF-1.4\n");  // a content Qt would read to name the file's type
+    QCOMPARE(QMimeDatabase().mimeTypeForFile(file).name(), QStringLiteral("application/pdf"));
+    const auto window = OpenWindow(hero);
+    const QAbstractFileIconProvider* icons =
+        qobject_cast<QFileSystemModel*>(Named<QTreeView>(window.get(), "Dir1")->model())->iconProvider();
+    QVERIFY(icons->type(QFileInfo(file)).isEmpty());
+    QVERIFY(!icons->icon(QFileInfo(file)).isNull());
+    QVERIFY(!icons->type(QFileInfo(hero)).isEmpty());
+  }
+
   void eachVolumeKeepsItsCurrentFolder() {
     const QString other = MakeFolder(QStringLiteral("volumes/other"));
     const QString otherBelow = MakeFolder(QStringLiteral("volumes/other/hero"));
@@ -710,12 +788,12 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(drive->currentData().toString(), QDir::rootPath());
 
     ChooseVolume(*window, other);
-    QCOMPARE(window->FolderPath(), other + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(other));
     PickFolder(*window, otherBelow);
     ChooseVolume(*window, QDir::rootPath());
-    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(start));
     ChooseVolume(*window, other);
-    QCOMPARE(window->FolderPath(), otherBelow + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(otherBelow));
     QCOMPARE(drive->currentData().toString(), other);
     QVERIFY(boxes_.shown.empty());
   }
@@ -728,10 +806,10 @@ class FrmQuindralTest : public QObject {
     ChooseVolume(*window, gone);
 
     QCOMPARE(boxes_.shown.size(), size_t{1});
-    QVERIFY(boxes_.shown.front().request.text.contains(gone));
+    QVERIFY(boxes_.shown.front().request.text.contains(Shown(gone)));
     QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
     QCOMPARE(Named<QComboBox>(window.get(), "Drive1")->currentData().toString(), QDir::rootPath());
-    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(start));
     QVERIFY(window->isEnabled());
   }
 
@@ -748,7 +826,7 @@ class FrmQuindralTest : public QObject {
     drive->hidePopup();
 
     QCOMPARE(drive->count(), 2);
-    QCOMPARE(drive->itemText(1), mounted + QStringLiteral(" [PENDRIVE]"));
+    QCOMPARE(drive->itemText(1), Shown(mounted) + QStringLiteral(" [PENDRIVE]"));
     QCOMPARE(drive->currentData().toString(), QDir::rootPath());
   }
 
@@ -786,6 +864,9 @@ class FrmQuindralTest : public QObject {
     QTest::newRow("the name in the second definition file")
         << FileMap{{"a.def", "[Files]\r\ncmd = a.cmd\r\n"}, {"b.def", "[Info]\r\nname = Zed\r\n"}}
         << QString::fromUtf8("Zed · 2 .def · 0 .air · 0 .cns · 0 .cmd");
+    QTest::newRow("names in Japanese and Portuguese")
+        << FileMap{{QString::fromUtf8("ハヤテ.def"), kDefinitionFile}, {QString::fromUtf8("ação.cns"), kStateFile}}
+        << QString::fromUtf8("Hero · 1 .def · 0 .air · 1 .cns · 0 .cmd");
     QTest::newRow("no definition file") << FileMap{{"hero.cmd", kCommandFile}}
                                         << QString::fromUtf8("0 .def · 0 .air · 0 .cns · 1 .cmd");
     QTest::newRow("an empty folder") << FileMap{} << QStringLiteral("Nenhum arquivo de personagem nesta pasta");
@@ -858,6 +939,35 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(ReadTree(empty).keys(), QStringList{QStringLiteral("readme.txt")});  // no Backup
   }
 
+  // The Backup folder the tree shows below a character holds its originals: the
+  // status line says so, and Converter and the preview refuse it, touching nothing.
+  void theCopiesInACharactersBackupAreNeitherConvertedNorPreviewed() {
+    const QString hero = MakeFolder(QStringLiteral("kept/hero"));
+    WriteCharacter(hero);
+    QVERIFY(quindral::conversion::RunConversion(Native(hero)).ok());
+    const QString backup = hero + QStringLiteral("/Backup");
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    const QString refusal = Shown(backup) + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
+    const auto window = OpenWindow(hero);
+    PickFolder(*window, backup);
+    QCOMPARE(StatusOf(*window), refusal);
+    const std::pair<std::function<void()>, const char*> actions[] = {
+        {[&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton); },
+         "A conversão foi interrompida.\n\n"},
+        {[&] { Named<QAction>(window.get(), "mnuPrevia")->trigger(); }, "Não foi possível calcular a prévia.\n\n"},
+    };
+    for (const auto& [act, opening] : actions) {
+      boxes_ = RecordingMessageBoxes();
+      act();
+      QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+      QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8(opening) + refusal);
+      QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::Warning);
+      QTRY_VERIFY(window->isEnabled());
+      QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(ReadTree(hero), before);
+  }
+
   void aConversionRunsOnAWorkerWhileTheWindowRepaints() {
     const QString hero = MakeFolder(QStringLiteral("worker/hero"));
     WriteCharacter(hero);
@@ -907,9 +1017,9 @@ class FrmQuindralTest : public QObject {
     };
 
     QVERIFY(!drop(hero + QStringLiteral("/hero.def")));  // a file is not taken
-    QCOMPARE(window->FolderPath(), start + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(start));
     QVERIFY(drop(hero));
-    QCOMPARE(window->FolderPath(), hero + QLatin1Char('/'));
+    QCOMPARE(window->FolderPath(), ShownFolderPath(hero));
     QCOMPARE(qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), hero);
     QVERIFY(StatusOf(*window).startsWith(QString::fromUtf8("Hero · ")));
   }
@@ -1006,7 +1116,7 @@ class FrmQuindralTest : public QObject {
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     const auto& failure = boxes_.shown.front().request;
     QVERIFY2(failure.text.startsWith(QString::fromUtf8("Não foi possível calcular a prévia.\n\n")) &&
-                 failure.text.contains(hero + QStringLiteral("/hero.cmd")),
+                 failure.text.contains(Shown(hero + QStringLiteral("/hero.cmd"))),
              qPrintable(failure.text));
     QCOMPARE(failure.icon, QMessageBox::Warning);
     QVERIFY(window.isEnabled());
@@ -1060,7 +1170,7 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));
     QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)||||"));
     QVERIFY2(
-        rows[2].startsWith(QStringLiteral("gamma|Falhou||||")) && rows[2].contains(gamma + QStringLiteral("/Backup")),
+        rows[2].startsWith(QStringLiteral("gamma|Falhou||||")) && rows[2].contains(Shown(gamma + QStringLiteral("/Backup"))),
         qPrintable(rows[2]));
     QCOMPARE(rows[3], QStringLiteral("Total (3 personagens)||4|4|0|"));
     QVERIFY(boxes_.shown.empty());
@@ -1124,7 +1234,7 @@ class FrmQuindralTest : public QObject {
     window.show();
     Named<QAction>(&window, "mnuColecao")->trigger();
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
-    QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(empty));
+    QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(Shown(empty)));
     QVERIFY(window.isEnabled());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
   }

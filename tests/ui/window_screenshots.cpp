@@ -33,7 +33,8 @@
 #include "ui/frm_preview.hpp"
 #include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
-#include "ui/qt_translations.hpp"
+#include "ui/path_texts.hpp"
+#include "ui/resources.hpp"
 
 namespace {
 
@@ -93,13 +94,13 @@ bool SaveCollection(QWidget& window, const QString& character, const QDir& outpu
   if (!CopyCharacter(character, fresh) || !CopyCharacter(character, converted) || !CopyCharacter(character, blocked) ||
       !QDir().mkpath(newer) || !declaration.open(QIODevice::WriteOnly) ||
       declaration.write("[Info]\r\nname = \"Aurora\"\r\nmugenversion = 1.0\r\n") < 0 ||
-      !conversion::RunConversion(QFile::encodeName(converted).toStdString()) || !backup.open(QIODevice::WriteOnly)) {
+      !conversion::RunConversion(PathFromText(converted)) || !backup.open(QIODevice::WriteOnly)) {
     std::fputs("quindral_screenshots: cannot prepare the collection\n", stderr);
     return false;
   }
   backup.close();
   declaration.close();
-  const std::filesystem::path root = QFile::encodeName(scratch.path()).toStdString();
+  const std::filesystem::path root = PathFromText(scratch.path());
   const std::atomic<bool> cancel = false;
   const auto results = ConvertCollection(root, conversion::MachineFileSystem(),
                                          std::max(1U, std::thread::hardware_concurrency()), cancel, {});
@@ -114,7 +115,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
   namespace conversion = quindral::conversion;
   const QTemporaryDir scratch;
   const QString copy = scratch.filePath(QStringLiteral("aurora"));
-  const std::filesystem::path folder = QFile::encodeName(copy).toStdString();
+  const std::filesystem::path folder = PathFromText(copy);
   if (!CopyCharacter(character, copy) || !conversion::RunConversion(folder) ||
       !conversion::RunConversion(folder, {.force = true})) {
     std::fputs("quindral_screenshots: cannot prepare the restore\n", stderr);
@@ -131,14 +132,16 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  SpeakPortuguese(application);  // as the program does: Qt's own words in Portuguese
-  if (argc < 2 || argc > 3) {
+  InstallQtTranslations();
+  // The arguments as Qt reads them, whole in any script on Windows too.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 2 || arguments.size() > 3) {
     std::fputs("usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]\n", stderr);
     return 2;
   }
-  const QDir output(QString::fromLocal8Bit(argv[1]));
-  const QString character = QDir::cleanPath(argc == 3 ? QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]))
-                                                      : QCoreApplication::applicationDirPath());
+  const QDir output(arguments[1]);
+  const QString character = QDir::cleanPath(arguments.size() == 3 ? QDir::current().absoluteFilePath(arguments[2])
+                                                                  : QCoreApplication::applicationDirPath());
   if (!QDir().mkpath(output.path())) return 1;
 
   FrmQuindral window(character);
@@ -153,7 +156,7 @@ int main(int argc, char* argv[]) {
 
   // The box a finished conversion shows, with the report of a conversion computed in memory.
   namespace conversion = quindral::conversion;
-  const std::filesystem::path folder = QFile::encodeName(character).toStdString();
+  const std::filesystem::path folder = PathFromText(character);
   std::vector<conversion::FileReport> report;
   if (const auto preview = conversion::PreviewConversion(folder)) {
     for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});

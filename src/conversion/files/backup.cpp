@@ -32,16 +32,16 @@ Result<fs::path> MoveCopyAside(FileSystem& files, const fs::path& from, const fs
   }
 }
 
-Status PrepareBackupFolder(FileSystem& files, const fs::path& folder) {
+Result<bool> PrepareBackupFolder(FileSystem& files, const fs::path& folder) {
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
   switch (files.KindOf(backup, error)) {
-    case EntryKind::Folder: return Ok();
+    case EntryKind::Folder: return false;
     case EntryKind::Missing:
       if (error) return Failure("consultar", backup, error);
       files.CreateFolder(backup, error);
       if (error) return Failure("criar a pasta", backup, error);
-      return Ok();
+      return true;
     case EntryKind::File: return Failure("usar como pasta de cópias", backup, "é um arquivo, não uma pasta");
     case EntryKind::Link:
       return Failure("usar como pasta de cópias", backup, "é um link simbólico; as cópias ficariam fora da pasta");

@@ -13,7 +13,8 @@ inline constexpr const char* kBackupFolderName = "Backup";
 
 // Makes sure `folder`/Backup is a folder: creates it when absent, and refuses
 // a plain file or a symbolic link of that name before anything is written.
-Status PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folder);
+// True when it created the folder.
+Result<bool> PrepareBackupFolder(FileSystem& files, const std::filesystem::path& folder);
 
 // Renames `from` to COPY.N, N the smallest whole number from 1 not taken, and
 // returns its new path. No file is ever replaced, even one that appears meanwhile.

@@ -28,6 +28,12 @@ Failure Failure::Refusal(std::filesystem::path path, std::string reason) {
   return Failure("", std::move(path), std::move(reason));
 }
 
+Failure Failure::Interruption(std::filesystem::path path, std::string reason) {
+  Failure failure = Refusal(std::move(path), std::move(reason));
+  failure.interrupted = true;
+  return failure;
+}
+
 std::string Failure::Describe() const {
   if (operation.empty()) return path.empty() ? reason : Utf8FromPath(path) + ": " + reason;
   std::string text = Utf8FromPath(path) + ": não foi possível " + operation;

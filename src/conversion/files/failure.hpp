@@ -21,6 +21,8 @@ struct Failure {
   Failure(std::string operation, std::filesystem::path path, const std::error_code& error);
   // What stops a command on `path` before it does anything: "PATH: REASON", or REASON alone without a path.
   static Failure Refusal(std::filesystem::path path, std::string reason);
+  // A command stopped at a signal's request before it changed anything: a refusal, marked interrupted.
+  static Failure Interruption(std::filesystem::path path, std::string reason);
 
   // "PATH: não foi possível OPERATION: REASON", or "PATH: REASON" for a refusal.
   std::string Describe() const;

@@ -57,7 +57,8 @@ class FileSystem {
   // Removes a file, or a folder that is empty.
   virtual void Remove(const std::filesystem::path& path, std::error_code& error) = 0;
   // Takes the lock on `path` (created when absent) for this process, without
-  // waiting: null, with resource_unavailable_try_again, while another holds it.
+  // waiting: null, with resource_unavailable_try_again, while another holds it
+  // (or has just given it up and removed the file).
   virtual std::unique_ptr<FileLock> TryLock(const std::filesystem::path& path, std::error_code& error) = 0;
 };
 

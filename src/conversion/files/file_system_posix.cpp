@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,6 +78,16 @@ std::unique_ptr<FileLock> LocalFileSystem::TryLock(const fs::path& path, std::er
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again)
                                  : std::error_code(errno, std::generic_category());
+    ::close(fd);
+    return nullptr;
+  }
+  // A holder that gives its lock up may remove the file first: a lock taken on
+  // the file it removed holds nothing, and that holder was still at work.
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd, &held) != 0 || ::lstat(path.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
+      held.st_dev != named.st_dev) {
+    error = std::make_error_code(std::errc::resource_unavailable_try_again);
     ::close(fd);
     return nullptr;
   }

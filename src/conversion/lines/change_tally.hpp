@@ -22,6 +22,7 @@ class ChangeTally {
  public:
   // A line was read. The line read before it, if no write took it, was dropped.
   void Read(std::string_view line) {
+    ++linesRead_;
     if (pending_) ++changed_;
     pending_ = true;
     read_ = line;
@@ -50,6 +51,8 @@ class ChangeTally {
   }
   // The lines of the converted file that a rule kept as written.
   const conversion::KeptLines& Kept() const { return kept_; }
+  // How many lines were read so far.
+  std::size_t LinesRead() const { return linesRead_; }
 
  private:
   bool SameBytes(std::string_view text, std::string_view tail) const {
@@ -60,6 +63,7 @@ class ChangeTally {
   bool pending_ = false;
   std::size_t changed_ = 0;
   std::size_t written_ = 0;
+  std::size_t linesRead_ = 0;
   conversion::KeptLines kept_;
 };
 

@@ -68,6 +68,7 @@ StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istrea
     errno = reader.Error();  // the reason, as the reading saw it
     return StreamFault::Read;
   }
+  if (reader.TooLong()) return StreamFault::TooLongLine;
   if (writer.Failed()) return StreamFault::Write;
   return StreamFault::None;
 }

@@ -11,11 +11,16 @@
 
 namespace quindral::conversion {
 
-enum class StreamFault { None, Read, Write };
+enum class StreamFault {
+  None,
+  Read,
+  Write,
+  TooLongLine,  // a line longer than LineReader::kLongestLine: the tally's LinesRead() + 1
+};
 
 // Converts one file's content from `in` to `out`, line by line, carrying
 // `state` on to the next file of the pass. A `tally`, when given, counts the
-// lines changed. On a fault, errno tells why.
+// lines changed. On a read or write fault, errno tells why.
 StreamFault ConvertLines(const FileKindTraits& kind, KindStep& step, std::istream& in, std::ostream& out,
                          PassState& state, ChangeTally* tally = nullptr);
 

@@ -18,23 +18,33 @@ bool LineReader::ReadLine(std::string_view& line) {
     const char* lineEnd = std::find_if(unread + scanned, stop, [](char c) { return c == '\r' || c == '\n'; });
     // A CR at the end of the bytes read may be the first half of a CR LF.
     const bool mayBeHalf = lineEnd != stop && *lineEnd == '\r' && lineEnd + 1 == stop && !ended_;
+    scanned = static_cast<std::size_t>(lineEnd - unread);
+    if (scanned > kLongestLine) break;
     if (lineEnd != stop && !mayBeHalf) {
-      line = std::string_view(unread, static_cast<std::size_t>(lineEnd - unread));
       const bool crLf = *lineEnd == '\r' && lineEnd + 1 != stop && lineEnd[1] == '\n';
       begin_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + (crLf ? 2 : 1);
-      if (tally_ != nullptr) tally_->Read(line);
-      return true;
+      line = std::string_view(unread, scanned);
+      return Took(line);
     }
-    scanned = static_cast<std::size_t>(lineEnd - unread);
     const bool found = lineEnd != stop;  // a CR waiting to see what follows it
     if (!Fill() && !found) {
       if (begin_ == end_) return false;
-      line = std::string_view(buffer_.data() + begin_, end_ - begin_);  // the last line, without a line end
+      const std::size_t length = end_ - begin_;  // the last line, without a line end
+      if (length > kLongestLine) break;
+      line = std::string_view(buffer_.data() + begin_, length);
       begin_ = end_;
-      if (tally_ != nullptr) tally_->Read(line);
-      return true;
+      return Took(line);
     }
   }
+  // Nothing more is read: the reader stops at the line too long, as at a failure.
+  tooLong_ = ended_ = true;
+  begin_ = end_;
+  return false;
+}
+
+bool LineReader::Took(std::string_view line) {
+  if (tally_ != nullptr) tally_->Read(line);
+  return true;
 }
 
 bool LineReader::AtEnd() {
@@ -68,8 +78,13 @@ bool LineReader::Fill() {
     begin_ -= from;
     keptAt_ -= keptInBuffer_ ? from : 0;
   }
-  // A line longer than the buffer grows it by a quarter at a time, so that it costs little more than its size.
-  if (buffer_.size() - end_ < blockBytes_) buffer_.resize(std::max(end_ + blockBytes_, buffer_.size() + buffer_.size() / 4));
+  // A line longer than the buffer grows it by a quarter at a time, so that it
+  // costs little more than its size, and never past what the kept text and
+  // one line of the longest length need.
+  if (buffer_.size() - end_ < blockBytes_) {
+    const std::size_t most = begin_ + kLongestLine + 1 + blockBytes_;
+    buffer_.resize(std::max(end_ + blockBytes_, std::min(buffer_.size() + buffer_.size() / 4, most)));
+  }
   errno = 0;
   in_.read(buffer_.data() + end_, static_cast<std::streamsize>(blockBytes_));
   const auto count = static_cast<std::size_t>(in_.gcount());
@@ -80,6 +95,16 @@ bool LineReader::Fill() {
   }
   if (count == 0 || !in_) ended_ = true;
   return count > 0;
+}
+
+std::size_t FindTooLongLine(std::istream& in) {
+  ChangeTally tally;
+  LineReader reader(in, &tally);
+  std::string_view line;
+  while (reader.ReadLine(line)) {
+  }
+  if (reader.Failed()) errno = reader.Error();  // the reason, as the reading saw it
+  return reader.TooLong() ? tally.LinesRead() + 1 : 0;
 }
 
 }  // namespace quindral::conversion

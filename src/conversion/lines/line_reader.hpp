@@ -13,11 +13,16 @@ namespace quindral::conversion {
 class LineReader {
  public:
   static constexpr std::size_t kBlockBytes = 1 << 16;
+  // The longest line read: real characters' longest lines have a few KB, so a
+  // longer line is no character's, and the buffer never has to grow past it.
+  static constexpr std::size_t kLongestLine = std::size_t{16} << 20;
+  static constexpr const char* kLongestLineText = "16 MB";
   // `tally`, when given, is told of every line read. Bytes are read `blockBytes` at a time.
   explicit LineReader(std::istream& in, ChangeTally* tally = nullptr, std::size_t blockBytes = kBlockBytes);
 
-  // Reads the next line without its line end. False when no character is left
-  // or reading failed. The view stays valid until the next ReadLine.
+  // Reads the next line without its line end. False when no character is left,
+  // reading failed or the next line is longer than kLongestLine (TooLong()).
+  // The view stays valid until the next ReadLine.
   bool ReadLine(std::string_view& line);
   // True when no character is left (or reading failed).
   bool AtEnd();
@@ -32,11 +37,15 @@ class LineReader {
   // True when the stream reported an error; Error() is the errno it gave.
   bool Failed() const { return failed_; }
   int Error() const { return error_; }
+  // True when reading stopped at a line longer than kLongestLine.
+  bool TooLong() const { return tooLong_; }
 
  private:
   // Appends the next bytes of the stream after the unread ones, which move to
   // the front of the buffer first. False when the stream has none left.
   bool Fill();
+  // Tells the tally of `line`; true.
+  bool Took(std::string_view line);
 
   std::istream& in_;
   ChangeTally* tally_;
@@ -51,6 +60,12 @@ class LineReader {
   bool ended_ = false;
   bool failed_ = false;
   int error_ = 0;
+  bool tooLong_ = false;
 };
+
+// The number (from 1) of the first line of `in` longer than
+// LineReader::kLongestLine, or 0 when there is none; `in` is read up to there,
+// in constant memory. A failing read leaves `in` bad, with errno set.
+std::size_t FindTooLongLine(std::istream& in);
 
 }  // namespace quindral::conversion

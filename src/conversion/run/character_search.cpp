@@ -5,6 +5,7 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
 #include "conversion/lines/file_kind.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
@@ -13,6 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 Result<std::vector<fs::path>> SearchBelow(const fs::path& root) {
+  // Below it, Backup folders are never entered.
+  if (Status own = RefuseCopiesFolder(MachineFileSystem(), root); !own) return own.failure();
   std::vector<fs::path> found;
   std::vector<fs::path> pending{root};
   while (!pending.empty()) {

@@ -8,8 +8,10 @@
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
 #include "conversion/run/backup_history.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
+#include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/files/path_text.hpp"
@@ -29,56 +31,33 @@ Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKin
     case StreamFault::None: return Ok();
     case StreamFault::Read: return Failure("ler o arquivo", file, StreamError());
     case StreamFault::Write: return Failure("gravar o arquivo", file, StreamError());
+    case StreamFault::TooLongLine: return TooLongLineRefusal(file, tally.LinesRead() + 1);
   }
   return Ok();
 }
 
-// The names of the symbolic links of `folder` named like character files: never followed, never converted.
-Result<std::vector<std::string>> CharacterLinks(FileSystem& files, const fs::path& folder) {
+// The links and folders of `folder` named like character files: never followed, never converted, each named in `outcome`.
+Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, ConversionOutcome& outcome) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
   if (error) return Failure("listar a pasta", folder, error);
-  std::vector<std::string> links;
   for (const FolderEntry& entry : entries) {
-    if (entry.kind == EntryKind::Link && IsCharacterFileName(entry.name)) links.push_back(entry.name);
+    if (!IsCharacterFileName(entry.name)) continue;
+    if (entry.kind == EntryKind::Link) outcome.links.push_back(entry.name);
+    if (entry.kind == EntryKind::Folder) outcome.folders.push_back(entry.name);
   }
-  std::sort(links.begin(), links.end());
-  return links;
+  std::sort(outcome.links.begin(), outcome.links.end());
+  std::sort(outcome.folders.begin(), outcome.folders.end());
+  return Ok();
 }
 
 Failure Interrupted(const fs::path& folder) {
-  Failure failure = Failure::Refusal(folder, "conversão interrompida; nada foi alterado");
-  failure.interrupted = true;
-  return failure;
+  return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
 }
 
-Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
-  std::error_code error;
-  if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
-    return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
-  }
-  ConversionOutcome outcome;
-  Result<std::vector<std::string>> links = CharacterLinks(files, folder);
-  if (!links) return links.failure();
-  outcome.links = std::move(links.value());
-  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
-  if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
-
-  // A character that needs no conversion is refused before anything is made
-  // for it, unless a change interrupted there must be dealt with first.
-  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
-  if (!interrupted) return interrupted.failure();
-  if (!options.force && !interrupted.value()) {
-    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
-    if (!verdict) return verdict.failure();
-    outcome.refused = verdict.value();
-    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
-  }
-  if (Status prepared = PrepareBackupFolder(files, folder); !prepared) return prepared.failure();
-  Result<FolderHold> hold = HoldFolder(files, folder);
-  if (!hold) return hold.failure();
-  outcome.recovered = hold.value().recovered;
+// Converts the held folder as one change; `outcome` holds what was found before it was held.
+Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
+                                      ConversionOutcome outcome) {
   if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
   // Checked again while the folder is held, so that two commands never both convert it.
   if (!options.force) {
@@ -111,6 +90,68 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   if (options.interrupted != nullptr && *options.interrupted) return Interrupted(folder);
   if (Status committed = change.Commit(); !committed) return committed.failure();
   return outcome;
+}
+
+// A Backup this run created, when the change did not happen (a failure, an
+// interruption, a refusal), holds only its page and its lock: both go, then
+// the folder, so that the character's folder is as it was. Anything else there
+// (a journal left to finish) keeps it all. A step that fails leaves the rest,
+// which the next conversion uses as it is.
+void RemoveUnusedBackup(FileSystem& files, const fs::path& folder, std::unique_ptr<FileLock> lock) {
+  const fs::path backup = folder / kBackupFolderName;
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
+  if (error) return;
+  for (const FolderEntry& entry : entries) {
+    if (entry.name != kReadMeName && entry.name != kLockName) return;
+  }
+  if (lock) {
+    files.Remove(backup / kReadMeName, error);
+    // Removed while held, so that no other command takes it meanwhile; that one finds the lock gone and stops.
+    files.Remove(backup / kLockName, error);
+    if (error) return;
+    lock.reset();
+  }
+  // Left in place, not empty, when another command has begun there meanwhile.
+  files.Remove(backup, error);
+}
+
+Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
+  std::error_code error;
+  if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
+    return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
+  }
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
+  ConversionOutcome outcome;
+  if (Status noted = NoteEntriesLeftAlone(files, folder, outcome); !noted) return noted.failure();
+  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
+  if (!characterFiles) return characterFiles.failure();
+  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
+  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
+
+  // A character that needs no conversion is refused before anything is made
+  // for it, unless a change interrupted there must be dealt with first.
+  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
+  if (!interrupted) return interrupted.failure();
+  if (!options.force && !interrupted.value()) {
+    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
+    if (!verdict) return verdict.failure();
+    outcome.refused = verdict.value();
+    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
+  }
+  Result<bool> created = PrepareBackupFolder(files, folder);
+  if (!created) return created.failure();
+  Result<FolderHold> hold = HoldFolder(files, folder);
+  if (!hold) {
+    if (created.value()) RemoveUnusedBackup(files, folder, nullptr);
+    return hold.failure();
+  }
+  outcome.recovered = hold.value().recovered;
+  Result<ConversionOutcome> converted = FailingOnException(
+      "converter a pasta", folder, [&] { return ConvertHeld(folder, options, files, std::move(outcome)); });
+  const bool changed = converted && converted.value().refused.state == GuardVerdict::State::NotConverted;
+  if (created.value() && !changed) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
+  return converted;
 }
 
 }  // namespace

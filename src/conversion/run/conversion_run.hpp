@@ -33,7 +33,8 @@ struct ConversionOutcome {
   RecoveryOutcome recovered;  // an interrupted change found first, and what was done about it
   GuardVerdict refused;       // why nothing was converted, when it needed no conversion
   std::vector<FileReport> files;  // in the order they were converted
-  std::vector<std::string> links;  // symbolic links named like character files, left alone
+  std::vector<std::string> links;    // symbolic links named like character files, left alone
+  std::vector<std::string> folders;  // folders named like character files, left alone
 };
 
 inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em ";

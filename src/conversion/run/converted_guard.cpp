@@ -11,6 +11,7 @@
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/lines/line_reader.hpp"
 #include "conversion/run/backup_history.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/run/declared_release.hpp"
 #include "text/text_slice.hpp"
 #include "conversion/files/path_text.hpp"
@@ -33,6 +34,7 @@ Result<bool> HistoryHoldsAConversion(FileSystem& files, const fs::path& folder) 
 }
 
 Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   Result<bool> converted = HistoryHoldsAConversion(files, folder);
   if (!converted) return converted.failure();
   if (converted.value()) return GuardVerdict{GuardVerdict::State::Converted, {}};

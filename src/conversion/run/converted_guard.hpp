@@ -25,6 +25,7 @@ struct GuardVerdict {
 
 // Reads the definition files of `folder`. Converted wins over NewerSyntax, as
 // the version line a conversion writes declares the target release itself.
+// A character's Backup folder is refused (RefuseCopiesFolder): it is never to be converted.
 Result<GuardVerdict> CheckAlreadyConverted(const std::filesystem::path& folder,
                                            FileSystem& files = MachineFileSystem());
 

@@ -5,6 +5,8 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
+#include "conversion/run/copies_folder.hpp"
+#include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
 
@@ -14,6 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSystem& files) {
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
+  // Each file is read whole below: one no character's is refused first.
+  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
   std::vector<FilePreview> previews;
   const FileHandler preview = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
                                   PassState& state) -> Status {
@@ -22,8 +27,11 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
     std::istringstream in(original.str());
     std::ostringstream out;
     ChangeTally tally;
-    if (ConvertLines(kind, step, in, out, state, &tally) != StreamFault::None) {
-      return Failure("converter na memória", file, StreamError());
+    switch (ConvertLines(kind, step, in, out, state, &tally)) {
+      case StreamFault::None: break;
+      case StreamFault::TooLongLine: return TooLongLineRefusal(file, tally.LinesRead() + 1);
+      case StreamFault::Read:
+      case StreamFault::Write: return Failure("converter na memória", file, StreamError());
     }
     previews.push_back({file, original.str(), out.str(), tally.Finish(), tally.Kept()});
     return Ok();

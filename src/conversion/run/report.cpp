@@ -44,6 +44,10 @@ std::string LinkWarning(const std::string& link) {
   return "aviso: " + link + " é um link simbólico; não foi convertido";
 }
 
+std::string FolderWarning(const std::string& folder) {
+  return "aviso: " + folder + " é uma pasta; não foi convertida";
+}
+
 std::string RunDetails(const ConversionOutcome& outcome) {
   std::string details;
   if (outcome.recovered.recovery != Recovery::Nothing) {
@@ -52,6 +56,7 @@ std::string RunDetails(const ConversionOutcome& outcome) {
     details += recovered + " antes.\n";
   }
   for (const std::string& link : outcome.links) details += LinkWarning(link) + "\n";
+  for (const std::string& folder : outcome.folders) details += FolderWarning(folder) + "\n";
   return details + ChangeReport(outcome.files);
 }
 

@@ -28,8 +28,11 @@ std::string RecoveryText(const RecoveryOutcome& recovered);
 // "aviso: NAME é um link simbólico; não foi convertido"
 std::string LinkWarning(const std::string& link);
 
+// "aviso: NAME é uma pasta; não foi convertida"
+std::string FolderWarning(const std::string& folder);
+
 // The details of a finished conversion: what was done about a change found
-// interrupted, the links left alone, then the ChangeReport.
+// interrupted, the links and folders left alone, then the ChangeReport.
 std::string RunDetails(const ConversionOutcome& outcome);
 
 // The question asked before converting a character a second time.

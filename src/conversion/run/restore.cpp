@@ -6,6 +6,7 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/passes.hpp"
 
@@ -74,7 +75,13 @@ Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, cons
   return plan;
 }
 
-Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& target, FileSystem& files) {
+Failure Interrupted(const fs::path& folder) {
+  return Failure::Interruption(folder, "restauração interrompida; nada foi alterado");
+}
+
+Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& target, FileSystem& files,
+                               const std::atomic<bool>* interrupted) {
+  if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
   if (files.KindOf(backup, error) != EntryKind::Folder) return Failure("restaurar", backup, "não há pasta de cópias");
@@ -105,12 +112,14 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
     return begun.failure();
   }
   for (const auto& [name, source] : plan.value().sources) {
+    if (interrupted != nullptr && *interrupted) return Interrupted(folder);
     const fs::path copy = source;
     if (Status added = change.Add(name, [&](std::ostream& out) { return CopyContent(files, copy, out); }); !added) {
       return added.failure();
     }
     outcome.restored.push_back(folder / PathFromUtf8(name));
   }
+  if (interrupted != nullptr && *interrupted) return Interrupted(folder);
   if (Status committed = change.Commit(); !committed) return committed.failure();
   outcome.undone = plan.value().undone;
   outcome.replacedKeptIn = generation.value();
@@ -119,8 +128,9 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
 
 }  // namespace
 
-Result<RestoreOutcome> RestoreFromBackup(const fs::path& folder, const RestoreTarget& target, FileSystem& files) {
-  return FailingOnException("restaurar", folder, [&] { return Restore(folder, target, files); });
+Result<RestoreOutcome> RestoreFromBackup(const fs::path& folder, const RestoreTarget& target, FileSystem& files,
+                                         const std::atomic<bool>* interrupted) {
+  return FailingOnException("restaurar", folder, [&] { return Restore(folder, target, files, interrupted); });
 }
 
 Result<BackupHistory> ReadBackupHistory(const fs::path& folder, FileSystem& files) {

@@ -1,6 +1,7 @@
 // Undoing conversions from the history kept in Backup.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,9 +39,12 @@ struct RestoreOutcome {
 // one), and marks the generations it undid: that one and every later one. The files it replaces are kept in a generation of
 // their own, never discarded. Backup folders from before generations
 // (NAME, NAME.1, ...) are understood: NAME is the latest copy, NAME.1 the oldest.
+// Once `*interrupted` is set (by a signal), the restore stops at its next safe
+// point, before anything is put in place, and leaves the folder as it was.
 Result<RestoreOutcome> RestoreFromBackup(const std::filesystem::path& folder,
                                          const RestoreTarget& target = RestoreTarget::Latest(),
-                                         FileSystem& files = MachineFileSystem());
+                                         FileSystem& files = MachineFileSystem(),
+                                         const std::atomic<bool>* interrupted = nullptr);
 
 struct BackupHistory {
   std::vector<Generation> generations;  // newest first

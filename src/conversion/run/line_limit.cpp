@@ -1,0 +1,36 @@
+#include "conversion/run/line_limit.hpp"
+
+#include <cerrno>
+#include <memory>
+
+#include "conversion/files/path_text.hpp"
+#include "conversion/files/safe_write.hpp"
+#include "conversion/lines/line_reader.hpp"
+#include "conversion/run/passes.hpp"
+
+namespace quindral::conversion {
+namespace fs = std::filesystem;
+
+Failure TooLongLineRefusal(const fs::path& file, std::size_t line) {
+  return Failure::Refusal(file.parent_path(), "linha " + std::to_string(line) + " de " + Utf8FileName(file) +
+                                                  " tem mais de " + LineReader::kLongestLineText +
+                                                  "; não parece um arquivo de personagem");
+}
+
+Status CheckLineLengths(FileSystem& files, const fs::path& folder) {
+  Result<std::vector<std::string>> names = ListAllCharacterFiles(files, folder);
+  if (!names) return names.failure();
+  for (const std::string& name : names.value()) {
+    const fs::path file = folder / PathFromUtf8(name);
+    std::error_code error;
+    std::unique_ptr<std::istream> in = files.OpenForReading(file, error);
+    if (!in) return Failure("abrir o arquivo", file, error);
+    errno = 0;
+    const std::size_t line = FindTooLongLine(*in);
+    if (in->bad()) return Failure("ler o arquivo", file, StreamError());
+    if (line > 0) return TooLongLineRefusal(file, line);
+  }
+  return Ok();
+}
+
+}  // namespace quindral::conversion
