@@ -1,8 +1,10 @@
 #include "ui/line_changes.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <dtl/dtl.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "conversion/lines/line_reader.hpp"
 #include "conversion/run/blank_change.hpp"
@@ -68,22 +70,31 @@ PreviewRow RowOf(const Step& step, const Lines& before, const Lines& after) {
   }
 }
 
-// Marks the removed and added lines of each run of changes that pair up but for their blanks; returns the pairs.
+// Marks the removed and added lines of each run of changes that pair up but for their blanks, each
+// removed line with the first added line of its run not yet paired; returns the pairs.
 std::size_t MarkBlankOnlyPairs(std::vector<PreviewRow>& rows) {
   std::size_t pairs = 0;
   for (std::size_t start = 0; start < rows.size();) {
     std::size_t end = start;
     while (end < rows.size() && rows[end].kind != PreviewRow::Kind::Context) ++end;
+    // The run's added lines by what is left of them without blanks, in order; found by key, not by a
+    // search of the whole run, so that a long run costs no more than its length.
+    std::unordered_map<std::string, std::deque<std::size_t>> added;
+    for (std::size_t k = start; k < end; ++k) {
+      if (rows[k].kind == PreviewRow::Kind::Added) added[conversion::WithoutBlanks(rows[k].text)].push_back(k);
+    }
     for (std::size_t removed = start; removed < end; ++removed) {
       if (rows[removed].kind != PreviewRow::Kind::Removed) continue;
-      for (std::size_t added = start; added < end; ++added) {
-        if (rows[added].kind == PreviewRow::Kind::Added && !rows[added].blankOnly &&
-            conversion::DiffersOnlyInBlanks(rows[removed].text, rows[added].text)) {
-          rows[removed].blankOnly = rows[added].blankOnly = true;
-          ++pairs;
-          break;
-        }
-      }
+      const auto match = added.find(conversion::WithoutBlanks(rows[removed].text));
+      if (match == added.end()) continue;
+      std::deque<std::size_t>& candidates = match->second;
+      const auto pair = std::find_if(candidates.begin(), candidates.end(), [&](std::size_t k) {
+        return conversion::DiffersOnlyInBlanks(rows[removed].text, rows[k].text);
+      });
+      if (pair == candidates.end()) continue;
+      rows[removed].blankOnly = rows[*pair].blankOnly = true;
+      candidates.erase(pair);
+      ++pairs;
     }
     start = std::max(end, start + 1);
   }

@@ -110,6 +110,9 @@ class LineChangesTest : public QObject {
         << 2;
     QTest::newRow("only blanks change, hidden: nothing to show")
         << QByteArray("a = 1\r\nb\tc\r\n") << QByteArray("a=1\r\nb c\r\n") << 3 << true << QStringList{} << 2;
+    QTest::newRow("pairs are found in any order within a run, each line paired once")
+        << QByteArray("b c\r\na b\r\na  b\r\n") << QByteArray("ab\r\nbc\r\nX\r\n") << 0 << false
+        << QStringList{"-1* b c", "-2* a b", "-3 a  b", "+1* ab", "+2* bc", "+3 X"} << 2;
     QTest::newRow("a tab for a space is a blank-only change, a new word is not")
         << QByteArray("b\tc\r\nd e\r\n") << QByteArray("b c\r\nd f e\r\n") << 0 << false
         << QStringList{"-1* b\tc", "-2 d e", "+1* b c", "+2 d f e"} << 1;
