@@ -22,7 +22,7 @@ struct CharacterResult {
   Outcome outcome = Outcome::Cancelled;
   std::size_t files = 0;
   std::size_t changedLines = 0;
-  std::size_t keptLines = 0;  // lines rules kept as written
+  std::size_t keptLines = 0;      // lines rules kept as written
   std::string failure;            // what stopped it, when it failed
 };
 

@@ -21,8 +21,7 @@ QString OutcomeText(CharacterResult::Outcome outcome) {
       return texts::Text(texts::kOutcomeConverted);
     case CharacterResult::Outcome::Skipped:
       return texts::Text(texts::kOutcomeSkipped);
-    case CharacterResult::Outcome::NewerSyntax:
-      return texts::Text(texts::kOutcomeNewerSyntax);
+    case CharacterResult::Outcome::NewerSyntax: return texts::Text(texts::kOutcomeNewerSyntax);
     case CharacterResult::Outcome::Failed:
       return texts::Text(texts::kOutcomeFailed);
     case CharacterResult::Outcome::Cancelled:

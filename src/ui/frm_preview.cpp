@@ -55,7 +55,8 @@ QString LineText(const PreviewRow& row) {
 
 QString FileItem(const conversion::FilePreview& file) {
   QString counts = CoreText(conversion::ChangedLinesText(file.changedLines));
-  if (file.keptLines.count > 0) counts += QStringLiteral(", ") + CoreText(conversion::KeptLinesText(file.keptLines.count));
+  if (file.keptLines.count > 0)
+    counts += QStringLiteral(", ") + CoreText(conversion::KeptLinesText(file.keptLines.count));
   return texts::Text(texts::kPreviewFileItem).arg(FileNameText(file.path), counts);
 }
 
@@ -141,7 +142,8 @@ void FrmPreview::ShowChangesOf(int file) {
   blankOnlyCount_->clear();
   if (file < 0 || file >= static_cast<int>(files_.size())) return;
   const conversion::FilePreview& preview = files_[file];
-  const PreviewDiff diff = DiffForPreview(preview.original, preview.converted, {.hideBlankOnly = hideBlankOnly_->isChecked()});
+  const PreviewDiff diff =
+      DiffForPreview(preview.original, preview.converted, {.hideBlankOnly = hideBlankOnly_->isChecked()});
   if (diff.blankOnlyLines > 0) {
     const QString count = QLocale().toString(static_cast<qulonglong>(diff.blankOnlyLines));
     blankOnlyCount_->setText(
@@ -182,7 +184,8 @@ void FrmPreview::ShowChangesOf(int file) {
   }
   changes_->setUpdatesEnabled(true);
   // Each line shown whole: the text column is as wide as its longest line, and scrolls sideways.
-  const int room = changes_->viewport()->width() - changes_->columnWidth(kOldNumber) - changes_->columnWidth(kNewNumber);
+  const int room =
+      changes_->viewport()->width() - changes_->columnWidth(kOldNumber) - changes_->columnWidth(kNewNumber);
   changes_->setColumnWidth(kText, std::max(widest + 16, room));
 }
 

@@ -50,7 +50,7 @@ QString GenerationRow(const conversion::Generation& generation) {
   QStringList files;
   for (const std::string& name : generation.files) files << CoreText(name);
   const bool conversion = generation.kind == conversion::GenerationKind::Conversion;
-  const char* form = !conversion ? texts::kRestoreRowRestore
+  const char* form = !conversion         ? texts::kRestoreRowRestore
                      : generation.undone ? texts::kRestoreRowUndone
                                          : texts::kRestoreRowConversion;
   return texts::Text(form).arg(LongDate(generation), files.join(QStringLiteral(", ")));

@@ -29,7 +29,7 @@ class FrmRestore : public QDialog {
 
   MessageBoxes& boxes_;
   std::vector<std::optional<conversion::RestoreTarget>> targets_;  // of the rows, in order; none when not choosable
-  std::vector<QString> questions_;                                  // asked before going back to each row's target
+  std::vector<QString> questions_;                                 // asked before going back to each row's target
   QListWidget* list_;
 };
 

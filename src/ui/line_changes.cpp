@@ -53,9 +53,7 @@ std::vector<Step> Steps(const Lines& before, const Lines& after, bool ignoreBlan
     switch (info.type) {
       case dtl::SES_DELETE: steps.push_back({PreviewRow::Kind::Removed, beforeLine, 0}); break;
       case dtl::SES_ADD: added.push_back({PreviewRow::Kind::Added, 0, afterLine}); break;
-      default:
-        flushAdded();
-        steps.push_back({PreviewRow::Kind::Context, beforeLine, afterLine});
+      default: flushAdded(); steps.push_back({PreviewRow::Kind::Context, beforeLine, afterLine});
     }
   }
   flushAdded();
@@ -108,8 +106,10 @@ std::vector<ChangedLine> ChangedLines(std::string_view before, std::string_view 
   const Lines b = SplitLines(after);
   std::vector<ChangedLine> changes;
   for (const Step& step : Steps(a, b, false)) {
-    if (step.kind == PreviewRow::Kind::Removed) changes.push_back({ChangedLine::Side::Removed, step.before + 1, a[step.before]});
-    if (step.kind == PreviewRow::Kind::Added) changes.push_back({ChangedLine::Side::Added, step.after + 1, b[step.after]});
+    if (step.kind == PreviewRow::Kind::Removed)
+      changes.push_back({ChangedLine::Side::Removed, step.before + 1, a[step.before]});
+    if (step.kind == PreviewRow::Kind::Added)
+      changes.push_back({ChangedLine::Side::Added, step.after + 1, b[step.after]});
   }
   return changes;
 }

@@ -26,7 +26,7 @@ struct PreviewRow {
     Context,  // unchanged, or changed only in its blanks while those are hidden; as in the original
     Removed,
     Added,
-    Gap,      // unchanged lines left out between two runs of changes
+    Gap,  // unchanged lines left out between two runs of changes
   };
   Kind kind = Kind::Context;
   std::size_t oldNumber = 0;  // 1-based in the original; 0 for an added line and a gap

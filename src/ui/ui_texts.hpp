@@ -41,7 +41,8 @@ inline constexpr char kPreviewNewNumber[] = "Depois";
 inline constexpr char kPreviewLine[] = "Linha";
 inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed and kept lines
 inline constexpr char kPreviewKeptTip[] = "Mantida como estava: as regras não a entenderam; confira à mão";
-inline constexpr char kPreviewKeptHeading[] = "Linhas mantidas como estavam: as regras não as entenderam; confira à mão";
+inline constexpr char kPreviewKeptHeading[] =
+    "Linhas mantidas como estavam: as regras não as entenderam; confira à mão";
 inline constexpr char kPreviewHideBlankOnly[] = "Ocultar mudanças só de espaços";
 inline constexpr char kPreviewBlankOnlyOne[] = "%1 linha só muda espaços";
 inline constexpr char kPreviewBlankOnlyMany[] = "%1 linhas só mudam espaços";

@@ -20,7 +20,9 @@ TEST(BlankChangeTest, OnlySpacesAndTabsCountAsBlanks) {
       {"x = 1", "x = 2", false},
       {"x => 1", "x >= 1", false},
       {"x = 1\r", "x = 1", false},  // a CR is no blank
-      {"a\xa0" "b", "a b", false},  // nor a Latin-1 no-break space
+      {"a\xa0"
+       "b",
+       "a b", false},  // nor a Latin-1 no-break space
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " | " + c.after);

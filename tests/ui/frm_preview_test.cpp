@@ -61,9 +61,10 @@ class FrmPreviewTest : public QObject {
     auto* count = Named<QLabel>(dialog, "lblEspacos");
     QCOMPARE(hide->text(), QString::fromUtf8("Ocultar mudanças só de espaços"));
     QVERIFY(hide->isChecked());
-    const QString heading = QString::fromUtf8("Linhas mantidas como estavam: as regras não as entenderam; confira à mão||");
-    QCOMPARE(TableRows(*table), (QStringList{"1|1|a = 1", "2||b", "|2|B", "3|3|trigger1 = !Ctrl", heading,
-                                             "|3|trigger1 = !Ctrl"}));
+    const QString heading =
+        QString::fromUtf8("Linhas mantidas como estavam: as regras não as entenderam; confira à mão||");
+    QCOMPARE(TableRows(*table),
+             (QStringList{"1|1|a = 1", "2||b", "|2|B", "3|3|trigger1 = !Ctrl", heading, "|3|trigger1 = !Ctrl"}));
     QCOMPARE(count->text(), QString::fromUtf8("1 linha só muda espaços"));
     QCOMPARE(table->columnSpan(4, 0), 3);
     QVERIFY(table->item(3, 2)->toolTip().startsWith(QString::fromUtf8("Mantida como estava")));

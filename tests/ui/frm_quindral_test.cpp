@@ -1042,7 +1042,7 @@ class FrmQuindralTest : public QObject {
       for (int row = 0; row < list->count(); ++row) files << list->item(row)->text();
       hidingBlankOnly = hide->isChecked();
       definitionRows = TableRows(*table);  // the first file is shown at once
-      hide->setChecked(false);  // every change, blanks included
+      hide->setChecked(false);             // every change, blanks included
       allDefinitionRows = TableRows(*table);
       const int firstRemoved = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
       removed = table->item(firstRemoved, 2)->foreground().color();
@@ -1209,7 +1209,7 @@ class FrmQuindralTest : public QObject {
     files.Release();
     QTRY_VERIFY(!rows.isEmpty());
     QTRY_VERIFY(window.isEnabled());
-    QCOMPARE(rows.size(), 3);  // and the totals
+    QCOMPARE(rows.size(), 3);                                      // and the totals
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));  // whole, though cancelled meanwhile
   }
 

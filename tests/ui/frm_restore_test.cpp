@@ -3,8 +3,8 @@
 // before accepting whose "Não" leaves the list open.
 #include "ui/frm_restore.hpp"
 
-#include <QLocale>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -63,7 +63,8 @@ class FrmRestoreTest : public QObject {
 
   void aLongEntryWrapsWhole() {
     BackupHistory history = History();
-    for (int file = 0; file < 30; ++file) history.generations[0].files.push_back("golpe_especial_" + std::to_string(file) + ".cns");
+    for (int file = 0; file < 30; ++file)
+      history.generations[0].files.push_back("golpe_especial_" + std::to_string(file) + ".cns");
     RecordingMessageBoxes boxes;
     FrmRestore dialog(history, boxes);
     dialog.show();
@@ -81,13 +82,15 @@ class FrmRestoreTest : public QObject {
     QTest::addColumn<RestoreTarget::Kind>("kind");
     QTest::addColumn<QString>("generation");
     QTest::newRow("a conversion") << 0
-                                  << QString::fromUtf8("Voltar os arquivos a como eram antes da conversão de "
-                                                       "25/12/2026 15:11? A conversão e as posteriores ficam desfeitas.")
+                                  << QString::fromUtf8(
+                                         "Voltar os arquivos a como eram antes da conversão de "
+                                         "25/12/2026 15:11? A conversão e as posteriores ficam desfeitas.")
                                   << RestoreTarget::Kind::Generation
                                   << QString::fromUtf8("2026-12-25 15-11-30-02 conversão");
     QTest::newRow("the original") << 3
-                                  << QString::fromUtf8("Voltar os arquivos a como eram antes da primeira conversão? "
-                                                       "Todas as conversões ficam desfeitas.")
+                                  << QString::fromUtf8(
+                                         "Voltar os arquivos a como eram antes da primeira conversão? "
+                                         "Todas as conversões ficam desfeitas.")
                                   << RestoreTarget::Kind::Original << QString();
   }
 

@@ -31,7 +31,9 @@ QStringList Shown(const PreviewDiff& diff) {
     const QString mark = row.blankOnly ? QStringLiteral("*") : QString();
     const QString text = QString::fromLatin1(row.text);
     switch (row.kind) {
-      case PreviewRow::Kind::Context: shown << QStringLiteral("=%1,%2 %3").arg(row.oldNumber).arg(row.newNumber).arg(text); break;
+      case PreviewRow::Kind::Context:
+        shown << QStringLiteral("=%1,%2 %3").arg(row.oldNumber).arg(row.newNumber).arg(text);
+        break;
       case PreviewRow::Kind::Removed: shown << QStringLiteral("-%1%2 %3").arg(row.oldNumber).arg(mark, text); break;
       case PreviewRow::Kind::Added: shown << QStringLiteral("+%1%2 %3").arg(row.newNumber).arg(mark, text); break;
       case PreviewRow::Kind::Gap: shown << QStringLiteral("..."); break;
@@ -104,9 +106,8 @@ class LineChangesTest : public QObject {
         << before << after << 3 << true
         << QStringList{"=1,1 x = 1", "=2,2  Clsn2[0] = -13, 0", "-3 y => 2", "+3 y >= 2"} << 2;
     QTest::newRow("blank-only changes shown: paired and marked")
-        << before << after << 3 << false
-        << QStringList{"-1* x = 1", "-2*  Clsn2[0] = -13, 0", "-3 y => 2", "+1* x=1", "+2* Clsn2[0] = -13, 0",
-                       "+3 y >= 2"}
+        << before << after << 3 << false << QStringList{"-1* x = 1", "-2*  Clsn2[0] = -13, 0", "-3 y => 2",
+                                                        "+1* x=1",   "+2* Clsn2[0] = -13, 0",  "+3 y >= 2"}
         << 2;
     QTest::newRow("only blanks change, hidden: nothing to show")
         << QByteArray("a = 1\r\nb\tc\r\n") << QByteArray("a=1\r\nb c\r\n") << 3 << true << QStringList{} << 2;
@@ -125,8 +126,8 @@ class LineChangesTest : public QObject {
     QFETCH(bool, hideBlankOnly);
     QFETCH(QStringList, expected);
     QFETCH(int, blankOnlyLines);
-    const PreviewDiff diff = DiffForPreview(before.toStdString(), after.toStdString(),
-                                            {static_cast<std::size_t>(context), hideBlankOnly});
+    const PreviewDiff diff =
+        DiffForPreview(before.toStdString(), after.toStdString(), {static_cast<std::size_t>(context), hideBlankOnly});
     QCOMPARE(Shown(diff), expected);
     QCOMPARE(diff.blankOnlyLines, static_cast<std::size_t>(blankOnlyLines));
   }

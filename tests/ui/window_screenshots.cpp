@@ -56,7 +56,9 @@ void WaitForFolders(FrmQuindral& window, const QString& folder) {
 void WaitForDialogFolders(QFileDialog& dialog) {
   auto* model = dialog.findChild<QFileSystemModel*>();
   QEventLoop loop;
-  if (model) QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, [&] { QTimer::singleShot(200, &loop, &QEventLoop::quit); });
+  if (model)
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop,
+                     [&] { QTimer::singleShot(200, &loop, &QEventLoop::quit); });
   QTimer::singleShot(5000, &loop, &QEventLoop::quit);
   loop.exec();
 }
@@ -183,8 +185,8 @@ int main(int argc, char* argv[]) {
     dialog.findChild<QListWidget*>(QStringLiteral("lstArquivos"))->setCurrentRow(1);
     saved = Save(dialog, output, "preview-blanks.png") && saved;
   }
-  const auto chooser = BuildFolderDialog(&window, QString::fromUtf8("Escolha a pasta da coleção"),
-                                         QFileInfo(character).absolutePath());
+  const auto chooser =
+      BuildFolderDialog(&window, QString::fromUtf8("Escolha a pasta da coleção"), QFileInfo(character).absolutePath());
   chooser->show();
   WaitForDialogFolders(*chooser);
   saved = Save(*chooser, output, "folder.png") && saved;
