@@ -22,6 +22,7 @@
 #include "rewriter/rewrite_line.hpp"
 #include "rewriter/rewrite_stages.hpp"
 #include "text/numbers.hpp"
+#include "text/text_search.hpp"
 #include "text/text_slice.hpp"
 
 namespace quindral::fuzz {
@@ -232,13 +233,6 @@ std::set<std::string> DistinctLineTexts(const std::vector<std::string>& files) {
   return texts;
 }
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The character files of one kind below `folders`, in path order; links are not followed.
 std::vector<std::string> FilesOfKinds(const std::vector<fs::path>& folders, const std::set<std::string>& extensions) {
   std::vector<fs::path> paths;
@@ -246,7 +240,7 @@ std::vector<std::string> FilesOfKinds(const std::vector<fs::path>& folders, cons
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
       if (it->is_regular_file() && !it->is_symlink() &&
-          extensions.contains(LowerAscii(it->path().extension().string()))) {
+          extensions.contains(text::LowerAscii(it->path().extension().string()))) {
         paths.push_back(it->path());
       }
     }
@@ -422,6 +416,7 @@ std::span<const FuzzTarget> FuzzTargets() {
       FuzzTarget{"command_pass", CheckCommandPass},
       FuzzTarget{"unified_diff", CheckUnifiedDiff},
       FuzzTarget{"expression_check", CheckExpressionParse},
+      FuzzTarget{"check_file", CheckCharacterFile},
   };
   return kTargets;
 }
@@ -431,6 +426,7 @@ std::vector<std::string> MakeSeeds(std::string_view target, const std::vector<fs
     const std::set<std::string> texts = DistinctLineTexts(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
     return {texts.begin(), texts.end()};
   }
+  if (target == "check_file") return Pieces(FilesOfKinds(folders, {".def", ".cns", ".cmd", ".air"}), 4096);
   if (target == "numbers") return NumberSeeds(FilesOfKinds(folders, {".def", ".cns", ".cmd"}));
   if (target == "expression_check") {
     // The values of the key lines of state and command files.

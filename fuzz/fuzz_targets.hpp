@@ -33,6 +33,10 @@ Finding CheckUnifiedDiff(std::string_view input);
 
 // The expression check on the input as the value of a key, read in a few ways.
 Finding CheckExpressionParse(std::string_view input);
+// The checker's whole check of a character whose state, command, animation and
+// constants files are the input, and of one whose definition file is the input:
+// every finding stands in a file of the folder, on one of its lines.
+Finding CheckCharacterFile(std::string_view input);
 
 struct FuzzTarget {
   std::string_view name;  // names the entry program, the seed folder and the regression folder

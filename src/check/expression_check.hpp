@@ -23,7 +23,9 @@ using ConstantNames = std::unordered_set<std::string>;
 struct ExpressionUse {
   std::size_t maxValues = 1;                 // comma-separated values the key takes
   const CommandNames* commands = nullptr;    // nullptr: `Command = "..."` is not checked
-  const ConstantNames* constants = nullptr;  // nullptr: the character has no constants of its own
+  // nullptr: the character's constants are not known (its constants file is missing), so a
+  // `Const(name)` of a name the engine does not know is not reported.
+  const ConstantNames* constants = nullptr;
   // The value may start with the prefix of a common effect or sound (F, S, and
   // others a screen pack defines), as sparkno, hitsound and anim do: `S0, 1`, `F8`.
   bool effectPrefix = false;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "text/text_search.hpp"
+
 namespace quindral::check {
 namespace {
 
@@ -68,20 +70,6 @@ constexpr std::array kRows{
                        "número mal escrito: {} (o expoente só vale depois de um ponto, como 1.0e3)", ""},
 };
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> details) {
-  std::string text;
-  auto detail = details.begin();
-  for (std::size_t at = 0; at < pattern.size(); ++at) {
-    if (pattern.substr(at, 2) == "{}" && detail != details.end()) {
-      text += *detail++;
-      ++at;
-    } else {
-      text += pattern[at];
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 std::span<const ExpressionFaultRow> ExpressionFaultRows() { return kRows; }
@@ -89,7 +77,8 @@ std::span<const ExpressionFaultRow> ExpressionFaultRows() { return kRows; }
 ExpressionFault MakeExpressionFault(ExpressionFaultKind kind, std::initializer_list<std::string_view> details,
                                     std::initializer_list<std::string_view> engineDetails) {
   const ExpressionFaultRow& row = kRows[static_cast<std::size_t>(kind)];
-  return {row.severity, std::string(row.code), Fill(row.message, details), Fill(row.engine, engineDetails)};
+  return {row.severity, std::string(row.code), text::FillHoles(row.message, details),
+          text::FillHoles(row.engine, engineDetails)};
 }
 
 }  // namespace quindral::check

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/text_search.hpp"
+
 namespace quindral::check {
 namespace {
 
@@ -34,7 +36,7 @@ void ExpressionParser::Expect(TokenKind kind) {
 void ExpressionParser::SkipEffectPrefix() {
   const Token first = tokens_.Peek();
   if (first.kind != TokenKind::Name) return;
-  const std::string lower = LowerAscii(first.text);
+  const std::string lower = text::LowerAscii(first.text);
   if (FindTrigger(lower) != nullptr || FindRedirection(lower) != nullptr) return;
   const std::size_t letters = lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
   if (letters != std::string::npos && lower.find_first_not_of("0123456789", letters) != std::string::npos) GiveUp();
@@ -185,7 +187,7 @@ void ExpressionParser::ParseComparedValue(std::string_view op) {
 // `count` expressions in parentheses after a trigger's name.
 void ExpressionParser::ParseArguments(const Token& name, std::size_t count) {
   if (tokens_.Peek().kind != TokenKind::Open) {
-    Fail(MakeExpressionFault(ExpressionFaultKind::MissingArgumentList, {name.text}, {LowerAscii(name.text)}));
+    Fail(MakeExpressionFault(ExpressionFaultKind::MissingArgumentList, {name.text}, {text::LowerAscii(name.text)}));
   }
   const Open arguments(argumentLists_);
   lastTaken_ = tokens_.Take().text;

@@ -45,14 +45,6 @@ bool HoldsUnicodeBlank(std::string_view text) {
 
 bool IsNameDelimiter(char c) { return kDelimiters.find(c) != std::string_view::npos; }
 
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 void ExpressionTokens::Advance() {
   std::size_t start = 0;
   while (start < rest_.size() && (rest_[start] == ' ' || rest_[start] == '\t' || rest_[start] == '\r' ||

@@ -53,9 +53,6 @@ class ExpressionTokens {
   Token next_;
 };
 
-// Lower case of the ASCII letters; other bytes as they are.
-std::string LowerAscii(std::string_view text);
-
 // Whether `text` holds a blank of Unicode written in UTF-8 (no-break space,
 // ideographic space...), which the engine may take for a blank between names.
 bool HoldsUnicodeBlank(std::string_view text);

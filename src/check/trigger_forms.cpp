@@ -7,6 +7,7 @@
 
 #include "check/expression_parser.hpp"
 #include "check/name_arguments.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
@@ -52,7 +53,7 @@ bool IsComparison(const Token& token) {
 
 void ExpressionParser::ParseName(const Token& name) {
   lastTaken_ = name.text;
-  const std::string lower = LowerAscii(name.text);
+  const std::string lower = text::LowerAscii(name.text);
   if (const RedirectionRow* row = FindRedirection(lower)) return ParseRedirection(*row, name);
   if (const TriggerRow* row = FindTrigger(lower)) return ParseTrigger(*row, name);
   if (IsProjectileContactWithId(lower)) return ParseProjectileContact(name);
@@ -72,7 +73,7 @@ void ExpressionParser::ParseRedirection(const RedirectionRow& row, const Token& 
 }
 
 void ExpressionParser::ParseTrigger(const TriggerRow& row, const Token& name) {
-  const std::string lower = LowerAscii(name.text);
+  const std::string lower = text::LowerAscii(name.text);
   switch (row.shape) {
     case TriggerShape::Plain:
       return;
@@ -139,12 +140,12 @@ void ExpressionParser::ParseNameArgument(const Token& name, std::string_view tri
   if (kind != TokenKind::Name && kind != TokenKind::Number) GiveUp();
   const Token argument = tokens_.Take();
   lastTaken_ = argument.text;
-  const std::string key = LowerAscii(argument.text);
+  const std::string key = text::LowerAscii(argument.text);
   const bool known = IsKnownNameArgument(trigger, key);
   if (trigger == "const") {
     // The engine takes the byte after the name as ")" whatever it is; only a real ")" is read on.
     if (!tokens_.FollowedBy(')')) GiveUp();
-    if (!known && (use_.constants == nullptr || !use_.constants->contains(key))) {
+    if (!known && use_.constants != nullptr && !use_.constants->contains(key)) {
       faults_.push_back(MakeExpressionFault(UnknownConstant, {argument.text}));
     }
     Expect(TokenKind::Close);
@@ -163,7 +164,7 @@ void ExpressionParser::ParseNameArgument(const Token& name, std::string_view tri
 // InputTime(a): the buttons keep their letter case.
 void ExpressionParser::ParseKeyArgument(const Token& name) {
   if (tokens_.Peek().kind != TokenKind::Open) {
-    Fail(MakeExpressionFault(MissingArgumentList, {name.text}, {LowerAscii(name.text)}));
+    Fail(MakeExpressionFault(MissingArgumentList, {name.text}, {text::LowerAscii(name.text)}));
   }
   Expect(TokenKind::Open);
   if (tokens_.Peek().kind != TokenKind::Name) GiveUp();
@@ -178,7 +179,7 @@ void ExpressionParser::ParseKeyArgument(const Token& name) {
 void ExpressionParser::ParseComponent(const TriggerRow& row, const Token& name) {
   const Token& next = tokens_.Peek();
   if (next.kind == TokenKind::Name) {
-    const std::string component = "|" + LowerAscii(next.text) + "|";
+    const std::string component = "|" + text::LowerAscii(next.text) + "|";
     if (("|" + std::string(row.values) + "|").find(component) != std::string::npos) {
       lastTaken_ = tokens_.Take().text;
       return;
@@ -243,7 +244,7 @@ void ExpressionParser::ParseLetterValue(const TriggerRow& row, const Token& name
   SkipToEquals(name);
   const Token& next = tokens_.Peek();
   if (next.kind != TokenKind::Name) GiveUp();
-  if (row.values.find(LowerAscii(next.text.substr(0, 1))) == std::string_view::npos) {
+  if (row.values.find(text::LowerAscii(next.text.substr(0, 1))) == std::string_view::npos) {
     Fail(MakeExpressionFault(InvalidStateLetter, {name.text, next.text, ListOfChoices(row.values, true)}));
   }
   lastTaken_ = tokens_.Take().text;
@@ -261,9 +262,9 @@ void ExpressionParser::ParseQuoted(const TriggerRow& row, const Token& name) {
   if (row.shape != TriggerShape::CommandName || use_.commands == nullptr) return;
   const std::string command(text.text.substr(1, text.text.size() - 2));
   if (use_.commands->contains(command)) return;
-  const std::string folded = LowerAscii(command);
+  const std::string folded = text::LowerAscii(command);
   for (const std::string& known : *use_.commands) {
-    if (LowerAscii(known) == folded) Fail(MakeExpressionFault(CommandLetterCase, {command, known}, {command}));
+    if (text::LowerAscii(known) == folded) Fail(MakeExpressionFault(CommandLetterCase, {command, known}, {command}));
   }
   Fail(MakeExpressionFault(UnknownCommand, {command}, {command}));
 }
@@ -272,7 +273,7 @@ void ExpressionParser::ParseTeamMode(const Token& name) {
   SkipToEquals(name);
   const Token& next = tokens_.Peek();
   if (next.kind != TokenKind::Name) GiveUp();
-  const std::string mode = LowerAscii(next.text);
+  const std::string mode = text::LowerAscii(next.text);
   if (!IsKnownNameArgument("teammode", mode)) Fail(MakeExpressionFault(InvalidTeamMode, {next.text}, {mode}));
   lastTaken_ = tokens_.Take().text;
 }
@@ -280,12 +281,12 @@ void ExpressionParser::ParseTeamMode(const Token& name) {
 // HitDefVar(guardflag) = MA, HitDefVar(hitdamage).
 void ExpressionParser::ParseHitDefVar(const Token& name) {
   if (tokens_.Peek().kind != TokenKind::Open) {
-    Fail(MakeExpressionFault(MissingArgumentList, {name.text}, {LowerAscii(name.text)}));
+    Fail(MakeExpressionFault(MissingArgumentList, {name.text}, {text::LowerAscii(name.text)}));
   }
   Expect(TokenKind::Open);
   if (tokens_.Peek().kind != TokenKind::Name) GiveUp();
   const Token argument = tokens_.Take();
-  const std::string key = LowerAscii(argument.text);
+  const std::string key = text::LowerAscii(argument.text);
   if (!IsKnownNameArgument("hitdefvar", key)) {
     Fail(MakeExpressionFault(UnknownNameArgument, {name.text, argument.text}, {key}));
   }
@@ -305,8 +306,8 @@ void ExpressionParser::ParseObjectVar(const Token& name, std::string_view trigge
     ParseExpression();
     Expect(TokenKind::Comma);
     if (tokens_.Peek().kind != TokenKind::Name) GiveUp();
-    key = LowerAscii(tokens_.Take().text);
-    if (tokens_.Peek().kind == TokenKind::Name) key += " " + LowerAscii(tokens_.Take().text);
+    key = text::LowerAscii(tokens_.Take().text);
+    if (tokens_.Peek().kind == TokenKind::Name) key += " " + text::LowerAscii(tokens_.Take().text);
     if (!IsKnownNameArgument(trigger, key)) Fail(MakeExpressionFault(InvalidNameArgument, {name.text, key}, {key}));
     ExpectClose();
   }
@@ -325,7 +326,7 @@ void ExpressionParser::ParseClsnVar(const Token& name, bool overlap) {
     } else {
       if (tokens_.Peek().kind != TokenKind::Name) GiveUp();
       const Token box = tokens_.Take();
-      const std::string key = LowerAscii(box.text);
+      const std::string key = text::LowerAscii(box.text);
       // ClsnVar's first argument is not checked by the engine.
       if ((overlap || argument == 2) && !IsKnownNameArgument(trigger, key)) {
         Fail(overlap ? MakeExpressionFault(InvalidCollisionBoxType, {box.text})

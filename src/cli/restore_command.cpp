@@ -32,6 +32,9 @@ bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
     err << ErrorLine(history.failure().Describe());
     return false;
   }
+  if (history.value().recovered.recovery != conv::Recovery::Nothing) {
+    out << Shown(folder) << ": " << conv::RecoveryText(history.value().recovered) << "\n";
+  }
   out << Shown(folder) << ": " << Counted(history.value().generations.size(), "geração", "gerações") << " em "
       << Shown(folder / conv::kBackupFolderName) << "\n";
   for (const conv::Generation& generation : history.value().generations) out << GenerationLine(generation);
@@ -57,7 +60,8 @@ int Restore(const fs::path& folder, bool original, std::ostream& out, std::ostre
     out << (outcome.undone.size() == 1 ? " (desfeita: " : " (desfeitas: ") << Joined(outcome.undone) << ")";
   }
   out << "; os arquivos substituídos estão em " << Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn)) << "\n";
-  return kExitSuccess;
+  for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(missing.Describe());
+  return outcome.notRestored.empty() ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

@@ -162,6 +162,25 @@ bool SameBytesNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string FillHoles(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  std::string text;
+  auto argument = arguments.begin();
+  for (std::size_t at = 0; at < pattern.size();) {
+    const std::size_t hole = pattern.find("{}", at);
+    text.append(pattern.substr(at, hole - at));
+    if (hole == std::string_view::npos) break;
+    if (argument != arguments.end()) text.append(*argument++);
+    at = hole + 2;
+  }
+  return text;
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = FoldAscii(c);
+  return lower;
+}
+
 namespace {
 
 // The collapse from `run`, the second byte of the first pair that may be two

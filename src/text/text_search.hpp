@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ inline bool SameTextNoCase(std::string_view a, std::string_view b) {
 }
 inline bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }  // inlined: called per line
 
+// `text` with the ASCII letters A-Z in lower case; every other byte as it is.
+std::string LowerAscii(std::string_view text);
+
 // Replaces the first or every non-overlapping occurrence of `find`, searching
 // from the start; inserted text is written as given and never searched again.
 // Leaves `text` untouched (and allocates nothing) when `find` does not occur.
@@ -41,6 +45,10 @@ bool ReplaceText(std::string& text, std::string_view find, std::string_view repl
 bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count);
 // The same with the search starting at `start` (1-based): what stands before it is left as it is.
 bool ReplaceText(std::string& text, std::size_t start, const Needle& find, std::string_view replacement, Count count);
+
+// `pattern` with each "{}" replaced by the next of `arguments`, in order; a "{}"
+// past the last argument is left out.
+std::string FillHoles(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // Every run of blanks (U+0020) becomes one blank, as replacing two blanks by
 // one until none are left would do, in one pass.

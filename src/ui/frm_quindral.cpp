@@ -319,10 +319,15 @@ void FrmQuindral::mnuRestaurar_Click() {
       this, [folder, target, files = files_] { return conversion::RestoreFromBackup(folder, target, *files); },
       [this, folder](const conversion::Result<conversion::RestoreOutcome>& restored) {
         if (restored.ok()) {
+          // What was done first about an interrupted change, the files put back, then each one that could not be.
           QStringList names;
+          if (restored.value().recovered.recovery != conversion::Recovery::Nothing) {
+            names << CoreText(conversion::RecoveryText(restored.value().recovered));
+          }
           for (const std::filesystem::path& file : restored.value().restored) {
             names << FileNameText(file);
           }
+          for (const conversion::Failure& missing : restored.value().notRestored) names << CoreText(missing.Describe());
           const QString kept =
               PathText(folder / conversion::kBackupFolderName / CorePath(restored.value().replacedKeptIn));
           const std::size_t count = restored.value().restored.size();

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
 
 #include "ui/dialogs.hpp"
 #include "ui/path_texts.hpp"
@@ -15,29 +17,25 @@
 namespace quindral::ui {
 namespace {
 
-constexpr int kDateLength = 19;  // "2026-12-24 12-52-23", the start of a generation's name
+constexpr std::size_t kDateLength = 19;  // "2026-12-24 12-52-23"
 
-// When the generation's run happened, as its name says; invalid for a name that does not begin with a date.
+// When the generation's run happened, as its name says after its number ("0003 2026-12-24 12-52-23 conversão");
+// invalid for a name that holds no date there.
 QDateTime RunTime(const conversion::Generation& generation) {
-  return QDateTime::fromString(QString::fromStdString(generation.name.substr(0, kDateLength)),
+  std::string_view dated = generation.name;
+  if (generation.number > 0) dated.remove_prefix(std::min(dated.size(), dated.find(' ') + 1));
+  return QDateTime::fromString(CoreText(std::string(dated.substr(0, kDateLength))),
                                QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
-// "25/12/2026 15:11:30" as the locale writes a date and a time with its seconds, and the number after
-// the seconds when two runs share them ("25/12/2026 15:11:30 (2)"); the name itself when it holds no date.
+// "25/12/2026 15:11:30", as the locale writes a date and a time with its seconds; the name itself when it
+// holds no date.
 QString LongDate(const conversion::Generation& generation) {
   const QDateTime when = RunTime(generation);
   if (!when.isValid()) return CoreText(generation.name);
   const QLocale locale;
   const QString time = locale.timeFormat(QLocale::LongFormat).remove(QStringLiteral(" t"));  // without the zone
-  QString shown = locale.toString(when, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time);
-  const std::string_view rest = std::string_view(generation.name).substr(kDateLength);
-  if (rest.starts_with('-')) {
-    const std::size_t digits = rest.find(' ');
-    const int sequence = QString::fromStdString(std::string(rest.substr(1, digits - 1))).toInt();
-    shown += QStringLiteral(" (%1)").arg(sequence);
-  }
-  return shown;
+  return locale.toString(when, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time);
 }
 
 // "25/12/2026 15:10", as the question names a conversion.
@@ -46,14 +44,28 @@ QString ShortDate(const conversion::Generation& generation) {
   return when.isValid() ? QLocale().toString(when, QLocale::ShortFormat) : CoreText(generation.name);
 }
 
-QString GenerationRow(const conversion::Generation& generation) {
+// The dates of `generations` (newest first) as LongDate writes them; runs that share a second are told
+// apart by their order, the oldest first: "25/12/2026 15:11:30 (1)", "25/12/2026 15:11:30 (2)".
+std::vector<QString> DistinctDates(const std::vector<conversion::Generation>& generations) {
+  std::vector<QString> dates;
+  for (const conversion::Generation& generation : generations) dates.push_back(LongDate(generation));
+  std::vector<QString> shown = dates;
+  for (std::size_t k = 0; k < dates.size(); ++k) {
+    const auto same = std::count(dates.begin(), dates.end(), dates[k]);
+    const auto newer = std::count(dates.begin(), dates.begin() + static_cast<std::ptrdiff_t>(k), dates[k]);
+    if (same > 1) shown[k] += QStringLiteral(" (%1)").arg(same - newer);
+  }
+  return shown;
+}
+
+QString GenerationRow(const conversion::Generation& generation, const QString& date) {
   QStringList files;
   for (const std::string& name : generation.files) files << CoreText(name);
   const bool conversion = generation.kind == conversion::GenerationKind::Conversion;
   const char* form = !conversion         ? texts::kRestoreRowRestore
                      : generation.undone ? texts::kRestoreRowUndone
                                          : texts::kRestoreRowConversion;
-  return texts::Text(form).arg(LongDate(generation), files.join(QStringLiteral(", ")));
+  return texts::Text(form).arg(date, files.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -72,8 +84,10 @@ FrmRestore::FrmRestore(const conversion::BackupHistory& history, MessageBoxes& b
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setResizeMode(QListView::Adjust);
   // Only a conversion's generation can be gone back before; a restore's keeps what it replaced.
-  for (const conversion::Generation& generation : history.generations) {
-    auto* row = new QListWidgetItem(GenerationRow(generation), list_);
+  const std::vector<QString> dates = DistinctDates(history.generations);
+  for (std::size_t k = 0; k < history.generations.size(); ++k) {
+    const conversion::Generation& generation = history.generations[k];
+    auto* row = new QListWidgetItem(GenerationRow(generation, dates[k]), list_);
     const bool conversion = generation.kind == conversion::GenerationKind::Conversion;
     targets_.push_back(conversion ? std::optional(conversion::RestoreTarget::Before(generation.name)) : std::nullopt);
     questions_.push_back(texts::Text(texts::kRestoreQuestion).arg(ShortDate(generation)));

@@ -14,24 +14,17 @@
 
 #include "check/engine_commands.hpp"
 #include "check/expression_check.hpp"
+#include "check/file_checks.hpp"
+#include "check/ini_line.hpp"
 #include "folder_fixture.hpp"
+#include "test_folders.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
 namespace fs = std::filesystem;
 
 const fs::path kReviewedList = testing::SourceDir() / "tests" / "check" / "corpus_expression_faults.txt";
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
-}
 
 std::vector<std::string> Lines(const fs::path& file) {
   std::vector<std::string> lines;
@@ -43,26 +36,6 @@ std::vector<std::string> Lines(const fs::path& file) {
   return lines;
 }
 
-// A line as the engine splits it: the first word is the key, the value follows
-// the first "=", and ";" ends the line even inside quotes.
-struct KeyLine {
-  std::string key;    // lower case
-  std::string value;
-  bool hasValue = false;
-};
-
-KeyLine SplitKeyLine(std::string_view line) {
-  line = line.substr(0, std::min(line.find(';'), line.size()));
-  const std::string trimmed = Trim(line);
-  KeyLine split;
-  split.key = Lower(trimmed.substr(0, trimmed.find_first_of(" \t=")));
-  if (const std::size_t equals = trimmed.find('='); equals != std::string::npos) {
-    split.value = Trim(std::string_view(trimmed).substr(equals + 1));
-    split.hasValue = true;
-  }
-  return split;
-}
-
 bool IsTriggerKey(const std::string& key) {
   if (key == "triggerall") return true;
   return key.size() > 7 && key.starts_with("trigger") &&
@@ -72,7 +45,7 @@ bool IsTriggerKey(const std::string& key) {
 std::vector<fs::path> FilesOf(const fs::path& folder, std::initializer_list<std::string_view> extensions) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string extension = Lower(entry.path().extension().string());
+    const std::string extension = text::LowerAscii(entry.path().extension().string());
     const bool wanted =
         extensions.size() == 0 || std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
     if (entry.is_regular_file() && wanted) {
@@ -91,29 +64,21 @@ std::optional<CommandNames> CommandsOf(const fs::path& folder) {
   CommandNames names = EngineCommonCommands();
   std::vector<std::string> named;
   for (const fs::path& definition : FilesOf(folder, {".def"})) {
-    for (const std::string& line : Lines(definition)) {
-      const KeyLine split = SplitKeyLine(line);
-      if (split.key == "cmd" && split.hasValue) named.push_back(Lower(split.value));
+    std::size_t number = 0;
+    for (const std::string& text : Lines(definition)) {
+      const IniLine line = ReadIniLine(text, ++number);
+      if (line.kind == IniLine::Kind::Key && line.key == "cmd") named.push_back(text::LowerAscii(line.value));
     }
   }
   std::vector<fs::path> files;
   for (const fs::path& file : FilesOf(folder, {})) {
-    if (std::erase(named, Lower(fs::relative(file, folder).generic_string())) > 0) files.push_back(file);
+    if (std::erase(named, text::LowerAscii(fs::relative(file, folder).generic_string())) > 0) files.push_back(file);
   }
   if (!named.empty()) return std::nullopt;
   for (const fs::path& file : files) {
-    bool inCommand = false;
-    for (const std::string& line : Lines(file)) {
-      const std::string trimmed = Trim(line);
-      if (trimmed.starts_with('[')) inCommand = Lower(trimmed).starts_with("[command]");
-      const KeyLine split = SplitKeyLine(line);
-      if (!inCommand || split.key != "name") continue;
-      const std::size_t open = split.value.find('"');
-      const std::size_t close = split.value.find('"', open + 1);
-      names.insert(open == std::string::npos ? split.value
-                   : close == std::string::npos ? split.value.substr(open + 1)
-                                                : split.value.substr(open + 1, close - open - 1));
-    }
+    TextLines lines(testing::ReadBytes(file));
+    FileFindings findings(file.filename().string());
+    CheckCommandSections(lines, names, findings);
   }
   return names;
 }
@@ -121,20 +86,15 @@ std::optional<CommandNames> CommandsOf(const fs::path& folder) {
 // Each line: CHARACTER/FILE:LINE CODE.
 std::vector<std::string> CorpusFaults(const fs::path& corpus) {
   std::vector<std::string> faults;
-  std::vector<fs::path> characters;
-  for (const auto& entry : fs::directory_iterator(corpus)) {
-    if (entry.is_directory()) characters.push_back(entry.path());
-  }
-  std::sort(characters.begin(), characters.end());
-  for (const fs::path& character : characters) {
+  for (const fs::path& character : testing::CorpusCharacters(corpus)) {
     const std::optional<CommandNames> commands = CommandsOf(character);
     const ExpressionUse use{.maxValues = 1, .commands = commands ? &*commands : nullptr};
     for (const fs::path& file : FilesOf(character, {".cns", ".cmd", ".st"})) {
       const std::vector<std::string> lines = Lines(file);
       for (std::size_t k = 0; k < lines.size(); ++k) {
-        const KeyLine split = SplitKeyLine(lines[k]);
-        if (!IsTriggerKey(split.key) || !split.hasValue || split.value.empty()) continue;
-        for (const ExpressionFault& fault : CheckExpression(split.value, use)) {
+        const IniLine line = ReadIniLine(lines[k], k + 1);
+        if (line.kind != IniLine::Kind::Key || !IsTriggerKey(line.key) || line.value.empty()) continue;
+        for (const ExpressionFault& fault : CheckExpression(line.value, use)) {
           faults.push_back(fs::relative(file, corpus).generic_string() + ":" + std::to_string(k + 1) + " " +
                            fault.code);
         }

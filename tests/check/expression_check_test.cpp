@@ -52,6 +52,7 @@ const GoodLine kGoodLines[] = {
     {"P2BodyDist X < Const(size.ground.front) + 10"},
     {"Const(Data.Life) * 2 / 3 % 4"},
     {"Const(mychar.stateno) = 1"},
+    {"Const(mychar.level) = 1", ExpressionUse{}},
     {"Const(data.life"},
     {"GetHitVar(fall.yvel) != 0 && gethitvar(animtype) = 2"},
     {"HitDefAttr = SCA, NA, SA, HA"},

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_app.hpp"
+#include "conversion/files/path_text.hpp"
+#include "conversion/run/journal.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -184,6 +186,43 @@ TEST(CliTest, RestoreWalksBackThroughEveryConversion) {
   EXPECT_EQ(CharacterFiles(folder.path()), before[1]);
   ASSERT_EQ(RunQuindralCli({"restore", "--original", folder.path().string()}).exitCode, kExitSuccess);
   EXPECT_EQ(CharacterFiles(folder.path()), original);
+}
+
+// A file whose copies are gone from Backup is named, the others restored, and the exit code says it.
+TEST(CliTest, APartialRestoreNamesTheFileItCouldNotRestoreAndFails) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  const std::string converted = ReadBytes(folder.path() / "hero.cns");
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path() / "Backup")) {
+    if (entry.path().filename() == "hero.cns") fs::remove(entry.path());
+  }
+  const CliRun restore = RunQuindralCli({"restore", "--original", folder.path().string()});
+  EXPECT_EQ(restore.exitCode, kExitFailure);
+  EXPECT_NE(restore.out.find(": 2 arquivos restaurados"), std::string::npos) << restore.out;
+  EXPECT_NE(restore.err.find((folder.path() / "hero.cns").string() + ": não foi possível restaurar: a cópia "),
+            std::string::npos)
+      << restore.err;
+  EXPECT_NE(restore.err.find("não está mais em Backup"), std::string::npos) << restore.err;
+  EXPECT_EQ(ReadBytes(folder.path() / "hero.cns"), converted);
+}
+
+// A restore that first deals with an interrupted change says so, as a conversion does.
+TEST(CliTest, ARestoreSaysWhatItDidAboutAnInterruptedChange) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  const auto original = CharacterFiles(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  const std::string interrupted = "0002 2026-12-24 12-52-23 conversão";
+  WriteBytes(folder.path() / "Backup" / quindral::conversion::PathFromUtf8(interrupted) / "hero.cns", "half a co");
+  WriteBytes(folder.path() / "Backup" / ".quindral-journal",
+             quindral::conversion::JournalText({quindral::conversion::Journal::Phase::Writing, interrupted, true, {}, {}, {}, {}}));
+  const CliRun restore = RunQuindralCli({"restore", folder.path().string()});
+  ASSERT_EQ(restore.exitCode, kExitSuccess) << restore.err;
+  EXPECT_NE(restore.out.find(folder.path().string() + ": uma conversão interrompida foi desfeita\n"), std::string::npos)
+      << restore.out;
+  EXPECT_EQ(CharacterFiles(folder.path()), original);
+  EXPECT_FALSE(fs::exists(folder.path() / "Backup" / quindral::conversion::PathFromUtf8(interrupted)));
 }
 
 TEST(CliTest, AConvertedCharacterIsRefusedUnlessForced) {

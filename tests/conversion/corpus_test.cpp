@@ -48,15 +48,6 @@ std::string HashText(const std::string& bytes) {
   return text.str();
 }
 
-std::vector<fs::path> CorpusCharacters(const fs::path& corpus) {
-  std::vector<fs::path> characters;
-  for (const auto& entry : fs::directory_iterator(corpus)) {
-    if (entry.is_directory()) characters.push_back(entry.path());
-  }
-  std::sort(characters.begin(), characters.end());
-  return characters;
-}
-
 // Each line of the manifest: CHARACTER/FILE HASH CHANGED-LINES. A change of a
 // rule that changes a converted corpus file must change the manifest with it:
 // QUINDRAL_UPDATE_CORPUS_MANIFEST=1 writes it anew from what the conversion made.

@@ -69,14 +69,14 @@ void FaultyFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to,
   LocalFileSystem::RenameNoReplace(from, to, error);
 }
 
-// A file to be written with a fault is never made a second name of another
-// one: as on a disk without such names, its bytes are written, and fail.
-void FaultyFileSystem::HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) {
-  if (Hits(FaultAt::Writing, link)) {
+// A file to be written with a fault is never a clone of another one: as on
+// a disk without clones, its bytes are written, and fail.
+void FaultyFileSystem::CloneFile(const fs::path& existing, const fs::path& copy, std::error_code& error) {
+  if (Hits(FaultAt::Writing, copy)) {
     error = std::make_error_code(std::errc::operation_not_supported);
     return;
   }
-  LocalFileSystem::HardLink(existing, link, error);
+  LocalFileSystem::CloneFile(existing, copy, error);
 }
 
 }  // namespace quindral::testing

@@ -28,8 +28,8 @@ class FaultyFileSystem : public conversion::LocalFileSystem {
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) override;
   void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::error_code& error) override;
-  void HardLink(const std::filesystem::path& existing, const std::filesystem::path& link,
-                std::error_code& error) override;
+  void CloneFile(const std::filesystem::path& existing, const std::filesystem::path& copy,
+                 std::error_code& error) override;
 
  private:
   bool Hits(FaultAt at, const std::filesystem::path& path) const;

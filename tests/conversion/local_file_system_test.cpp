@@ -169,4 +169,45 @@ TEST_F(LocalFileSystemTest, ListFolderGivesNamesInAnyScriptAsUtf8) {
   EXPECT_EQ(listed, expected);
 }
 
+// An entry whose kind cannot be read fails the listing instead of seeming absent.
+TEST_F(LocalFileSystemTest, ListFolderFailsWhenAnEntrysKindCannotBeRead) {
+  class UnreadableEntry : public LocalFileSystem {
+   public:
+    explicit UnreadableEntry(fs::path entry) : entry_(std::move(entry)) {}
+    EntryKind KindOf(const fs::path& path, std::error_code& error) override {
+      if (path == entry_) {
+        error = std::make_error_code(std::errc::io_error);
+        return EntryKind::Missing;
+      }
+      return LocalFileSystem::KindOf(path, error);
+    }
+
+   private:
+    fs::path entry_;
+  };
+  WriteBytes(At("kept.cns"), "kept");
+  WriteBytes(At("unreadable.cns"), "there");
+  UnreadableEntry files(At("unreadable.cns"));
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(temp_.path(), error);
+  EXPECT_EQ(error, std::errc::io_error);
+  EXPECT_TRUE(entries.empty());
+}
+
+// A clone is a file of its own: writing one leaves the other as it was. Where
+// the disk has no clones it says so and leaves nothing.
+TEST_F(LocalFileSystemTest, CloneFileMakesAFileOfItsOwnOrNone) {
+  WriteBytes(At("original"), "the original bytes");
+  std::error_code error;
+  files_.CloneFile(At("original"), At("clone"), error);
+  if (error) {
+    EXPECT_EQ(error, std::errc::operation_not_supported) << error.message();
+    EXPECT_FALSE(fs::exists(At("clone")));
+    return;
+  }
+  EXPECT_EQ(ReadBytes(At("clone")), "the original bytes");
+  WriteBytes(At("clone"), "edited");
+  EXPECT_EQ(ReadBytes(At("original")), "the original bytes");
+}
+
 }  // namespace

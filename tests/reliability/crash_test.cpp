@@ -1,9 +1,13 @@
 // A power cut at any moment: the run is stopped at its k-th file operation,
 // for every k, and no operation after it happens. The next command on the
 // folder then recovers it, and the folder holds either what it held before
-// the run or what a clean run leaves, backups included, every time.
+// the run or what a clean run leaves, backups included, every time. Then a
+// fault first (one operation failing, as a full disk or a refused rename
+// make it), and a cut at every operation of what follows: the rest of the
+// run, the next command's recovery, and the recovery of that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -13,6 +17,7 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
+#include "conversion/run/journal.hpp"
 #include "conversion/run/restore.hpp"
 #include "folder_fixture.hpp"
 
@@ -22,11 +27,14 @@ using namespace quindral::conversion;
 using namespace quindral::testing;
 
 const std::error_code kCut = std::make_error_code(std::errc::io_error);
+const std::error_code kFault = std::make_error_code(std::errc::no_space_on_device);
+constexpr std::size_t kNoFault = static_cast<std::size_t>(-1);
 
-// Lets `budget` operations through, then fails every one after, streams already open included.
+// Lets `budget` operations through, then fails every one after, streams
+// already open included. Operation number `fault` (from 0) fails alone before that, doing nothing.
 class PowerCut : public LocalFileSystem {
  public:
-  explicit PowerCut(std::size_t budget) : budget_(budget) {}
+  explicit PowerCut(std::size_t budget, std::size_t fault = kNoFault) : budget_(budget), fault_(fault) {}
   std::size_t Used() const { return used_; }
 
   EntryKind KindOf(const fs::path& path, std::error_code& error) override {
@@ -52,12 +60,15 @@ class PowerCut : public LocalFileSystem {
     if (!real) return real;
     return std::make_unique<CutStream<std::ostream>>(std::move(real), *this);
   }
-  void StartSyncToDisk(const fs::path& path) override {
+  // Counted, never waited for: what a cut leaves is what the calls before it did.
+  void StartSyncToDisk(const fs::path&) override {
     std::error_code ignored;
-    if (!Cut(ignored)) LocalFileSystem::StartSyncToDisk(path);
+    (void)Cut(ignored);
   }
   void SyncToDisk(const fs::path& path, std::error_code& error) override {
-    if (!Cut(error)) LocalFileSystem::SyncToDisk(path, error);
+    if (!Cut(error) && LocalFileSystem::KindOf(path, error) == EntryKind::Missing && !error) {
+      error = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
   }
   void CopyPermissions(const fs::path& from, const fs::path& to, std::error_code& error) override {
     if (!Cut(error)) LocalFileSystem::CopyPermissions(from, to, error);
@@ -68,11 +79,15 @@ class PowerCut : public LocalFileSystem {
   void RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) override {
     if (!Cut(error)) LocalFileSystem::RenameNoReplace(from, to, error);
   }
-  void HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) override {
-    if (!Cut(error)) LocalFileSystem::HardLink(existing, link, error);
+  void CloneFile(const fs::path& existing, const fs::path& copy, std::error_code& error) override {
+    if (!Cut(error)) LocalFileSystem::CloneFile(existing, copy, error);
   }
   void Remove(const fs::path& path, std::error_code& error) override {
     if (!Cut(error)) LocalFileSystem::Remove(path, error);
+  }
+  std::unique_ptr<FileLock> TryLock(const fs::path& path, std::error_code& error) override {
+    if (Cut(error)) return nullptr;
+    return LocalFileSystem::TryLock(path, error);
   }
 
   bool IsCut() const { return used_ >= budget_; }
@@ -123,12 +138,18 @@ class PowerCut : public LocalFileSystem {
   };
 
   bool Cut(std::error_code& error) {
-    if (used_++ < budget_) return false;
+    const std::size_t operation = used_++;
+    if (operation == fault_ && operation < budget_) {
+      error = kFault;
+      return true;
+    }
+    if (operation < budget_) return false;
     error = kCut;
     return true;
   }
 
   std::size_t budget_;
+  std::size_t fault_;
   std::size_t used_ = 0;
 };
 
@@ -211,6 +232,174 @@ TEST(CrashTest, ARestoreCutAtAnyOperationIsRecovered) {
   CutAtEveryOperation(converted.path(), [](const fs::path& folder, FileSystem& files) {
     return RestoreFromBackup(folder, RestoreTarget::Latest(), files).ok();
   });
+}
+
+// The character files of `folder`, Backup left out.
+Tree CharacterFiles(const fs::path& folder) {
+  Tree files;
+  for (const auto& [path, bytes] : ReadTree(folder)) {
+    if (!path.starts_with("Backup/")) files[path] = bytes;
+  }
+  return files;
+}
+
+// Whether every original is kept in Backup byte for byte, in a generation or as a copy of its own.
+::testing::AssertionResult OriginalsAreKept(const fs::path& folder, const Tree& originals) {
+  const Tree backup = [&] {
+    Tree kept;
+    for (const auto& [path, bytes] : ReadTree(folder)) {
+      if (path.starts_with("Backup/")) kept[path] = bytes;
+    }
+    return kept;
+  }();
+  for (const auto& [name, bytes] : originals) {
+    const bool kept = std::any_of(backup.begin(), backup.end(), [&](const auto& copy) {
+      return (copy.first == "Backup/" + name || copy.first.ends_with("/" + name) ||
+              copy.first.starts_with("Backup/" + name + ".")) && copy.second == bytes;
+    });
+    if (!kept) return ::testing::AssertionFailure() << name << " is in no copy in Backup";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A fault at operation k, for every k, then a cut at every operation m of
+// what follows: the rest of the run, the next command's recovery (both on the
+// failing disk), then a last recovery on a sound one. Each time the folder is
+// as before or as after a clean run, every original is still in Backup, and
+// going back to the originals brings them back. With no cut, a run that says
+// nothing was changed leaves nothing for the next command to recover.
+template <typename Command>
+void FaultThenCutAtEveryOperation(const fs::path& start, const Tree& originals, const Command& command) {
+  TemporaryFolder clean;
+  CopyTree(start, clean.path());
+  PowerCut counting(kNoFault - 1);
+  ASSERT_TRUE(command(clean.path(), counting));
+  const std::size_t operations = counting.Used();
+  const Tree before = [&] {
+    TemporaryFolder copy;
+    CopyTree(start, copy.path());
+    return Normalized(copy.path());
+  }();
+  const Tree after = Normalized(clean.path());
+  const bool keptBefore = fs::is_directory(start / "Backup");
+
+  std::size_t runs = 0, cutInRecovery = 0;
+  for (std::size_t k = 0; k < operations; ++k) {
+    for (std::size_t m = 0;; ++m) {
+      SCOPED_TRACE("fault at operation " + std::to_string(k) + ", cut " + std::to_string(m) + " operations after");
+      TemporaryFolder folder;
+      CopyTree(start, folder.path());
+      PowerCut power(k + 1 + m, k);
+      const auto ran = command(folder.path(), power);
+      const bool cutInRun = power.IsCut();
+      Recovery found = Recovery::Nothing;
+      const bool backup = fs::is_directory(folder.path() / "Backup");
+      if (backup) {
+        Result<FolderHold> recovered = HoldFolder(power, folder.path());
+        if (recovered.ok()) found = recovered.value().recovered.recovery;
+      }
+      const bool cut = power.IsCut();
+      if (cut && !cutInRun) ++cutInRecovery;
+      ++runs;
+      if (!cut && !ran.ok() && ran.failure().reason.find("próximo comando") == std::string::npos) {
+        EXPECT_EQ(found, Recovery::Nothing) << "a failure that left nothing to recover: " << ran.failure().Describe();
+      }
+      PowerCut sound(kNoFault - 1);  // a disk that works, and as quick as the failing one
+      if (backup) {
+        Result<FolderHold> last = HoldFolder(sound, folder.path());
+        ASSERT_TRUE(last.ok()) << last.failure().Describe();
+      }
+      const Tree now = Normalized(folder.path());
+      if (now != before) ASSERT_EQ(now, after) << "neither as before nor as after a clean run";
+      if (now != before || keptBefore) ASSERT_TRUE(OriginalsAreKept(folder.path(), originals));
+      if (now != before || keptBefore) {
+        auto restored = RestoreFromBackup(folder.path(), RestoreTarget::Original(), sound);
+        ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+      }
+      ASSERT_EQ(CharacterFiles(folder.path()), originals) << "going back to the originals";
+      if (!cut) break;
+    }
+  }
+  EXPECT_GT(cutInRecovery, 0u) << "no cut landed in a recovery";
+  ::testing::Test::RecordProperty("runs", static_cast<int>(runs));
+}
+
+// Two files, few enough operations that every pair of a fault and a cut is tried.
+void WriteSmallCharacter(const fs::path& folder) {
+  WriteBytes(folder / "a.cmd", "a  =>  1 ; first\nb = 2\n");
+  WriteBytes(folder / "b.cns", "[Statedef 0]\ntrigger1 = var 3 => 1\n");
+}
+
+TEST(CrashTest, AConversionWithAFaultThenACutAnywhereIsRecovered) {
+  TemporaryFolder start;
+  WriteSmallCharacter(start.path());
+  const Tree originals = CharacterFiles(start.path());
+  FaultThenCutAtEveryOperation(start.path(), originals, [](const fs::path& folder, FileSystem& files) {
+    return RunConversion(folder, {}, files);
+  });
+}
+
+// Backup from before generations: Backup/NAME is the only copy of each original.
+TEST(CrashTest, AConversionOverABackupFromBeforeGenerationsWithAFaultThenACutAnywhereIsRecovered) {
+  TemporaryFolder start;
+  WriteSmallCharacter(start.path());
+  const Tree originals = CharacterFiles(start.path());
+  fs::create_directory(start.path() / "Backup");
+  for (const auto& [name, bytes] : originals) WriteBytes(start.path() / "Backup" / name, bytes);
+  for (const auto& [name, bytes] : originals) WriteBytes(start.path() / name, bytes + "; converted by hand\r\n");
+  FaultThenCutAtEveryOperation(start.path(), originals, [](const fs::path& folder, FileSystem& files) {
+    return RunConversion(folder, {.force = true}, files);
+  });
+}
+
+TEST(CrashTest, ARestoreWithAFaultThenACutAnywhereIsRecovered) {
+  TemporaryFolder start;
+  WriteSmallCharacter(start.path());
+  const Tree originals = CharacterFiles(start.path());
+  ASSERT_TRUE(RunConversion(start.path()).ok());
+  FaultThenCutAtEveryOperation(start.path(), originals, [](const fs::path& folder, FileSystem& files) {
+    return RestoreFromBackup(folder, RestoreTarget::Latest(), files);
+  });
+}
+
+// Whatever a cut left, a journal that then lost its end, or had a byte
+// changed, is never followed: a conversion refuses, and going back to the
+// originals works from the generations' manifests alone.
+TEST(CrashTest, AJournalDamagedAfterACutAnywhereStillLetsTheOriginalsComeBack) {
+  TemporaryFolder start;
+  WriteSmallCharacter(start.path());
+  const Tree originals = CharacterFiles(start.path());
+  std::size_t damaged = 0;
+  for (std::size_t k = 0;; ++k) {
+    SCOPED_TRACE("cut after " + std::to_string(k) + " operations");
+    TemporaryFolder cut;
+    CopyTree(start.path(), cut.path());
+    PowerCut power(k);
+    if (RunConversion(cut.path(), {}, power).ok()) break;
+    const fs::path journal = cut.path() / "Backup" / kJournalName;
+    if (!fs::exists(journal)) continue;
+    const std::string text = ReadBytes(journal);
+    const std::string changed = text.substr(0, text.size() / 2) + static_cast<char>(text[text.size() / 2] ^ 0x01) +
+                                text.substr(text.size() / 2 + 1);
+    for (const std::string& damage : {text.substr(0, text.rfind("end ")), text.substr(0, text.size() / 2), changed}) {
+      TemporaryFolder folder;
+      CopyTree(cut.path(), folder.path());
+      WriteBytes(folder.path() / "Backup" / kJournalName, damage);
+      ++damaged;
+      auto refused = RunConversion(folder.path(), {.force = true});
+      ASSERT_FALSE(refused.ok());
+      EXPECT_EQ(refused.failure().path, folder.path() / "Backup" / kJournalName);
+      // Before its generation was complete, nothing was changed and there is nothing to go back from.
+      Result<std::vector<Generation>> kept = ListGenerations(MachineFileSystem(), folder.path() / "Backup");
+      ASSERT_TRUE(kept.ok());
+      const bool anythingKept = !kept.value().empty();
+      auto restored = RestoreFromBackup(folder.path(), RestoreTarget::Original());
+      if (anythingKept) ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+      ASSERT_EQ(CharacterFiles(folder.path()), originals);
+      ASSERT_TRUE(RunConversion(folder.path()).ok()) << "the folder works again";
+    }
+  }
+  EXPECT_GT(damaged, 0u);
 }
 
 }  // namespace

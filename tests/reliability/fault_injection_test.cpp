@@ -50,8 +50,8 @@ class ReadOnlyFolder : public LocalFileSystem {
   void RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) override {
     if (Inside(from) || Inside(to)) error = kDenied; else LocalFileSystem::RenameNoReplace(from, to, error);
   }
-  void HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) override {
-    if (Inside(link)) error = kDenied; else LocalFileSystem::HardLink(existing, link, error);
+  void CloneFile(const fs::path& existing, const fs::path& copy, std::error_code& error) override {
+    if (Inside(copy)) error = kDenied; else LocalFileSystem::CloneFile(existing, copy, error);
   }
   void Remove(const fs::path& path, std::error_code& error) override {
     if (Inside(path)) error = kDenied; else LocalFileSystem::Remove(path, error);

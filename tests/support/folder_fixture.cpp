@@ -1,5 +1,6 @@
 #include "folder_fixture.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fstream>
@@ -68,7 +69,11 @@ std::map<std::string, std::map<std::string, std::string>> Generations(const fs::
   std::map<std::string, std::map<std::string, std::string>> generations;
   if (!fs::is_directory(folder / "Backup")) return generations;
   for (const auto& entry : fs::directory_iterator(folder / "Backup")) {
-    if (entry.is_directory()) generations[entry.path().filename().string()] = ReadTree(entry.path());
+    if (!entry.is_directory()) continue;
+    auto& copies = generations[entry.path().filename().string()];
+    for (auto& [name, bytes] : ReadTree(entry.path())) {
+      if (!name.starts_with('.')) copies[name] = std::move(bytes);
+    }
   }
   return generations;
 }
@@ -87,5 +92,14 @@ void CopyTree(const fs::path& from, const fs::path& to) {
 }
 
 fs::path SourceDir() { return QUINDRAL_SOURCE_DIR; }
+
+std::vector<std::filesystem::path> CorpusCharacters(const std::filesystem::path& corpus) {
+  std::vector<std::filesystem::path> characters;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    if (entry.is_directory()) characters.push_back(entry.path());
+  }
+  std::sort(characters.begin(), characters.end());
+  return characters;
+}
 
 }  // namespace quindral::testing

@@ -167,4 +167,30 @@ TEST(SameTextTest, NoCaseAgreesWithAByteByByteComparison) {
   }
 }
 
+// Only A-Z fold: the bytes beside the letter ranges and above 0x7F stay as they are.
+TEST(LowerAsciiTest, FoldsOnlyTheAsciiCapitals) {
+  EXPECT_EQ(LowerAscii("AZaz@[`{ \x7F\xC1\xE1\xFF Data.Life"), "azaz@[`{ \x7F\xC1\xE1\xFF data.life");
+  EXPECT_EQ(LowerAscii(""), "");
+}
+
+TEST(FillHolesTest, EachHoleTakesTheNextArgument) {
+  struct Case {
+    const char* pattern;
+    std::initializer_list<std::string_view> arguments;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{}: Invalid value: {}", {"attr", "S, NA,"}, "attr: Invalid value: S, NA,"},
+      {"Missing trigger1", {"unused"}, "Missing trigger1"},
+      {"{} not specified", {}, " not specified"},
+      {"a{}{}b", {"{}", "x"}, "a{}xb"},
+      {"{", {"x"}, "{"},
+      {"", {"x"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(FillHoles(c.pattern, c.arguments), c.expected);
+  }
+}
+
 }  // namespace

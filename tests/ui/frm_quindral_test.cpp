@@ -33,6 +33,7 @@
 #include <system_error>
 
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/run/journal.hpp"
 #include "held_file_system.hpp"
 #include "recording_seams.hpp"
 #include "ui/eliding_label.hpp"
@@ -625,11 +626,12 @@ class FrmQuindralTest : public QObject {
     const QString hero = MakeFolder(QStringLiteral("interrupted/hero"));
     WriteCharacter(hero);
     const QMap<QString, QByteArray> before = ReadTree(hero);
-    QDir(hero).mkpath(QStringLiteral("Backup/2026-01-01 00-00-00 convers\u00e3o"));
-    WriteFile(hero + QStringLiteral("/Backup/2026-01-01 00-00-00 convers\u00e3o/hero.cmd"), "half a copy");
+    QDir(hero).mkpath(QStringLiteral("Backup/0001 2026-01-01 00-00-00 convers\u00e3o"));
+    WriteFile(hero + QStringLiteral("/Backup/0001 2026-01-01 00-00-00 convers\u00e3o/hero.cmd"), "half a copy");
     WriteFile(hero + QStringLiteral("/.hero.cmd.quindral-tmp"), "half a conversion");
-    WriteFile(hero + QStringLiteral("/Backup/.quindral-journal"),
-              "quindral-journal 1\nphase writing\ngeneration 2026-01-01 00-00-00 convers\xc3\xa3o\nlatest-copies yes\n");
+    const quindral::conversion::Journal journal{quindral::conversion::Journal::Phase::Writing, "0001 2026-01-01 00-00-00 convers\xc3\xa3o",
+                                      true, {}, {}, {}, {}};
+    WriteFile(hero + QStringLiteral("/Backup/.quindral-journal"), QByteArray::fromStdString(quindral::conversion::JournalText(journal)));
     const auto window = OpenWindow(hero);
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     QCOMPARE(boxes_.shown.front().request.text,

@@ -20,14 +20,17 @@ using quindral::ui::testing::RecordingMessageBoxes;
 
 namespace {
 
-// Newest first, as the history reads them: a conversion, the restore that undid the one before it, that one.
+// Newest first, as the history reads them: a conversion, the restore that undid the one before it, that one,
+// all in one second, and a conversion from before generations were numbered.
 BackupHistory History() {
-  return {{
-              {"2026-12-25 15-11-30-02 conversão", GenerationKind::Conversion, false, {"hero.cns", "hero.def"}},
-              {"2026-12-25 15-11-30 restauração", GenerationKind::Restore, false, {"hero.cns"}},
-              {"2026-12-25 15-10-05 conversão desfeita", GenerationKind::Conversion, true, {"hero.def"}},
-          },
-          {}};
+  return {
+      {
+          {"0004 2026-12-25 15-11-30 conversão", GenerationKind::Conversion, false, {"hero.cns", "hero.def"}, 4, {}},
+          {"0003 2026-12-25 15-11-30 restauração", GenerationKind::Restore, false, {"hero.cns"}, 3, {}},
+          {"0002 2026-12-25 15-11-30 conversão desfeita", GenerationKind::Conversion, true, {"hero.def"}, 2, {}},
+          {"2026-12-25 15-10-05 conversão", GenerationKind::Conversion, false, {"hero.def"}, 0, {}},
+      },
+      {}};
 }
 
 QListWidget* ListOf(QWidget& dialog) { return dialog.findChild<QListWidget*>(QStringLiteral("lstGeracoes")); }
@@ -51,9 +54,10 @@ class FrmRestoreTest : public QObject {
     QStringList rows;
     for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
     QCOMPARE(rows, (QStringList{
-                       QString::fromUtf8("Conversão de 25/12/2026 15:11:30 (2): hero.cns, hero.def"),
-                       QString::fromUtf8("Restauração de 25/12/2026 15:11:30: hero.cns"),
-                       QString::fromUtf8("Conversão de 25/12/2026 15:10:05 (desfeita): hero.def"),
+                       QString::fromUtf8("Conversão de 25/12/2026 15:11:30 (3): hero.cns, hero.def"),
+                       QString::fromUtf8("Restauração de 25/12/2026 15:11:30 (2): hero.cns"),
+                       QString::fromUtf8("Conversão de 25/12/2026 15:11:30 (1) (desfeita): hero.def"),
+                       QString::fromUtf8("Conversão de 25/12/2026 15:10:05: hero.def"),
                        QString::fromUtf8("Original (antes da primeira conversão)"),
                    }));
     QVERIFY(!(list->item(1)->flags() & Qt::ItemIsEnabled));  // a restore's generation is not gone back before
@@ -86,8 +90,14 @@ class FrmRestoreTest : public QObject {
                                          "Voltar os arquivos a como eram antes da conversão de "
                                          "25/12/2026 15:11? A conversão e as posteriores ficam desfeitas.")
                                   << RestoreTarget::Kind::Generation
-                                  << QString::fromUtf8("2026-12-25 15-11-30-02 conversão");
-    QTest::newRow("the original") << 3
+                                  << QString::fromUtf8("0004 2026-12-25 15-11-30 conversão");
+    QTest::newRow("a conversion from before the counter")
+        << 3
+        << QString::fromUtf8(
+               "Voltar os arquivos a como eram antes da conversão de 25/12/2026 15:10? "
+               "A conversão e as posteriores ficam desfeitas.")
+        << RestoreTarget::Kind::Generation << QString::fromUtf8("2026-12-25 15-10-05 conversão");
+    QTest::newRow("the original") << 4
                                   << QString::fromUtf8(
                                          "Voltar os arquivos a como eram antes da primeira conversão? "
                                          "Todas as conversões ficam desfeitas.")

@@ -50,7 +50,7 @@ Result<bool> PrepareBackupFolder(FileSystem& files, const fs::path& folder) {
   return Failure("usar como pasta de cópias", backup, "não é uma pasta");
 }
 
-Status CopyContent(FileSystem& files, const fs::path& from, std::ostream& out) {
+Status CopyContent(FileSystem& files, const fs::path& from, std::ostream& out, ContentDigest* digest) {
   std::error_code error;
   std::unique_ptr<std::istream> in = files.OpenForReading(from, error);
   if (!in) return Failure("abrir o arquivo", from, error);
@@ -60,6 +60,7 @@ Status CopyContent(FileSystem& files, const fs::path& from, std::ostream& out) {
     const std::size_t count = ReadBlock(*in, buffer.data());
     if (in->bad()) return Failure("ler o arquivo", from, StreamError());
     if (count == 0) break;
+    if (digest != nullptr) digest->Add(buffer.data(), count);
     out.write(buffer.data(), static_cast<std::streamsize>(count));
     if (!out) return Failure("gravar a cópia do arquivo", from, StreamError());
   }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "conversion/files/content_digest.hpp"
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
 #include "conversion/files/safe_write.hpp"
@@ -24,7 +25,8 @@ Result<std::filesystem::path> MoveCopyAside(FileSystem& files, const std::filesy
 // Whether two files hold the same bytes.
 Result<bool> SameContent(FileSystem& files, const std::filesystem::path& a, const std::filesystem::path& b);
 
-// Copies the bytes of `from` into `out`.
-Status CopyContent(FileSystem& files, const std::filesystem::path& from, std::ostream& out);
+// Copies the bytes of `from` into `out`, and into `digest` when given.
+Status CopyContent(FileSystem& files, const std::filesystem::path& from, std::ostream& out,
+                   ContentDigest* digest = nullptr);
 
 }  // namespace quindral::conversion

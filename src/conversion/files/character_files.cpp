@@ -8,14 +8,6 @@
 namespace quindral::conversion {
 namespace {
 
-std::string LowerAscii(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 bool Matches(std::string_view name, std::string_view extension) {
   return !name.empty() && name.front() != '.' && name.size() > extension.size() &&
          text::SameTextNoCase(text::RightChars(name, extension.size()), extension);
@@ -33,8 +25,8 @@ Result<std::vector<std::string>> ListCharacterFiles(FileSystem& files, const std
     if (entry.kind == EntryKind::File && Matches(entry.name, extension)) names.push_back(entry.name);
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string lowerA = LowerAscii(a);
-    const std::string lowerB = LowerAscii(b);
+    const std::string lowerA = text::LowerAscii(a);
+    const std::string lowerB = text::LowerAscii(b);
     return lowerA != lowerB ? lowerA < lowerB : a < b;
   });
   return names;

@@ -12,8 +12,14 @@ std::vector<FolderEntry> LocalFileSystem::ListFolder(const fs::path& folder, std
   std::vector<FolderEntry> entries;
   fs::directory_iterator it(folder, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    // An entry whose kind cannot be read fails the listing: left out, it would seem not to be there.
     std::error_code kindError;
-    entries.push_back({Utf8FileName(it->path()), KindOf(it->path(), kindError)});
+    const EntryKind kind = KindOf(it->path(), kindError);
+    if (kindError) {
+      error = kindError;
+      return {};
+    }
+    entries.push_back({Utf8FileName(it->path()), kind});
   }
   return entries;
 }
@@ -40,10 +46,6 @@ std::unique_ptr<std::ostream> LocalFileSystem::OpenForWriting(const fs::path& pa
     return nullptr;
   }
   return stream;
-}
-
-void LocalFileSystem::HardLink(const fs::path& existing, const fs::path& link, std::error_code& error) {
-  fs::create_hard_link(existing, link, error);
 }
 
 LocalFileSystem& MachineFileSystem() {

@@ -3,6 +3,7 @@
 // permissions stop nothing).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <istream>
 #include <memory>
@@ -51,15 +52,19 @@ class FileSystem {
   // Renames in one step only while nothing holds `to`; otherwise fails with file_exists and changes nothing.
   virtual void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                                std::error_code& error) = 0;
-  // Gives the file `existing` a second name, `link`, on the same disk; fails where the disk has no such names.
-  virtual void HardLink(const std::filesystem::path& existing, const std::filesystem::path& link,
-                        std::error_code& error) = 0;
+  // Makes `copy` (created or emptied) a separate file that shares the bytes of
+  // `existing` until either is written, a copy-on-write clone; fails with
+  // operation_not_supported, leaving no `copy`, where the disk has no such clones.
+  virtual void CloneFile(const std::filesystem::path& existing, const std::filesystem::path& copy,
+                         std::error_code& error) = 0;
   // Removes a file, or a folder that is empty.
   virtual void Remove(const std::filesystem::path& path, std::error_code& error) = 0;
   // Takes the lock on `path` (created when absent) for this process, without
   // waiting: null, with resource_unavailable_try_again, while another holds it
   // (or has just given it up and removed the file).
   virtual std::unique_ptr<FileLock> TryLock(const std::filesystem::path& path, std::error_code& error) = 0;
+  // The time a change is recorded under (never its order): the system's clock.
+  virtual std::chrono::system_clock::time_point Now() { return std::chrono::system_clock::now(); }
 };
 
 // The machine's own file system, through std::filesystem and file streams.
@@ -77,8 +82,8 @@ class LocalFileSystem : public FileSystem {
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) override;
   void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::error_code& error) override;
-  void HardLink(const std::filesystem::path& existing, const std::filesystem::path& link,
-                std::error_code& error) override;
+  void CloneFile(const std::filesystem::path& existing, const std::filesystem::path& copy,
+                 std::error_code& error) override;
   void Remove(const std::filesystem::path& path, std::error_code& error) override;
   std::unique_ptr<FileLock> TryLock(const std::filesystem::path& path, std::error_code& error) override;
 };

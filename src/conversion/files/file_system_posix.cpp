@@ -1,5 +1,7 @@
 // The POSIX forms of the file operations that differ between systems.
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -53,6 +55,26 @@ void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, 
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
     error = std::error_code(errno, std::generic_category());
   }
+}
+
+void LocalFileSystem::CloneFile(const fs::path& existing, const fs::path& copy, std::error_code& error) {
+  const int from = ::open(existing.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) {
+    error = std::error_code(errno, std::generic_category());
+    return;
+  }
+  const int to = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (to < 0) {
+    error = std::error_code(errno, std::generic_category());
+  } else if (::ioctl(to, FICLONE, from) != 0) {
+    const int reason = errno;
+    error = reason == EOPNOTSUPP || reason == EXDEV || reason == EINVAL || reason == ENOTTY
+                ? std::make_error_code(std::errc::operation_not_supported)
+                : std::error_code(reason, std::generic_category());
+    ::unlink(copy.c_str());
+  }
+  if (to >= 0) ::close(to);
+  ::close(from);
 }
 
 void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) { fs::remove(path, error); }

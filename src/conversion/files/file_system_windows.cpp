@@ -141,6 +141,11 @@ void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, 
   Move(from, to, 0, error);
 }
 
+// Windows file systems offer no clone through this seam: the caller writes a plain copy.
+void LocalFileSystem::CloneFile(const fs::path&, const fs::path&, std::error_code& error) {
+  error = std::make_error_code(std::errc::operation_not_supported);
+}
+
 void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) {
   WithReadOnlyLifted(path, error, [&] { fs::remove(path, error); });
 }

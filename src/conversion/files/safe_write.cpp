@@ -55,20 +55,22 @@ Status FlushTemporaryFile(FileSystem& files, const fs::path& target) {
   return Failure("gravar no disco o arquivo", target, error);
 }
 
-Status PlaceTemporaryFile(FileSystem& files, const fs::path& target) {
+Status MoveTemporaryFileInPlace(FileSystem& files, const fs::path& target) {
   const fs::path temporary = TemporaryPathFor(target);
   std::error_code error;
-  Status placed = Ok();
   if (files.KindOf(target, error) == EntryKind::File) {
     files.CopyPermissions(target, temporary, error);
-    if (error) placed = Failure("manter as permissões do arquivo", target, error);
+    if (error) return Failure("manter as permissões do arquivo", target, error);
   }
-  if (placed) {
-    files.Rename(temporary, target, error);
-    if (error) placed = Failure("substituir o arquivo", target, error);
-  }
+  files.Rename(temporary, target, error);
+  if (error) return Failure("substituir o arquivo", target, error);
+  return Ok();
+}
+
+Status PlaceTemporaryFile(FileSystem& files, const fs::path& target) {
+  Status placed = MoveTemporaryFileInPlace(files, target);
   std::error_code ignored;
-  if (!placed) files.Remove(temporary, ignored);
+  if (!placed) files.Remove(TemporaryPathFor(target), ignored);
   return placed;
 }
 

@@ -26,6 +26,9 @@ Status ReplaceFileContent(FileSystem& files, const std::filesystem::path& target
 Status WriteTemporaryFile(FileSystem& files, const std::filesystem::path& target, const ContentWriter& write);
 Status FlushTemporaryFile(FileSystem& files, const std::filesystem::path& target);
 Status PlaceTemporaryFile(FileSystem& files, const std::filesystem::path& target);
+// PlaceTemporaryFile, but a failure leaves the temporary file where it is, so
+// that a change of many files can tell what it has not yet replaced.
+Status MoveTemporaryFileInPlace(FileSystem& files, const std::filesystem::path& target);
 
 // Writes a file that no one relies on yet (in a folder of its own being
 // made), straight at its path. Not flushed.

@@ -28,19 +28,26 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "YYYY-MM-DD HH-MM-SS[-N] WORD[ desfeita]", or nothing for any other name.
+// "[NUMBER ]YYYY-MM-DD HH-MM-SS[-N] WORD[ desfeita]", or nothing for any other name.
 std::optional<Generation> ReadGenerationName(const std::string& name) {
-  const std::size_t space = name.find(' ', kDateLength);
-  if (name.size() <= kDateLength || space == std::string::npos) return std::nullopt;
-  const std::string_view date = std::string_view(name).substr(0, kDateLength);
+  Generation generation{name, GenerationKind::Conversion, false, {}, 0, {}};
+  std::string_view dated = name;
+  if (const std::size_t space = dated.find(' '); space != std::string_view::npos && space < kDateLength &&
+                                                  IsDigits(dated.substr(0, space)) && space <= 9) {
+    generation.number = std::stoul(std::string(dated.substr(0, space)));
+    if (generation.number == 0) return std::nullopt;
+    dated.remove_prefix(space + 1);
+  }
+  const std::size_t space = dated.find(' ', kDateLength);
+  if (dated.size() <= kDateLength || space == std::string::npos) return std::nullopt;
+  const std::string_view date = dated.substr(0, kDateLength);
   for (std::size_t k = 0; k < date.size(); ++k) {
     const bool separator = k == 4 || k == 7 || k == 10 || k == 13 || k == 16;
     if (separator ? date[k] != (k == 10 ? ' ' : '-') : (date[k] < '0' || date[k] > '9')) return std::nullopt;
   }
-  const std::string_view sequence = std::string_view(name).substr(kDateLength, space - kDateLength);
+  const std::string_view sequence = dated.substr(kDateLength, space - kDateLength);
   if (!sequence.empty() && !(sequence.front() == '-' && IsDigits(sequence.substr(1)))) return std::nullopt;
-  std::string_view rest = std::string_view(name).substr(space + 1);
-  Generation generation{name, GenerationKind::Conversion, false, {}};
+  std::string_view rest = dated.substr(space + 1);
   generation.undone = rest.ends_with(kUndoneWord);
   if (generation.undone) rest.remove_suffix(kUndoneWord.size());
   if (rest == kConversionWord) {
@@ -53,8 +60,48 @@ std::optional<Generation> ReadGenerationName(const std::string& name) {
   return generation;
 }
 
-// The part of a generation's name that orders it: its date and sequence number.
-std::string_view OrderOf(const std::string& name) { return std::string_view(name).substr(0, name.find(' ', kDateLength)); }
+// The part of a dated generation's name that orders it among those from before the counter.
+std::string_view DateOf(const std::string& name) { return std::string_view(name).substr(0, name.find(' ', kDateLength)); }
+
+// Oldest first: those from before the counter by their dates, then the numbered ones by number.
+bool Older(const Generation& a, const Generation& b) {
+  if (a.number != b.number) return a.number < b.number;
+  return DateOf(a.name) < DateOf(b.name);
+}
+
+// The generations named in `backup`, complete or not.
+Result<std::vector<Generation>> NamedGenerations(FileSystem& files, const fs::path& backup) {
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
+  if (error) return Failure("listar a pasta", backup, error);
+  std::vector<Generation> generations;
+  for (const FolderEntry& entry : entries) {
+    if (entry.kind != EntryKind::Folder) continue;
+    if (std::optional<Generation> generation = ReadGenerationName(entry.name)) generations.push_back(std::move(*generation));
+  }
+  return generations;
+}
+
+// A numbered generation's files are those its manifest lists; an older one's, those in its folder.
+Result<bool> ReadContents(FileSystem& files, const fs::path& backup, Generation& generation) {
+  const fs::path folder = backup / PathFromUtf8(generation.name);
+  if (generation.number > 0) {
+    Result<std::optional<std::vector<KeptCopy>>> manifest = ReadManifest(files, folder);
+    if (!manifest) return manifest.failure();
+    if (!manifest.value()) return false;
+    generation.manifest = std::move(*manifest.value());
+    for (const KeptCopy& copy : generation.manifest) generation.files.push_back(copy.name);
+    return true;
+  }
+  std::error_code error;
+  const std::vector<FolderEntry> saved = files.ListFolder(folder, error);
+  if (error) return Failure("listar a pasta", folder, error);
+  for (const FolderEntry& file : saved) {
+    if (file.kind == EntryKind::File && !file.name.starts_with('.')) generation.files.push_back(file.name);
+  }
+  std::sort(generation.files.begin(), generation.files.end());
+  return true;
+}
 
 }  // namespace
 
@@ -66,15 +113,13 @@ Result<std::string> NewGenerationName(FileSystem& files, const fs::path& backup,
   char date[64];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  Result<std::vector<Generation>> existing = ListGenerations(files, backup);
-  if (!existing) return existing.failure();
-  for (int sequence = 1;; ++sequence) {
-    std::string order = date;
-    if (sequence > 1) order += (sequence < 10 ? "-0" : "-") + std::to_string(sequence);
-    const bool taken = std::any_of(existing.value().begin(), existing.value().end(),
-                                   [&](const Generation& g) { return OrderOf(g.name) == order; });
-    if (!taken) return order + " " + std::string(WordOf(kind));
-  }
+  Result<std::vector<Generation>> named = NamedGenerations(files, backup);
+  if (!named) return named.failure();
+  unsigned long highest = 0;
+  for (const Generation& generation : named.value()) highest = std::max(highest, generation.number);
+  char number[32];
+  std::snprintf(number, sizeof number, "%04lu", highest + 1);
+  return std::string(number) + " " + date + " " + std::string(WordOf(kind));
 }
 
 Status WriteReadMe(FileSystem& files, const fs::path& backup) {
@@ -83,12 +128,14 @@ Status WriteReadMe(FileSystem& files, const fs::path& backup) {
   return ReplaceFileContent(files, backup / kReadMeName, [](std::ostream& out) -> Status {
     out << "Esta pasta guarda cópias dos arquivos do personagem, feitas pelo Quindral.\r\n"
            "\r\n"
-           "- Cada pasta com data, como \"2026-12-24 12-52-23 conversão\", tem os arquivos como eram\r\n"
-           "  antes daquela conversão.\r\n"
+           "- Cada pasta numerada, como \"0001 2026-12-24 12-52-23 conversão\", tem os arquivos como eram\r\n"
+           "  antes daquela conversão; o número diz a ordem das conversões.\r\n"
            "- \"... conversão desfeita\": uma restauração já devolveu esses arquivos.\r\n"
            "- \"... restauração\": os arquivos que uma restauração substituiu.\r\n"
            "- Os arquivos soltos aqui (NOME) são as cópias feitas pela última conversão;\r\n"
            "  NOME.1, NOME.2, ... são cópias mais antigas.\r\n"
+           "- NOME.alterada.1, ...: cópias que foram alteradas depois de guardadas; nenhuma\r\n"
+           "  restauração as usa.\r\n"
            "\r\n"
            "Para desfazer a última conversão: quindral-cli restore PASTA\r\n"
            "Para voltar aos arquivos originais: quindral-cli restore --original PASTA\r\n";
@@ -99,24 +146,15 @@ Status WriteReadMe(FileSystem& files, const fs::path& backup) {
 std::string UndoneName(std::string_view name) { return std::string(name) + std::string(kUndoneWord); }
 
 Result<std::vector<Generation>> ListGenerations(FileSystem& files, const fs::path& backup) {
-  std::error_code error;
-  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+  Result<std::vector<Generation>> named = NamedGenerations(files, backup);
+  if (!named) return named.failure();
   std::vector<Generation> generations;
-  for (const FolderEntry& entry : entries) {
-    if (entry.kind != EntryKind::Folder) continue;
-    std::optional<Generation> generation = ReadGenerationName(entry.name);
-    if (!generation) continue;
-    const std::vector<FolderEntry> saved = files.ListFolder(backup / PathFromUtf8(entry.name), error);
-    if (error) return Failure("listar a pasta", backup / PathFromUtf8(entry.name), error);
-    for (const FolderEntry& file : saved) {
-      if (file.kind == EntryKind::File && !file.name.starts_with('.')) generation->files.push_back(file.name);
-    }
-    std::sort(generation->files.begin(), generation->files.end());
-    generations.push_back(std::move(*generation));
+  for (Generation& generation : named.value()) {
+    Result<bool> complete = ReadContents(files, backup, generation);
+    if (!complete) return complete.failure();
+    if (complete.value()) generations.push_back(std::move(generation));
   }
-  std::sort(generations.begin(), generations.end(),
-            [](const Generation& a, const Generation& b) { return OrderOf(a.name) < OrderOf(b.name); });
+  std::sort(generations.begin(), generations.end(), Older);
   return generations;
 }
 

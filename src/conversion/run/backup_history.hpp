@@ -1,6 +1,9 @@
 // The history a Backup folder keeps: every run that changed the character
-// leaves a generation, a folder named after the run's date that holds the
-// files as they were before it.
+// leaves a generation, a folder that holds the files as they were before it,
+// named by its number (a counter kept in the names: one more than the
+// highest in Backup), the run's date and its kind. The number orders them,
+// never the date, which a clock set back would turn around. Generations
+// from before the counter ("DATE KIND") are read too, older than any numbered one.
 #pragma once
 
 #include <chrono>
@@ -11,6 +14,7 @@
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
+#include "conversion/run/generation_manifest.hpp"
 
 namespace quindral::conversion {
 
@@ -20,18 +24,23 @@ enum class GenerationKind {
 };
 
 struct Generation {
-  std::string name;  // of its folder in Backup: "2026-12-24 12-52-23 conversão"
+  std::string name;  // of its folder in Backup: "0003 2026-12-24 12-52-23 conversão"
   GenerationKind kind = GenerationKind::Conversion;
   bool undone = false;             // a restore has put its files back
   std::vector<std::string> files;  // sorted
+  unsigned long number = 0;        // its place in the counter; 0 for a generation from before the counter
+  std::vector<KeptCopy> manifest;  // a numbered generation's copies as they were written, sorted by name
 };
 
-// A name for a new generation, not yet taken in `backup`: the run's local
-// date and time (a number after the seconds when two runs share them) and its kind.
+// A name for a new generation: the next number of the counter in `backup`,
+// the run's local date and time, and its kind.
 Result<std::string> NewGenerationName(FileSystem& files, const std::filesystem::path& backup,
                                       std::chrono::system_clock::time_point when, GenerationKind kind);
 
 inline constexpr const char* kReadMeName = "LEIA-ME.txt";
+
+// Between NAME and its number, a copy of NAME changed after it was kept: NAME.alterada.1, ...
+inline constexpr const char* kChangedCopyWord = ".alterada";
 
 // Writes the page that tells a person browsing `backup` which copy is which, unless it is there.
 Status WriteReadMe(FileSystem& files, const std::filesystem::path& backup);
@@ -39,7 +48,8 @@ Status WriteReadMe(FileSystem& files, const std::filesystem::path& backup);
 // The name a generation takes once a restore has put its files back.
 std::string UndoneName(std::string_view name);
 
-// Every generation in `backup`, oldest first. Other folders are left out.
+// Every generation in `backup`, oldest first. Other folders are left out, and
+// so is a numbered generation without a whole manifest: it was never completed.
 Result<std::vector<Generation>> ListGenerations(FileSystem& files, const std::filesystem::path& backup);
 
 // Copies from before generations existed, NAME.1, NAME.2, ... beside the

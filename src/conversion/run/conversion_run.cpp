@@ -69,7 +69,7 @@ Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOp
 
   const fs::path backup = folder / kBackupFolderName;
   Result<std::string> generation =
-      NewGenerationName(files, backup, std::chrono::system_clock::now(), GenerationKind::Conversion);
+      NewGenerationName(files, backup, files.Now(), GenerationKind::Conversion);
   if (!generation) return generation.failure();
   FolderTransaction change(files, folder);
   if (Status begun = change.Begin({GenerationKind::Conversion, true, {}}, generation.value()); !begun) {

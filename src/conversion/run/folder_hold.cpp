@@ -7,7 +7,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Result<FolderHold> Hold(FileSystem& files, const fs::path& folder) {
+Result<FolderHold> Hold(FileSystem& files, const fs::path& folder, DamagedJournal damaged) {
   const fs::path lockFile = folder / kBackupFolderName / kLockName;
   std::error_code error;
   FolderHold hold{files.TryLock(lockFile, error), {}};
@@ -15,7 +15,7 @@ Result<FolderHold> Hold(FileSystem& files, const fs::path& folder) {
     if (error == std::errc::resource_unavailable_try_again) return Failure::Refusal(folder, kFolderBusy);
     return Failure("travar a pasta para a conversão", lockFile, error);
   }
-  Result<RecoveryOutcome> recovered = RecoverInterruptedChange(files, folder);
+  Result<RecoveryOutcome> recovered = RecoverInterruptedChange(files, folder, damaged);
   if (!recovered) return recovered.failure();
   hold.recovered = recovered.value();
   return hold;
@@ -23,8 +23,8 @@ Result<FolderHold> Hold(FileSystem& files, const fs::path& folder) {
 
 }  // namespace
 
-Result<FolderHold> HoldFolder(FileSystem& files, const fs::path& folder) {
-  return FailingOnException("travar a pasta para a conversão", folder, [&] { return Hold(files, folder); });
+Result<FolderHold> HoldFolder(FileSystem& files, const fs::path& folder, DamagedJournal damaged) {
+  return FailingOnException("travar a pasta para a conversão", folder, [&] { return Hold(files, folder, damaged); });
 }
 
 }  // namespace quindral::conversion

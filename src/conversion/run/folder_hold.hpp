@@ -22,6 +22,7 @@ struct FolderHold {
 
 // Takes the lock of `folder`, whose Backup folder must exist, and recovers an
 // interrupted change. Refused with kFolderBusy while another command holds it.
-Result<FolderHold> HoldFolder(FileSystem& files, const std::filesystem::path& folder);
+Result<FolderHold> HoldFolder(FileSystem& files, const std::filesystem::path& folder,
+                              DamagedJournal damaged = DamagedJournal::Refuse);
 
 }  // namespace quindral::conversion

@@ -15,6 +15,7 @@
 #include "conversion/files/file_system.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/run/backup_history.hpp"
+#include "conversion/run/generation_manifest.hpp"
 #include "conversion/run/journal.hpp"
 
 namespace quindral::conversion {
@@ -50,19 +51,32 @@ class FolderTransaction {
   Journal journal_;
   // Each file written aside, with the file it is reported as when it cannot be flushed.
   std::vector<std::pair<std::filesystem::path, std::filesystem::path>> written_;
+  std::vector<KeptCopy> copies_;  // the generation's manifest
+
   bool open_ = false;  // begun, and neither committed nor discarded
 };
 
-enum class Recovery { Nothing, Finished, Undone };
+enum class Recovery {
+  Nothing,
+  Finished,
+  Undone,
+  SetAside,  // the journal was damaged: not followed, what was written aside removed, the journal gone
+};
 
 struct RecoveryOutcome {
   Recovery recovery = Recovery::Nothing;
   GenerationKind kind = GenerationKind::Conversion;  // of the change that was interrupted
 };
 
+// What to do with a journal cut short or changed: refuse (the failure says
+// what happened and what to do), or, for a restore that works from the
+// generations' manifests alone, set it aside.
+enum class DamagedJournal { Refuse, SetAside };
+
 // Finishes a change of `folder` interrupted while its files were put in
-// place, or undoes one interrupted before (or while being undone), as its
-// journal says; does nothing when there is no journal.
-Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const std::filesystem::path& folder);
+// place (undoing it when they cannot be), or undoes one interrupted before
+// (or while being undone), as its journal says; does nothing when there is no journal.
+Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const std::filesystem::path& folder,
+                                                 DamagedJournal damaged = DamagedJournal::Refuse);
 
 }  // namespace quindral::conversion

@@ -5,13 +5,14 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/run/backup_record.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kFirstLine = "quindral-journal 1";
+constexpr std::string_view kFirstLine = "quindral-journal 2";
 
 std::string_view PhaseWord(Journal::Phase phase) {
   switch (phase) {
@@ -20,34 +21,6 @@ std::string_view PhaseWord(Journal::Phase phase) {
     case Journal::Phase::Undoing: return "undoing";
   }
   return "writing";
-}
-
-// Names may hold any byte but these, which would end a journal line.
-std::string Escaped(std::string_view name) {
-  std::string escaped;
-  for (const char c : name) {
-    if (c == '\\') escaped += "\\\\";
-    else if (c == '\n') escaped += "\\n";
-    else if (c == '\r') escaped += "\\r";
-    else escaped += c;
-  }
-  return escaped;
-}
-
-std::optional<std::string> Unescaped(std::string_view text) {
-  std::string name;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] != '\\') {
-      name += text[k];
-      continue;
-    }
-    if (++k == text.size()) return std::nullopt;
-    if (text[k] == '\\') name += '\\';
-    else if (text[k] == 'n') name += '\n';
-    else if (text[k] == 'r') name += '\r';
-    else return std::nullopt;
-  }
-  return name;
 }
 
 }  // namespace
@@ -59,11 +32,15 @@ std::string JournalText(const Journal& journal) {
   text += std::string("latest-copies ") + (journal.latestCopies ? "yes" : "no") + "\n";
   for (const std::string& undone : journal.undoes) text += "undoes " + Escaped(undone) + "\n";
   for (const std::string& file : journal.files) text += "file " + Escaped(file) + "\n";
-  return text;
+  for (const std::string& file : journal.hadCopies) text += "had-copy " + Escaped(file) + "\n";
+  for (const std::string& file : journal.replaced) text += "replaced " + Escaped(file) + "\n";
+  return Sealed(std::move(text));
 }
 
 std::optional<Journal> ReadJournalText(const std::string& text) {
-  std::istringstream lines(text);
+  const std::optional<std::string> body = Unsealed(text);
+  if (!body) return std::nullopt;
+  std::istringstream lines(*body);
   std::string line;
   if (!std::getline(lines, line) || line != kFirstLine) return std::nullopt;
   Journal journal;
@@ -88,6 +65,10 @@ std::optional<Journal> ReadJournalText(const std::string& text) {
       journal.undoes.push_back(*value);
     } else if (key == "file") {
       journal.files.push_back(*value);
+    } else if (key == "had-copy") {
+      journal.hadCopies.push_back(*value);
+    } else if (key == "replaced") {
+      journal.replaced.push_back(*value);
     } else {
       return std::nullopt;
     }
@@ -115,30 +96,36 @@ Status WriteJournal(FileSystem& files, const fs::path& backup, const Journal& jo
   return Ok();
 }
 
-Result<std::optional<Journal>> ReadJournal(FileSystem& files, const fs::path& backup) {
+Result<StoredJournal> ReadJournal(FileSystem& files, const fs::path& backup) {
   const fs::path path = backup / kJournalName;
   std::error_code error;
   const EntryKind kind = files.KindOf(path, error);
   if (error) return Failure("consultar", path, error);
-  if (kind == EntryKind::Missing) return std::optional<Journal>();
+  if (kind == EntryKind::Missing) return StoredJournal{};
   std::ostringstream text;
   if (kind != EntryKind::File) return Failure("ler o diário da conversão", path, "não é um arquivo");
   if (Status read = CopyContent(files, path, text); !read) return read.failure();
   std::optional<Journal> journal = ReadJournalText(text.str());
-  if (!journal) return Failure("ler o diário da conversão", path, "o conteúdo não é o de um diário desta versão");
-  return journal;
+  if (!journal) return StoredJournal{true, true, {}};
+  return StoredJournal{true, false, std::move(*journal)};
 }
 
 Result<bool> JournalIsPresent(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   if (files.KindOf(backup, error) != EntryKind::Folder) return false;
-  const EntryKind kind = files.KindOf(backup / kJournalName, error);
-  if (error) return Failure("consultar", backup / kJournalName, error);
-  return kind != EntryKind::Missing;
+  for (const fs::path& path : {backup / kJournalName, TemporaryPathFor(backup / kJournalName)}) {
+    const EntryKind kind = files.KindOf(path, error);
+    if (error) return Failure("consultar", path, error);
+    if (kind != EntryKind::Missing) return true;
+  }
+  return false;
 }
 
 Status RemoveJournal(FileSystem& files, const fs::path& backup) {
   std::error_code error;
+  // A journal written halfway when a crash came goes too.
+  files.Remove(TemporaryPathFor(backup / kJournalName), error);
+  if (error) return Failure("remover o diário da conversão", TemporaryPathFor(backup / kJournalName), error);
   files.Remove(backup / kJournalName, error);
   if (error) return Failure("remover o diário da conversão", backup / kJournalName, error);
   files.SyncToDisk(backup, error);

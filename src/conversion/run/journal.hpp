@@ -26,17 +26,26 @@ struct Journal {
   bool latestCopies = false;       // Backup/NAME is to hold each file as it was
   std::vector<std::string> undoes;  // generations the change marks undone
   std::vector<std::string> files;  // the character files it replaces (known from Placing on)
+  std::vector<std::string> hadCopies;  // the files whose Backup/NAME held a copy before the change (from Placing on)
+  std::vector<std::string> replaced;   // the files whose new content was in place when the undo began (Undoing)
 };
 
+// The journal's lines, sealed (an end mark with the checksum of the rest).
 std::string JournalText(const Journal& journal);
-// Nothing when the text is not a journal this program wrote.
+// Nothing when the text is not a whole journal this program wrote: cut short, changed, or of another version.
 std::optional<Journal> ReadJournalText(const std::string& text);
+
+struct StoredJournal {
+  bool present = false;
+  bool damaged = false;  // present, but not a whole journal: never acted on
+  Journal journal;
+};
 
 // Writes the journal into `backup` in one step (a temporary file, flushed, renamed, the folder flushed).
 Status WriteJournal(FileSystem& files, const std::filesystem::path& backup, const Journal& journal);
-// The journal in `backup`, or nothing when there is none.
-Result<std::optional<Journal>> ReadJournal(FileSystem& files, const std::filesystem::path& backup);
-// Whether `backup` holds a journal: a change there was interrupted.
+// The journal in `backup`, if any, and whether it is whole.
+Result<StoredJournal> ReadJournal(FileSystem& files, const std::filesystem::path& backup);
+// Whether `backup` holds a journal, or the temporary file of one: a change there was interrupted.
 Result<bool> JournalIsPresent(FileSystem& files, const std::filesystem::path& backup);
 
 // Removes the journal: the change it recorded is over.

@@ -35,6 +35,10 @@ std::string ChangeReport(const std::vector<FileReport>& files) {
 }
 
 std::string RecoveryText(const RecoveryOutcome& recovered) {
+  if (recovered.recovery == Recovery::SetAside) {
+    return "o diário de uma alteração interrompida estava danificado e não foi seguido; "
+           "as cópias foram conferidas pelos manifestos das gerações";
+  }
   const bool restore = recovered.kind == GenerationKind::Restore;
   return std::string(restore ? "uma restauração interrompida foi " : "uma conversão interrompida foi ") +
          (recovered.recovery == Recovery::Finished ? "concluída" : "desfeita");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include "conversion/files/backup.hpp"
+#include "conversion/files/content_digest.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/folder_hold.hpp"
@@ -15,11 +17,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A copy a restore puts back, and what its generation's manifest says it holds.
+struct RestoreSource {
+  fs::path copy;
+  std::optional<KeptCopy> kept;  // for a copy in a numbered generation
+};
+
 // What a restore puts back: for each file name, the copy it comes from.
 struct RestorePlan {
   std::vector<std::string> undone;
-  std::map<std::string, fs::path> sources;
+  std::map<std::string, RestoreSource> sources;
 };
+
+void TakeFrom(RestorePlan& plan, const fs::path& backup, const Generation& generation) {
+  for (const std::string& name : generation.files) {
+    RestoreSource source{backup / PathFromUtf8(generation.name) / PathFromUtf8(name), std::nullopt};
+    const auto kept = std::find_if(generation.manifest.begin(), generation.manifest.end(),
+                                   [&](const KeptCopy& copy) { return copy.name == name; });
+    if (kept != generation.manifest.end()) source.kept = *kept;
+    plan.sources[name] = std::move(source);
+  }
+}
 
 // Before the conversion that made `chosen`: its files, and it and every later conversion undone.
 Result<RestorePlan> PlanBefore(const fs::path& folder, const fs::path& backup, const std::vector<Generation>& history,
@@ -32,7 +50,7 @@ Result<RestorePlan> PlanBefore(const fs::path& folder, const fs::path& backup, c
   for (auto it = at; it != history.end(); ++it) {
     if (it->kind == GenerationKind::Conversion && !it->undone) plan.undone.push_back(it->name);
   }
-  for (const std::string& name : at->files) plan.sources[name] = backup / PathFromUtf8(at->name) / PathFromUtf8(name);
+  TakeFrom(plan, backup, *at);
   return plan;
 }
 
@@ -43,14 +61,14 @@ Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const 
   });
   if (latest != history.rend()) {
     plan.undone.push_back(latest->name);
-    for (const std::string& name : latest->files) plan.sources[name] = backup / PathFromUtf8(latest->name) / PathFromUtf8(name);
+    TakeFrom(plan, backup, *latest);
     return plan;
   }
   // Only a Backup kept before generations has its latest copies to fall back on.
   if (!history.empty()) return plan;
   Result<std::vector<std::string>> names = ListAllCharacterFiles(files, backup);
   if (!names) return names.failure();
-  for (const std::string& name : names.value()) plan.sources[name] = backup / PathFromUtf8(name);
+  for (const std::string& name : names.value()) plan.sources[name] = {backup / PathFromUtf8(name), std::nullopt};
   return plan;
 }
 
@@ -60,19 +78,47 @@ Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, cons
   RestorePlan plan;
   Result<std::vector<std::string>> names = ListAllCharacterFiles(files, backup);
   if (!names) return names.failure();
-  for (const std::string& name : names.value()) plan.sources[name] = backup / PathFromUtf8(name);
+  for (const std::string& name : names.value()) plan.sources[name] = {backup / PathFromUtf8(name), std::nullopt};
   for (auto it = history.rbegin(); it != history.rend(); ++it) {
     if (it->kind != GenerationKind::Conversion) continue;
     if (!it->undone) plan.undone.push_back(it->name);
-    for (const std::string& name : it->files) plan.sources[name] = backup / PathFromUtf8(it->name) / PathFromUtf8(name);
+    TakeFrom(plan, backup, *it);
   }
   Result<std::vector<std::string>> old = ListOldCopies(files, backup);
   if (!old) return old.failure();
   // Oldest first, so the first copy of a name is the one that stays.
   std::map<std::string, fs::path> oldest;
   for (const std::string& copy : old.value()) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
-  for (auto& [name, path] : oldest) plan.sources[name] = path;
+  for (auto& [name, path] : oldest) plan.sources[name] = {path, std::nullopt};
   return plan;
+}
+
+// A copy the manifest lists that is no longer in Backup cannot be restored: it is named, and the rest goes on.
+Result<std::vector<Failure>> TakeOutMissingCopies(FileSystem& files, const fs::path& folder, RestorePlan& plan) {
+  std::vector<Failure> missing;
+  for (auto it = plan.sources.begin(); it != plan.sources.end();) {
+    std::error_code error;
+    const EntryKind kind = files.KindOf(it->second.copy, error);
+    if (error) return Failure("consultar", it->second.copy, error);
+    if (!it->second.kept || kind == EntryKind::File) {
+      ++it;
+      continue;
+    }
+    missing.emplace_back("restaurar", folder / PathFromUtf8(it->first),
+                         "a cópia " + Utf8FromPath(it->second.copy) + " não está mais em Backup");
+    it = plan.sources.erase(it);
+  }
+  return missing;
+}
+
+// The bytes of `source` into `out`, refused when they are not those its manifest lists.
+Status CopyChecked(FileSystem& files, const RestoreSource& source, std::ostream& out) {
+  ContentDigest digest;
+  if (Status copied = CopyContent(files, source.copy, out, &digest); !copied) return copied;
+  if (!source.kept || (digest.Size() == source.kept->size && digest.Hex() == source.kept->digest)) return Ok();
+  return Failure("restaurar", source.copy,
+                 "a cópia foi alterada depois de guardada (não confere com o manifesto da geração); nada foi "
+                 "restaurado. Devolva a cópia ao que era, ou, se a alteração foi de propósito, copie o arquivo à mão");
 }
 
 Failure Interrupted(const fs::path& folder) {
@@ -85,7 +131,9 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
   if (files.KindOf(backup, error) != EntryKind::Folder) return Failure("restaurar", backup, "não há pasta de cópias");
-  Result<FolderHold> hold = HoldFolder(files, folder);
+  // The originals come back from the generations' manifests alone, whatever a damaged journal says.
+  Result<FolderHold> hold = HoldFolder(
+      files, folder, target.kind == RestoreTarget::Kind::Original ? DamagedJournal::SetAside : DamagedJournal::Refuse);
   if (!hold) return hold.failure();
   RestoreOutcome outcome;
   outcome.recovered = hold.value().recovered;
@@ -101,10 +149,14 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
     return PlanBefore(folder, backup, history.value(), target.generation);
   }();
   if (!plan) return plan.failure();
+  Result<std::vector<Failure>> missing = TakeOutMissingCopies(files, folder, plan.value());
+  if (!missing) return missing.failure();
+  if (plan.value().sources.empty() && !missing.value().empty()) return missing.value().front();
   if (plan.value().sources.empty()) return Failure::Refusal(folder, "não há conversão a desfazer em Backup");
+  outcome.notRestored = std::move(missing.value());
 
   Result<std::string> generation =
-      NewGenerationName(files, backup, std::chrono::system_clock::now(), GenerationKind::Restore);
+      NewGenerationName(files, backup, files.Now(), GenerationKind::Restore);
   if (!generation) return generation.failure();
   FolderTransaction change(files, folder);
   if (Status begun = change.Begin({GenerationKind::Restore, false, plan.value().undone}, generation.value());
@@ -113,8 +165,7 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   }
   for (const auto& [name, source] : plan.value().sources) {
     if (interrupted != nullptr && *interrupted) return Interrupted(folder);
-    const fs::path copy = source;
-    if (Status added = change.Add(name, [&](std::ostream& out) { return CopyContent(files, copy, out); }); !added) {
+    if (Status added = change.Add(name, [&](std::ostream& out) { return CopyChecked(files, source, out); }); !added) {
       return added.failure();
     }
     outcome.restored.push_back(folder / PathFromUtf8(name));
@@ -138,12 +189,16 @@ Result<BackupHistory> ReadBackupHistory(const fs::path& folder, FileSystem& file
     const fs::path backup = folder / kBackupFolderName;
     std::error_code error;
     if (files.KindOf(backup, error) != EntryKind::Folder) return BackupHistory{};
+    // Held when free, so that a change a crash interrupted is dealt with before it is listed.
+    Result<FolderHold> hold = HoldFolder(files, folder);
+    if (!hold && hold.failure().reason != kFolderBusy) return hold.failure();
     Result<std::vector<Generation>> generations = ListGenerations(files, backup);
     if (!generations) return generations.failure();
     Result<std::vector<std::string>> old = ListOldCopies(files, backup);
     if (!old) return old.failure();
     std::reverse(generations.value().begin(), generations.value().end());
-    return BackupHistory{std::move(generations.value()), std::move(old.value())};
+    return BackupHistory{std::move(generations.value()), std::move(old.value()),
+                         hold ? hold.value().recovered : RecoveryOutcome{}};
   });
 }
 

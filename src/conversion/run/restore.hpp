@@ -32,13 +32,18 @@ struct RestoreOutcome {
   std::vector<std::string> undone;  // the generations whose files came back; none for copies from before generations
   std::string replacedKeptIn;       // the generation that keeps the files the restore replaced
   std::vector<std::filesystem::path> restored;  // the files put back, in order
+  std::vector<Failure> notRestored;  // the files whose copy is no longer in Backup, each named with why
 };
 
 // Puts back, as one change of the folder (held throughout), the files as they
 // were before the latest conversion (or before the first, or before a chosen
-// one), and marks the generations it undid: that one and every later one. The files it replaces are kept in a generation of
-// their own, never discarded. Backup folders from before generations
-// (NAME, NAME.1, ...) are understood: NAME is the latest copy, NAME.1 the oldest.
+// one), and marks the generations it undid: that one and every later one. The
+// files it replaces are kept in a generation of their own, never discarded.
+// Each copy is checked against its generation's manifest: one that no longer
+// matches refuses the restore, one that is gone is named in notRestored.
+// Going back to the originals sets aside a damaged journal. Backup folders
+// from before generations (NAME, NAME.1, ...) are understood: NAME is the
+// latest copy, NAME.1 the oldest.
 // Once `*interrupted` is set (by a signal), the restore stops at its next safe
 // point, before anything is put in place, and leaves the folder as it was.
 Result<RestoreOutcome> RestoreFromBackup(const std::filesystem::path& folder,
@@ -49,9 +54,11 @@ Result<RestoreOutcome> RestoreFromBackup(const std::filesystem::path& folder,
 struct BackupHistory {
   std::vector<Generation> generations;  // newest first
   std::vector<std::string> oldCopies;   // NAME.1, ... from before generations
+  RecoveryOutcome recovered;            // an interrupted change dealt with first
 };
 
-// What Backup keeps, for a person to choose from.
+// What Backup keeps, for a person to choose from, once a change a crash
+// interrupted is dealt with (when no other command holds the folder).
 Result<BackupHistory> ReadBackupHistory(const std::filesystem::path& folder, FileSystem& files = MachineFileSystem());
 
 }  // namespace quindral::conversion

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,42 +12,12 @@
 #include "check/expression_faults.hpp"
 #include "check/name_arguments.hpp"
 #include "check/trigger_table.hpp"
-#include "folder_fixture.hpp"
+#include "engine_data.hpp"
+#include "text/text_search.hpp"
 
 namespace quindral::check {
 namespace {
 namespace fs = std::filesystem;
-
-const fs::path kEngineData = testing::SourceDir() / ".." / "shared" / "engine";
-
-// The tab-separated fields of every data line (no "#" comment, no header).
-std::vector<std::vector<std::string>> DataRows(const fs::path& file, bool header) {
-  std::vector<std::vector<std::string>> rows;
-  std::ifstream in(file);
-  bool headerSeen = !header;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.starts_with('#')) continue;
-    if (!headerSeen) {
-      headerSeen = true;
-      continue;
-    }
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-    rows.push_back(std::move(fields));
-  }
-  return rows;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // What the data's argument shape says, in the table's terms.
 struct ExpectedShape {
@@ -85,9 +54,9 @@ constexpr ExpectedShape kShapes[] = {
     {"?", TriggerShape::Unknown, -1},
 };
 
-TEST(EngineTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
-  if (!fs::is_directory(kEngineData)) GTEST_SKIP() << "no engine data beside the project";
-  const auto rows = DataRows(kEngineData / "triggers.tsv", true);
+TEST(ExpressionTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
+  if (!fs::is_directory(EngineDataFolder())) GTEST_SKIP() << "no engine data beside the project";
+  const auto rows = EngineDataRows("triggers.tsv");
   ASSERT_FALSE(rows.empty());
   std::size_t redirections = 0;
   for (const auto& row : rows) {
@@ -117,7 +86,7 @@ TEST(EngineTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
       EXPECT_EQ(found->values, shape.substr(shape.find(' ', 11) + 1, shape.find("  ") - shape.find(' ', 11) - 1));
     }
     if (found->shape == TriggerShape::LetterValue) {
-      std::string letters = Lower(shape.substr(2, shape.find("  ") - 2));
+      std::string letters = text::LowerAscii(shape.substr(2, shape.find("  ") - 2));
       std::erase(letters, '|');
       EXPECT_EQ(found->values, letters);
     }
@@ -126,11 +95,11 @@ TEST(EngineTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
   EXPECT_EQ(RedirectionRows().size(), redirections);
 }
 
-TEST(EngineTablesTest, EveryNameArgumentOfTheDataHasItsRow) {
-  if (!fs::is_directory(kEngineData)) GTEST_SKIP() << "no engine data beside the project";
+TEST(ExpressionTablesTest, EveryNameArgumentOfTheDataHasItsRow) {
+  if (!fs::is_directory(EngineDataFolder())) GTEST_SKIP() << "no engine data beside the project";
   std::set<std::pair<std::string, std::string>> data;
-  for (const auto& row : DataRows(kEngineData / "const_names.txt", false)) {
-    data.emplace(row[0], row[0] == "inputtime" ? row[1] : Lower(row[1]));
+  for (const auto& row : EngineDataRows("const_names.txt", false)) {
+    data.emplace(row[0], row[0] == "inputtime" ? row[1] : text::LowerAscii(row[1]));
   }
   std::set<std::pair<std::string, std::string>> table;
   for (const NameArgumentRow& row : NameArgumentRows()) table.emplace(row.trigger, row.name);
@@ -139,7 +108,7 @@ TEST(EngineTablesTest, EveryNameArgumentOfTheDataHasItsRow) {
 }
 
 // The searches are binary: every table is sorted, without a name twice.
-TEST(EngineTablesTest, TablesAreSortedWithoutRepeats) {
+TEST(ExpressionTablesTest, TablesAreSortedWithoutRepeats) {
   const auto triggers = TriggerRows();
   EXPECT_TRUE(std::adjacent_find(triggers.begin(), triggers.end(), [](const TriggerRow& a, const TriggerRow& b) {
                 return a.name >= b.name;
@@ -155,12 +124,12 @@ TEST(EngineTablesTest, TablesAreSortedWithoutRepeats) {
   for (const TriggerRow& row : triggers) {
     SCOPED_TRACE(std::string(row.name));
     EXPECT_EQ(FindRedirection(row.name), nullptr);
-    EXPECT_EQ(Lower(std::string(row.name)), row.name);
+    EXPECT_EQ(text::LowerAscii(std::string(row.name)), row.name);
   }
 }
 
 // The fault table is indexed by kind, and its codes are stable words joined by "-".
-TEST(EngineTablesTest, FaultRowsAreInKindOrderWithDistinctCodes) {
+TEST(ExpressionTablesTest, FaultRowsAreInKindOrderWithDistinctCodes) {
   std::set<std::string_view> codes;
   std::size_t index = 0;
   for (const ExpressionFaultRow& row : ExpressionFaultRows()) {
