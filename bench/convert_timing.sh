@@ -12,45 +12,8 @@ cd "$(dirname "$0")/.."
 copies=${1:-20}
 big=${2:-1024}
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDRAL_GUI=OFF -DQUINDRAL_TESTS=OFF \
-  -DQUINDRAL_BENCH=ON >/dev/null
-cmake --build build-bench >/dev/null
-bin=build-bench
-cli=$bin/src/cli/quindral-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-mkdir "$work/source"
-if [ -d ../shared/corpus ]; then
-  for copy in $(seq 1 "$copies"); do
-    mkdir "$work/source/$copy"
-    for character in ../shared/corpus/*/; do cp -r "$character" "$work/source/$copy/"; done
-  done
-else
-  for copy in $(seq 1 "$copies"); do "$bin/bench/generate_character" "$work/source/$copy" 10 >/dev/null; done
-fi
-chmod -R u+w "$work/source"
-echo "Collection: $(find "$work/source" -name '*.def' -printf '%h\n' | sort -u | wc -l) characters," \
-     "$(du -sm "$work/source" | cut -f1) MB"
-
-seconds_of() { sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' <<<"$1"; }
-peak_of() { sed -n 's/.*peak_rss_kb=\([0-9]*\).*/\1/p' <<<"$1"; }
-# The best of three rounds of a command run on a fresh copy of the collection.
-best_of_three() {
-  local best=""
-  for round in 1 2 3; do
-    rm -rf "$work/run"
-    cp -r "$work/source" "$work/run"
-    sync
-    local measured
-    measured=$("$bin/bench/run_measured" "$@" "$work/run" 2>&1 >/dev/null | tail -n 1)
-    echo "  round $round: $(seconds_of "$measured")s, $(peak_of "$measured") KB peak resident memory" >&2
-    local s
-    s=$(seconds_of "$measured")
-    if [ -z "$best" ] || awk "BEGIN{exit !($s < $best)}"; then best=$s; fi
-  done
-  echo "$best"
-}
+source bench/timing_common.sh
+make_collection "$copies"
 
 echo "copy floor:"
 floor=$(best_of_three "$bin/bench/copy_floor")
@@ -71,7 +34,7 @@ time_one() {
     rm -rf "$work/one"
     cp -r "$one" "$work/one"
     local measured
-    measured=$("$bin/bench/run_measured" "$1" convert --force "$work/one" 2>&1 >/dev/null | tail -n 1)
+    measured=$(measure "$1" convert --force "$work/one")
     total=$(awk -v t="$total" -v s="$(seconds_of "$measured")" 'BEGIN{print t + s}')
   done
   awk -v t="$total" 'BEGIN{printf "%.1f ms", 100 * t}'
@@ -81,5 +44,5 @@ echo "one character ($(basename "$one"), $(du -sm "$one" | cut -f1) MB): $(time_
 
 rm -rf "$work/source" "$work/run" "$work/one"
 "$bin/bench/generate_character" "$work/big" "$big" state-only >/dev/null
-peak=$("$bin/bench/run_measured" "$cli" convert "$work/big" 2>&1 >/dev/null | tail -n 1)
+peak=$(measure "$cli" convert "$work/big")
 echo "one ${big} MB state file: $(peak_of "$peak") KB peak resident memory, $(seconds_of "$peak")s"

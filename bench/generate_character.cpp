@@ -1,6 +1,8 @@
 // Writes a character folder of about the requested size, built from
 // realistic old-syntax lines, with both CR LF and LF files.
-//   generate_character FOLDER MEGABYTES [state-only]
+//   generate_character FOLDER MEGABYTES [state-only | checkable-state]
+// checkable-state: one large state file, each of its states numbered apart,
+// and a definition file that names it, for timing the check of it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,19 +22,39 @@ void WriteBlocks(const std::filesystem::path& file, const std::string_view (&blo
   RepeatBlock(block, bytes, lineEnd.size(), [&](std::string_view line) { out << line << lineEnd; });
 }
 
+// The state block repeated, each repetition's state numbered apart, so that no
+// state repeats the number of another.
+void WriteNumberedStates(const std::filesystem::path& file, std::size_t bytes) {
+  std::ofstream out(file, std::ios::binary);
+  std::size_t state = 0;
+  RepeatBlock(kStateBlock, bytes, 2, [&](std::string_view line) {
+    if (line.starts_with("[Statedef ")) {
+      out << "[Statedef " << 1000 + state++ << "]\r\n";
+    } else {
+      out << line << "\r\n";
+    }
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: generate_character FOLDER MEGABYTES [state-only]\n");
+    std::fprintf(stderr, "usage: generate_character FOLDER MEGABYTES [state-only | checkable-state]\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   const std::size_t bytes = std::strtoull(argv[2], nullptr, 10) << 20;
-  const bool stateOnly = argc > 3 && std::string_view(argv[3]) == "state-only";
+  const std::string_view mode = argc > 3 ? argv[3] : "";
   std::filesystem::create_directories(folder);
 
-  if (stateOnly) {
+  if (mode == "checkable-state") {
+    std::ofstream(folder / "big.def", std::ios::binary) << "[Info]\r\nname = \"Big\"\r\n\r\n[Files]\r\nst = big.cns\r\n";
+    WriteNumberedStates(folder / "big.cns", bytes);
+    return 0;
+  }
+
+  if (mode == "state-only") {
     WriteBlocks(folder / "big.cns", kStateBlock, bytes, "\r\n");
     return 0;
   }

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 line=${1:-500}
 sparse=${2:-2}
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDRAL_GUI=OFF -DQUINDRAL_TESTS=OFF >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINDRAL_GUI=OFF -DQUINDRAL_TESTS=OFF \
+  -DQUINDRAL_BENCH=ON >/dev/null
 cmake --build build-bench -j5 >/dev/null
 bin=build-bench
 cli=$bin/src/cli/quindral-cli

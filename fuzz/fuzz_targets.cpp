@@ -85,6 +85,7 @@ Finding CheckLineEnds(std::string_view output) {
 struct FileRun {
   std::string output;
   std::size_t changedLines = 0;
+  conversion::LineMap lines;
 };
 
 // One pass over `files`, as a conversion runs it: one step and one state for them all.
@@ -100,7 +101,7 @@ std::optional<std::vector<FileRun>> RunPass(FileKind kind, const std::array<std:
     if (ConvertLines(traits, *step, in, out, state, &tally) != conversion::StreamFault::None) {
       return std::nullopt;
     }
-    runs.push_back({out.str(), tally.Finish()});
+    runs.push_back({out.str(), tally.Finish(), tally.Lines()});
   }
   return runs;
 }
@@ -184,6 +185,18 @@ Finding CheckPass(FileKind kind, std::string_view input) {
     if (run.changedLines > linesIn + linesOut) {
       return prefix + "counted " + std::to_string(run.changedLines) + " changed lines of " +
              std::to_string(linesIn) + " read and " + std::to_string(linesOut) + " written";
+    }
+    // Each converted line stands for original lines after those of the line before it, and none past the end.
+    if (run.lines.Complete()) {
+      for (std::size_t line = 1, before = 0; line <= linesOut; ++line) {
+        const conversion::OriginalLines original = run.lines.Of(line);
+        if (original.first != before + 1 || original.last < before || original.last > linesIn) {
+          return prefix + "converted line " + std::to_string(line) + " stands for original lines " +
+                 std::to_string(original.first) + " to " + std::to_string(original.last) + " of " +
+                 std::to_string(linesIn);
+        }
+        before = original.last;
+      }
     }
     // Command files have no step: each line taken gives one line written, and
     // a repeated line is dropped together with its repetition's place.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/check_lines.hpp"
 #include "cli/cli_text.hpp"
 #include "cli/interruption.hpp"
 #include "cli/json_line.hpp"
@@ -13,6 +14,7 @@
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
+#include "conversion/run/folder_check.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
 
@@ -41,17 +43,15 @@ CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::st
   run.outcome = outcome;
   run.err = ErrorLine(message);
   if (options.json) {
-    // The message names the folder first; the JSON object names it in a field of its own.
-    const std::string prefix = Shown(folder) + ": ";
-    const std::string reason = message.starts_with(prefix) ? message.substr(prefix.size()) : message;
-    run.out = JsonLine({Shown(folder), outcome == Outcome::Refused ? "refused" : "failed", {}, "", reason, ""});
+    run.out = JsonLine(
+        {Shown(folder), outcome == Outcome::Refused ? "refused" : "failed", {}, "", WithoutFolder(folder, message)});
   }
   return run;
 }
 
-// The summary line of a character and one indented line per file.
+// The summary line of a character and one indented line per file, then the check of the result.
 std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, std::size_t blankOnlyLines,
-                    const ConvertOptions& options) {
+                    const ConversionCheckResult& check, const ConvertOptions& options) {
   std::size_t changed = 0;
   for (const FileCount& file : files) changed += file.changed;
   std::string text = Shown(folder) + ": ";
@@ -66,23 +66,33 @@ std::string Summary(const fs::path& folder, const std::vector<FileCount>& files,
             "\n";
   }
   for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
+  if (check) text += CheckSummary(folder, check.value(), options.dryRun);
   return text;
 }
 
 // The run of a character converted or previewed: `diff` (empty unless previewed) and the summary, or its JSON line.
 CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, const std::string& diff,
-                  std::size_t blankOnlyLines, const ConvertOptions& options) {
+                  std::size_t blankOnlyLines, const ConversionCheckResult& check, const ConvertOptions& options) {
   CharacterRun run;
   run.files = files.size();
   run.blankOnlyLines = blankOnlyLines;
   for (const FileCount& file : files) run.changedLines += file.changed;
+  // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
+  run.err = check ? IntroducedAlarm(folder, check.value(), options.dryRun)
+                  : ErrorLine(Shown(folder) + ": não foi possível verificar o resultado: " + check.failure().Describe());
   if (options.json) {
     const std::string backup = options.dryRun ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
-    run.out = JsonLine({Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, "", ""});
+    CharacterLine line{Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, ""};
+    if (check) {
+      line.check = &check.value();
+    } else {
+      line.checkFailure = check.failure().Describe();
+    }
+    run.out = JsonLine(line);
   } else if (!options.quiet) {
     // A patch keeps stdout for itself, to be piped to `patch`.
     run.out = diff;
-    (options.patch ? run.err : run.out) += Summary(folder, files, blankOnlyLines, options);
+    (options.patch ? run.err : run.out) += Summary(folder, files, blankOnlyLines, check, options);
   }
   return run;
 }
@@ -117,7 +127,7 @@ CharacterRun Preview(const CharacterFolder& character, const ConvertOptions& opt
     diff += shown.text;
     blankOnlyLines += shown.blankOnlyLines;
   }
-  return Done(folder, files, diff, blankOnlyLines, options);
+  return Done(folder, files, diff, blankOnlyLines, conv::CheckPreview(folder, previews.value()), options);
 }
 
 // A character that needs no conversion: left out with skipConverted, refused otherwise; nothing when it may need one.
@@ -172,7 +182,7 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
     for (const conv::FileReport& file : outcome.value().files) {
       files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     }
-    run = Done(folder, files, "", 0, options);
+    run = Done(folder, files, "", 0, conv::CheckConversion(folder, outcome.value().files), options);
   }
   if (!options.quiet && !options.json) run.out = notes + run.out;
   run.err = warnings + run.err;
@@ -183,12 +193,6 @@ CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
 
 CharacterRun FailedFolder(const fs::path& folder, const std::string& problem, const ConvertOptions& options) {
   return NotConverted(folder, Outcome::Failed, Shown(folder) + ": " + problem, options);
-}
-
-CharacterRun FailedSearch(const fs::path& folder, const conv::Failure& failure, const ConvertOptions& options) {
-  // A refusal names the folder already.
-  if (failure.operation.empty()) return NotConverted(folder, Outcome::Failed, failure.Describe(), options);
-  return FailedFolder(folder, failure.Describe(), options);
 }
 
 CharacterRun NotStartedFolder(const fs::path& folder, const ConvertOptions& options) {

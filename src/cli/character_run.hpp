@@ -7,7 +7,6 @@
 #include <string>
 
 #include "cli/commands.hpp"
-#include "conversion/files/failure.hpp"
 
 namespace quindral::cli {
 
@@ -36,10 +35,6 @@ CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions
 
 // A folder that could not be handled at all, for `problem` ("a pasta não existe").
 CharacterRun FailedFolder(const std::filesystem::path& folder, const std::string& problem,
-                          const ConvertOptions& options);
-
-// A folder whose search for characters failed: a refusal of the folder itself, or a failure below it.
-CharacterRun FailedSearch(const std::filesystem::path& folder, const conversion::Failure& failure,
                           const ConvertOptions& options);
 
 // A folder never begun because a signal stopped the command first.

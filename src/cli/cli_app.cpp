@@ -21,6 +21,10 @@ constexpr const char* kRestoreExitCodes =
     "Códigos de saída: 0 tudo restaurado; 1 alguma pasta falhou (as outras são tratadas assim mesmo);\n"
     "2 erro de uso.";
 
+constexpr const char* kCheckExitCodes =
+    "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"
+    "pôde ser verificado (os outros são verificados assim mesmo); 2 erro de uso.";
+
 CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description, const char* exitCodes) {
   CLI::App* sub = app.add_subcommand(name, description);
   sub->group("Subcomandos");
@@ -41,12 +45,6 @@ void AddFolders(CLI::App& sub, std::vector<std::string>& folders, const char* de
           [](const std::string& value) { return value.empty() ? std::string(kEmptyFolderName) : std::string(); }, ""));
 }
 
-const CLI::Validator kColorModes(
-    [](const std::string& value) -> std::string {
-      return value == "auto" || value == "always" || value == "never" ? "" : value + " (use auto, always ou never)";
-    },
-    "");
-
 // A whole number, greater than zero when `positive`.
 CLI::Validator CountCheck(bool positive) {
   return CLI::Validator(
@@ -61,6 +59,36 @@ CLI::Validator CountCheck(bool positive) {
       },
       "");
 }
+
+// The options of a command that handles many characters: its quiet and JSON outputs exclude each other.
+struct CollectionFlags {
+  std::size_t& jobs;
+  bool& quiet;
+  bool& json;
+};
+struct CollectionTexts {
+  const char* jobs;
+  const char* quiet;
+};
+struct CollectionOptions {
+  CLI::Option* quiet;
+  CLI::Option* json;
+};
+
+CollectionOptions AddCollectionOptions(CLI::App& sub, const CollectionFlags& flags, const CollectionTexts& texts) {
+  flags.jobs = std::max(1U, std::thread::hardware_concurrency());
+  sub.add_option("-j,--jobs", flags.jobs, texts.jobs)->type_name("N")->check(CountCheck(true));
+  CLI::Option* quiet = sub.add_flag("-q,--quiet", flags.quiet, texts.quiet);
+  CLI::Option* json =
+      sub.add_flag("--json", flags.json, "Uma linha JSON por personagem na saída, para scripts")->excludes(quiet);
+  return {quiet, json};
+}
+
+const CLI::Validator kColorModes(
+    [](const std::string& value) -> std::string {
+      return value == "auto" || value == "always" || value == "never" ? "" : value + " (use auto, always ou never)";
+    },
+    "");
 
 }  // namespace
 
@@ -108,16 +136,22 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                     "Deixa de fora, sem contar como recusado, o personagem já convertido\n"
                     "ou que já usa a sintaxe nova")
       ->excludes(force);
-  convertOptions.jobs = std::max(1U, std::thread::hardware_concurrency());
-  convert->add_option("-j,--jobs", convertOptions.jobs, "Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)")
-      ->type_name("N")
-      ->check(CountCheck(true));
-  CLI::Option* quiet = convert->add_flag("-q,--quiet", convertOptions.quiet, "Mostra só os erros")->excludes(dryRun);
-  convert->add_flag("--json", convertOptions.json, "Uma linha JSON por personagem na saída, para scripts")
-      ->excludes(quiet)
-      ->excludes(patch)
-      ->excludes(context)
-      ->excludes(ignoreSpace);
+  const CollectionOptions convertCollection =
+      AddCollectionOptions(*convert, {convertOptions.jobs, convertOptions.quiet, convertOptions.json},
+                           {"Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)", "Mostra só os erros"});
+  convertCollection.quiet->excludes(dryRun);
+  convertCollection.json->excludes(patch)->excludes(context)->excludes(ignoreSpace);
+
+  CheckOptions checkOptions;
+  CLI::App* check = AddSubcommand(
+      app, "check", "Lista os problemas que impediriam o motor de carregar cada personagem, sem gravar nada",
+      kCheckExitCodes);
+  AddFolders(*check, checkOptions.folders, "Pasta do personagem (com --recursive, pasta onde procurar)");
+  check->add_flag("-r,--recursive", checkOptions.recursive,
+                  "Verifica cada pasta de personagem (com arquivo .def) dentro de cada PASTA");
+  AddCollectionOptions(*check, {checkOptions.jobs, checkOptions.quiet, checkOptions.json},
+                       {"Quantos personagens verificar ao mesmo tempo (padrão: um por núcleo)",
+                        "Mostra só os erros encontrados (sem avisos nem resumo)"});
 
   RestoreOptions restoreOptions;
   CLI::App* restore =
@@ -141,10 +175,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     return code == 0 ? kExitSuccess : kExitUsage;
   }
   convertOptions.color = color == "always" || (color == "auto" && colorOnAuto);
-  // A folder named twice, however written, is handled once: a second restore would undo one more conversion.
+  // A folder named twice, however written, is handled once: a second restore would undo one more conversion,
+  // a second check would list its findings twice.
   convertOptions.folders = Distinct(convertOptions.folders);
+  checkOptions.folders = Distinct(checkOptions.folders);
   restoreOptions.folders = Distinct(restoreOptions.folders);
   if (convert->parsed()) return ConvertCommand(convertOptions, out, err);
+  if (check->parsed()) return CheckCommand(checkOptions, out, err);
   if (restore->parsed()) return RestoreCommand(restoreOptions, out, err);
   return kExitUsage;
 }

@@ -44,6 +44,11 @@ std::string CharacterName(const fs::path& folder) {
   return conversion::Utf8FileName(name);
 }
 
+std::string WithoutFolder(const fs::path& folder, const std::string& message) {
+  const std::string prefix = Shown(folder) + ": ";
+  return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+}
+
 std::string FolderProblem(const fs::path& folder) {
   std::error_code error;
   const fs::file_status status = fs::status(folder, error);

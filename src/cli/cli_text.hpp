@@ -24,6 +24,9 @@ std::string Shown(const std::filesystem::path& folder);
 // The folder's own name, for the labels of a diff; "." and ".." are named after the folder they stand for.
 std::string CharacterName(const std::filesystem::path& folder);
 
+// `message` without the "PASTA: " it begins with, for a JSON object that names the folder in a field of its own.
+std::string WithoutFolder(const std::filesystem::path& folder, const std::string& message);
+
 // What is wrong with `folder` as a folder to work in ("a pasta não existe"), or empty when it is one.
 std::string FolderProblem(const std::filesystem::path& folder);
 

@@ -23,6 +23,14 @@ struct ConvertOptions {
   std::size_t jobs = 1;    // characters converted at once
 };
 
+struct CheckOptions {
+  std::vector<std::string> folders;  // as the user wrote them
+  bool recursive = false;  // every character folder below each folder
+  bool quiet = false;      // the errors found only, no warnings and no summary
+  bool json = false;       // one JSON object per character on stdout instead of text
+  std::size_t jobs = 1;    // characters checked at once
+};
+
 struct RestoreOptions {
   std::vector<std::string> folders;  // as the user wrote them
   bool original = false;  // back to before the first conversion
@@ -31,6 +39,7 @@ struct RestoreOptions {
 
 // Returns the exit code.
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err);
+int CheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& err);
 int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quindral::cli

@@ -1,8 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <set>
-#include <variant>
+#include <string>
 #include <vector>
 
 #include "cli/character_run.hpp"
@@ -11,8 +10,8 @@
 #include "cli/commands.hpp"
 #include "cli/folder_identity.hpp"
 #include "cli/interruption.hpp"
+#include "cli/named_characters.hpp"
 #include "conversion/files/path_text.hpp"
-#include "conversion/run/character_search.hpp"
 #include "conversion/run/parallel_batch.hpp"
 #include "conversion/run/report.hpp"
 
@@ -21,13 +20,6 @@ namespace fs = std::filesystem;
 namespace conv = quindral::conversion;
 
 namespace {
-
-// What one folder named by the user stands for: itself, or with --recursive the
-// character folders below it. A folder that cannot be searched is a failed run of its own.
-struct Named {
-  std::vector<CharacterFolder> characters;
-  std::vector<CharacterRun> failures;
-};
 
 // The deepest folder that holds every folder of `folders`, from which a patch of them all is applied.
 fs::path HoldingFolder(const std::vector<std::string>& folders) {
@@ -58,30 +50,6 @@ std::string PatchPath(const fs::path& character, const fs::path& holding) {
     text += conv::Utf8FromPath(component);
   }
   return text;
-}
-
-// `holding`: for a patch of several folders, the folder it is applied from; nullptr otherwise.
-Named CharactersOf(const std::string& written, const fs::path* holding, const ConvertOptions& options,
-                   std::ostream& out) {
-  const fs::path folder = conv::PathFromUtf8(written);
-  const auto patchPath = [&](const fs::path& character) {
-    return holding == nullptr ? std::string() : PatchPath(character, *holding);
-  };
-  if (!options.recursive) return {{{folder, patchPath(folder)}}, {}};
-  if (const std::string problem = FolderProblem(folder); !problem.empty()) {
-    return {{}, {FailedFolder(folder, problem, options)}};
-  }
-  auto found = conv::FindCharacterFolders(folder);
-  if (!found) return {{}, {FailedSearch(folder, found.failure(), options)}};
-  if (found.value().empty() && !options.quiet && !options.json) {
-    out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
-  }
-  Named named;
-  for (fs::path& character : found.value()) {
-    std::string path = patchPath(character);
-    named.characters.push_back({std::move(character), std::move(path)});
-  }
-  return named;
 }
 
 struct Tally {
@@ -124,25 +92,18 @@ void Print(const CharacterRun& run, std::ostream& out, std::ostream& err, Tally&
 }  // namespace
 
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
-  // Every character to handle, once and in order, with the failures met while looking for them in their places:
-  // two runs on the same folder at once would stop each other. The folders named come each once already.
-  const std::vector<std::string>& folders = options.folders;
-  const bool patchOfSeveral = options.patch && (options.recursive || folders.size() > 1);
-  const fs::path holding = patchOfSeveral ? HoldingFolder(folders) : fs::path();
-  std::vector<std::variant<CharacterFolder, CharacterRun>> characters;
-  std::set<fs::path> seen;
-  for (const std::string& folder : folders) {
-    Named named = CharactersOf(folder, patchOfSeveral ? &holding : nullptr, options, out);
-    for (CharacterRun& failure : named.failures) characters.emplace_back(std::move(failure));
-    for (CharacterFolder& character : named.characters) {
-      if (seen.insert(Identity(character.folder)).second) characters.emplace_back(std::move(character));
-    }
-  }
+  // Every character to handle, once and in order, with the failures met while looking for them in their places.
+  const std::vector<NamedCharacter> characters =
+      NamedCharacters(options.folders, options.recursive, !options.quiet && !options.json, out);
+  // A patch of several folders names each file from the folder that holds them all.
+  const bool patchOfSeveral = options.patch && (options.recursive || options.folders.size() > 1);
+  const fs::path holding = patchOfSeveral ? HoldingFolder(options.folders) : fs::path();
   // Several characters convert at once; what each prints comes out in their order.
   Tally tally;
   const std::function<CharacterRun(std::size_t)> run = [&](std::size_t k) {
-    if (const auto* ready = std::get_if<CharacterRun>(&characters[k])) return *ready;
-    return RunCharacter(std::get<CharacterFolder>(characters[k]), options);
+    const NamedCharacter& character = characters[k];
+    if (!character.problem.empty()) return FailedFolder(character.folder, character.problem, options);
+    return RunCharacter({character.folder, patchOfSeveral ? PatchPath(character.folder, holding) : ""}, options);
   };
   const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& done) {
     Print(done, out, err, tally);
@@ -153,9 +114,9 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   // Stopped by a signal: each character never begun is named (a folder that
   // could not be searched keeps the failure found then).
   for (std::size_t k = handled; k < characters.size(); ++k) {
-    const auto* character = std::get_if<CharacterFolder>(&characters[k]);
-    CharacterRun notStarted =
-        character != nullptr ? NotStartedFolder(character->folder, options) : std::get<CharacterRun>(characters[k]);
+    const NamedCharacter& character = characters[k];
+    CharacterRun notStarted = character.problem.empty() ? NotStartedFolder(character.folder, options)
+                                                        : FailedFolder(character.folder, character.problem, options);
     print(k, notStarted);
   }
   // A signal that came too late to stop anything leaves the run's own result.

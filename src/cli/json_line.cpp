@@ -2,18 +2,61 @@
 
 #include <nlohmann/json.hpp>
 
+#include "conversion/run/check_texts.hpp"
+
 namespace quindral::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json FindingsJson(const std::vector<check::Finding>& findings) {
+  Json list = Json::array();
+  for (const check::Finding& finding : findings) {
+    Json object = {{"file", finding.file},
+                   {"line", finding.line},
+                   {"severity", conversion::SeverityWord(finding.severity)},
+                   {"code", finding.code},
+                   {"message", finding.message}};
+    if (!finding.engine.empty()) object["engine"] = finding.engine;
+    list.push_back(std::move(object));
+  }
+  return list;
+}
+
+std::string Dumped(const Json& object) { return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"; }
+
+}  // namespace
 
 std::string JsonLine(const CharacterLine& line) {
-  nlohmann::ordered_json files = nlohmann::ordered_json::array();
+  Json files = Json::array();
   for (const FileCount& file : line.files) {
     files.push_back({{"file", file.name}, {"changed", file.changed}, {"kept", file.kept}});
   }
-  nlohmann::ordered_json object = {{"folder", line.folder}, {"status", line.status}, {"files", std::move(files)}};
+  Json object = {{"folder", line.folder}, {"status", line.status}, {"files", std::move(files)}};
   if (!line.backup.empty()) object["backup"] = line.backup;
   if (!line.failure.empty()) object["failure"] = line.failure;
   if (!line.reason.empty()) object["reason"] = line.reason;
-  return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  if (line.check != nullptr) {
+    const conversion::CheckReport& result = line.check->result;
+    object["check"] = {{"errors", result.errors},
+                       {"warnings", result.warnings},
+                       {"new", FindingsJson(line.check->introduced)}};
+  } else if (!line.checkFailure.empty()) {
+    object["check"] = {{"failure", line.checkFailure}};
+  }
+  return Dumped(object);
+}
+
+std::string JsonLine(const CheckedLine& line) {
+  const conversion::CheckReport none;
+  const conversion::CheckReport& report = line.report != nullptr ? *line.report : none;
+  Json object = {{"folder", line.folder},
+                 {"status", line.report != nullptr ? "checked" : "failed"},
+                 {"errors", report.errors},
+                 {"warnings", report.warnings},
+                 {"findings", FindingsJson(report.findings)}};
+  if (line.report == nullptr) object["failure"] = line.failure;
+  return Dumped(object);
 }
 
 }  // namespace quindral::cli

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "check/finding.hpp"
+#include "conversion/run/folder_check.hpp"
+
 namespace quindral::cli {
 
 // What a conversion or preview did to one file.
@@ -21,10 +24,23 @@ struct CharacterLine {
   std::vector<FileCount> files;
   std::string backup;               // where the copies are; empty when nothing was converted
   std::string failure;              // why it was refused or failed; empty otherwise
-  std::string reason;               // why it was skipped; empty otherwise
+  std::string reason = {};          // why it was skipped; empty otherwise
+  // The check of what was converted or would be: none when nothing was; its failure, when it failed.
+  const conversion::ConversionCheck* check = nullptr;
+  std::string checkFailure = {};
 };
 
 // The object followed by LF; bytes that are not UTF-8 become U+FFFD.
 std::string JsonLine(const CharacterLine& line);
+
+// The check of one character: `report` when it was checked, `failure` otherwise.
+struct CheckedLine {
+  std::string folder;  // as the user wrote it
+  const conversion::CheckReport* report = nullptr;
+  std::string failure;
+};
+
+// {"folder", "status": "checked" or "failed", "errors", "warnings", "findings", "failure" when it failed}, LF.
+std::string JsonLine(const CheckedLine& line);
 
 }  // namespace quindral::cli

@@ -3,7 +3,7 @@ _quindral_cli() {
   local current=${COMP_WORDS[COMP_CWORD]}
   local subcommand=${COMP_WORDS[1]}
   if [[ $COMP_CWORD -eq 1 ]]; then
-    COMPREPLY=($(compgen -W "convert restore --help --version" -- "$current"))
+    COMPREPLY=($(compgen -W "convert check restore --help --version" -- "$current"))
     return
   fi
   case $subcommand in
@@ -16,6 +16,12 @@ _quindral_cli() {
       fi
       if [[ $current == -* ]]; then
         COMPREPLY=($(compgen -W "--dry-run --patch -U --unified -b --ignore-space-change --color --force -r --recursive --skip-converted -j --jobs -q --quiet --json -h --help" -- "$current"))
+        return
+      fi
+      ;;
+    check)
+      if [[ $current == -* ]]; then
+        COMPREPLY=($(compgen -W "-r --recursive -j --jobs -q --quiet --json -h --help" -- "$current"))
         return
       fi
       ;;

@@ -113,7 +113,11 @@ std::string Missing(const CLI::App* app) {
     for (const CLI::App* sub : app->get_subcommands([](const CLI::App*) { return true; })) {
       names.push_back(sub->get_name());
     }
-    if (!names.empty()) return "falta o subcomando (" + Joined(names, " ou ") + ")";
+    if (!names.empty()) {
+      const std::string last = names.back();
+      names.pop_back();
+      return "falta o subcomando (" + (names.empty() ? "" : Joined(names, ", ") + " ou ") + last + ")";
+    }
   }
   const CLI::App* reached = Reached(app);
   for (const CLI::Option* option :

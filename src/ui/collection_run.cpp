@@ -1,7 +1,9 @@
 #include "ui/collection_run.hpp"
 
 #include "conversion/run/character_search.hpp"
+#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
 
 namespace quindral::ui {
@@ -32,6 +34,13 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   for (const conversion::FileReport& file : outcome.value().files) {
     result.changedLines += file.changedLines;
     result.keptLines += file.keptLines.count;
+  }
+  const auto check = conversion::CheckConversion(folder, outcome.value().files, files);
+  if (!check) {
+    result.check = "não foi possível verificar: " + check.failure().Describe();
+  } else {
+    result.check = conversion::CheckOutcomeText(check.value().result);
+    if (!check.value().introduced.empty()) result.check += "; " + conversion::IntroducedText(check.value().introduced);
   }
   return result;
 }

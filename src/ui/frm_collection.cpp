@@ -13,7 +13,7 @@
 namespace quindral::ui {
 namespace {
 
-enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kKeptLines, kFailure, kColumnCount };
+enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kKeptLines, kCheck, kFailure, kColumnCount };
 
 QString OutcomeText(CharacterResult::Outcome outcome) {
   switch (outcome) {
@@ -56,6 +56,7 @@ void AddTotals(QTableWidget& table, const std::vector<CharacterResult>& results)
   table.setItem(row, kFiles, CountCell(total.files));
   table.setItem(row, kChangedLines, CountCell(total.changedLines));
   table.setItem(row, kKeptLines, CountCell(total.keptLines));
+  table.setItem(row, kCheck, Cell({}));
   table.setItem(row, kFailure, Cell({}));
   for (int column = 0; column < kColumnCount; ++column) {
     QFont font = table.item(row, column)->font();
@@ -83,7 +84,8 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
   table->setObjectName(QStringLiteral("tblResultados"));
   table->setHorizontalHeaderLabels({texts::Text(texts::kResultCharacter), texts::Text(texts::kResultOutcome),
                                     texts::Text(texts::kResultFiles), texts::Text(texts::kResultChangedLines),
-                                    texts::Text(texts::kResultKeptLines), texts::Text(texts::kResultFailure)});
+                                    texts::Text(texts::kResultKeptLines), texts::Text(texts::kResultCheck),
+                                    texts::Text(texts::kResultFailure)});
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);  // one text line a row
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,10 +99,12 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
     table->setItem(row, kFiles, ran ? CountCell(result.files) : Cell({}));
     table->setItem(row, kChangedLines, ran ? CountCell(result.changedLines) : Cell({}));
     table->setItem(row, kKeptLines, ran ? CountCell(result.keptLines) : Cell({}));
+    table->setItem(row, kCheck, Cell(CoreText(result.check)));
+    table->item(row, kCheck)->setToolTip(CoreText(result.check));
     table->setItem(row, kFailure, Cell(QString::fromStdString(result.failure)));
-    // The failure, whole, wherever the pointer rests on a failed row.
+    // The failure, whole, wherever the pointer rests on a failed row, but on the check, which has its own.
     for (int column = 0; column < kColumnCount; ++column) {
-      table->item(row, column)->setToolTip(QString::fromStdString(result.failure));
+      if (column != kCheck) table->item(row, column)->setToolTip(CoreText(result.failure));
     }
   }
   AddTotals(*table, results);

@@ -19,11 +19,14 @@
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/run/check_texts.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/files/backup.hpp"
+#include "conversion/run/folder_check.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
 #include "conversion/run/restore.hpp"
@@ -34,6 +37,7 @@
 #include "ui/eliding_label.hpp"
 #include "ui/folder_summary.hpp"
 #include "ui/frm_about.hpp"
+#include "ui/frm_check.hpp"
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
 #include "ui/frm_restore.hpp"
@@ -62,6 +66,12 @@ QString DroppedFolder(const QMimeData* dropped) {
   }
   return {};
 }
+
+// A conversion and the check of what it wrote, when it wrote anything.
+struct CheckedConversion {
+  conversion::Result<conversion::ConversionOutcome> outcome;
+  std::optional<conversion::Result<conversion::ConversionCheck>> check;
+};
 
 // As many characters at once as the machine has cores.
 std::size_t CollectionJobs() { return std::max(1U, std::thread::hardware_concurrency()); }
@@ -98,6 +108,9 @@ void FrmQuindral::BuildMenu() {
   QAction* preview = character->addAction(texts::Text(texts::kPreviewEntry));
   preview->setObjectName(QStringLiteral("mnuPrevia"));
   connect(preview, &QAction::triggered, this, &FrmQuindral::mnuPrevia_Click);
+  QAction* check = character->addAction(texts::Text(texts::kCheckEntry));
+  check->setObjectName(QStringLiteral("mnuVerificar"));
+  connect(check, &QAction::triggered, this, &FrmQuindral::mnuVerificar_Click);
   QAction* restore = character->addAction(texts::Text(texts::kRestoreEntry));
   restore->setObjectName(QStringLiteral("mnuRestaurar"));
   connect(restore, &QAction::triggered, this, &FrmQuindral::mnuRestaurar_Click);
@@ -184,6 +197,7 @@ void FrmQuindral::Dir1_Change(const QModelIndex& current) {
   if (!current.isValid()) return;
   folder_ = folders_->filePath(current);
   folderPath_ = CoreText(conversion::FolderPath(PathFromText(folder_)));
+  checkOutcome_.clear();
   const int volume = SelectVolumeOf(folder_);
   if (volume >= 0) volumeFolders_.insert(volumes_[volume].rootPath, folder_);
   RecoverInterruptedChange();
@@ -212,7 +226,9 @@ void FrmQuindral::RecoverInterruptedChange() {
 void FrmQuindral::RefreshStatus() { ShowStatus(SummarizeFolder(PathFromText(folder_), *files_)); }
 
 void FrmQuindral::ShowStatus(const conversion::Result<FolderSummary>& summary) {
-  status_->setText(summary ? StatusText(summary.value()) : CoreText(summary.failure().Describe()));
+  QString text = summary ? StatusText(summary.value()) : CoreText(summary.failure().Describe());
+  if (!checkOutcome_.isEmpty()) text += texts::Text(texts::kStatusSeparator) + checkOutcome_;
+  status_->setText(text);
 }
 
 void FrmQuindral::cmdConvertir_Click() {
@@ -238,13 +254,21 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder) {
   status_->setText(texts::Text(texts::kConverting));
   work_ = RunOnWorker(
       // The user was asked before a character that needed no conversion.
-      this, [folder, files = files_] { return conversion::RunConversion(folder, {.force = true}, *files); },
-      [this, folder](const conversion::Result<conversion::ConversionOutcome>& outcome) {
-        if (outcome.ok()) {
-          boxes_->Show(this, PlainMessage(CoreText(conversion::CompletionMessage(folder)),
-                                          CoreText(conversion::RunDetails(outcome.value()))));
+      this,
+      [folder, files = files_] {
+        CheckedConversion done{conversion::RunConversion(folder, {.force = true}, *files), std::nullopt};
+        if (done.outcome) done.check = conversion::CheckConversion(folder, done.outcome.value().files, *files);
+        return done;
+      },
+      [this, folder](const CheckedConversion& done) {
+        if (done.outcome.ok()) {
+          // The message stays as it is; its details add the check of the result.
+          const std::string details =
+              conversion::RunDetails(done.outcome.value()) + "\n" + conversion::ConversionCheckDetails(*done.check);
+          boxes_->Show(this, PlainMessage(CoreText(conversion::CompletionMessage(folder)), CoreText(details)));
+          if (done.check->ok()) checkOutcome_ = CoreText(conversion::CheckOutcomeText(done.check->value().result));
         } else {
-          ShowFailure(outcome.failure());
+          ShowFailure(done.outcome.failure());
         }
         RefreshStatus();
         setEnabled(true);
@@ -296,6 +320,30 @@ void FrmQuindral::mnuPrevia_Click() {
       });
 }
 
+void FrmQuindral::mnuVerificar_Click() {
+  setEnabled(false);
+  if (!CheckCharacterFiles()) {
+    setEnabled(true);
+    return;
+  }
+  const std::filesystem::path folder = PathFromText(folder_);
+  status_->setText(texts::Text(texts::kChecking));
+  work_ = RunOnWorker(
+      this, [folder, files = files_] { return conversion::CheckFolder(folder, *files); },
+      [this, folder](const conversion::Result<conversion::CheckReport>& report) {
+        setEnabled(true);
+        if (!report) {
+          RefreshStatus();
+          boxes_->Show(this, WarningMessage(texts::Text(texts::kCheckFailed).arg(CoreText(report.failure().Describe()))));
+          return;
+        }
+        checkOutcome_ = CoreText(conversion::CheckOutcomeText(report.value()));
+        RefreshStatus();
+        FrmCheck dialog(folder, report.value(), *files_, this);
+        dialog.exec();
+      });
+}
+
 void FrmQuindral::mnuRestaurar_Click() {
   const std::filesystem::path folder = PathFromText(folder_);
   const auto history = conversion::ReadBackupHistory(folder, *files_);
@@ -318,6 +366,7 @@ void FrmQuindral::mnuRestaurar_Click() {
   work_ = RunOnWorker(
       this, [folder, target, files = files_] { return conversion::RestoreFromBackup(folder, target, *files); },
       [this, folder](const conversion::Result<conversion::RestoreOutcome>& restored) {
+        checkOutcome_.clear();  // the files are no longer those checked
         if (restored.ok()) {
           // What was done first about an interrupted change, the files put back, then each one that could not be.
           QStringList names;
@@ -368,6 +417,7 @@ void FrmQuindral::mnuColecao_Click() {
       },
       [this, root, progress](const conversion::Result<std::vector<CharacterResult>>& results) {
         delete progress;
+        checkOutcome_.clear();  // the chosen character may be one of those converted
         if (!results) {
           ShowFailure(results.failure());
         } else if (results.value().empty()) {

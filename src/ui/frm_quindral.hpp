@@ -1,6 +1,6 @@
 // The main window: pick the character's folder (or drop it on the window),
-// see what it holds, preview and convert it or a whole collection, read about
-// the program, leave.
+// see what it holds, preview, check and convert it or a whole collection, read
+// about the program, leave.
 #pragma once
 
 #include <QFuture>
@@ -78,6 +78,8 @@ class FrmQuindral : public QMainWindow {
   void ShowStatus(const conversion::Result<FolderSummary>& summary);
   void cmdSair_Click();
   void mnuPrevia_Click();
+  // Checks the character on a worker, then shows its findings.
+  void mnuVerificar_Click();
   void mnuColecao_Click();
   void mnuRestaurar_Click();
   void mnuAbout_Click();
@@ -107,6 +109,7 @@ class FrmQuindral : public QMainWindow {
 
   QString folder_;      // the folder Dir1 shows
   QString folderPath_;  // folder_ followed by one separator
+  QString checkOutcome_;  // the counts of the last check of folder_ ("2 erros, 5 avisos"), until another is chosen
   bool followCurrent_ = false;  // keep the current folder in view while the tree fills in
 };
 

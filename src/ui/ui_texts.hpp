@@ -19,6 +19,7 @@ inline constexpr char kCharacterMenu[] = "&Personagem";
 inline constexpr char kPreviewEntry[] = "&Prévia das mudanças…";
 inline constexpr char kCollectionEntry[] = "&Converter coleção…";
 inline constexpr char kRestoreEntry[] = "&Restaurar…";
+inline constexpr char kCheckEntry[] = "&Verificar…";
 
 // Status line: the chosen folder's character.
 inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";
@@ -33,6 +34,7 @@ inline constexpr char kRestoreUndone[] =
 inline constexpr char kNewerSyntaxMark[] = "já usa a sintaxe nova (mugenversion = %1)";
 inline constexpr char kStatusSeparator[] = " · ";
 inline constexpr char kConverting[] = "Convertendo…";
+inline constexpr char kChecking[] = "Verificando…";
 
 // Preview of a conversion.
 inline constexpr char kPreviewCaption[] = "Prévia das mudanças";
@@ -47,6 +49,14 @@ inline constexpr char kPreviewHideBlankOnly[] = "Ocultar mudanças só de espaç
 inline constexpr char kPreviewBlankOnlyOne[] = "%1 linha só muda espaços";
 inline constexpr char kPreviewBlankOnlyMany[] = "%1 linhas só mudam espaços";
 inline constexpr char kClose[] = "&Fechar";
+
+// The check of a character.
+inline constexpr char kCheckCaption[] = "Verificar";
+inline constexpr char kCheckFile[] = "Arquivo";
+inline constexpr char kCheckLine[] = "Linha";
+inline constexpr char kCheckSeverity[] = "Gravidade";
+inline constexpr char kCheckMessage[] = "Mensagem";
+inline constexpr char kCheckErrorsOnly[] = "Só os &erros";
 
 // Restoring a character from its Backup folder.
 inline constexpr char kRestoreCaption[] = "Restaurar";
@@ -80,6 +90,7 @@ inline constexpr char kResultOutcome[] = "Resultado";
 inline constexpr char kResultFiles[] = "Arquivos";
 inline constexpr char kResultChangedLines[] = "Linhas alteradas";
 inline constexpr char kResultKeptLines[] = "Linhas mantidas como estavam";
+inline constexpr char kResultCheck[] = "Verificação";
 inline constexpr char kResultFailure[] = "Falha";
 inline constexpr char kOutcomeConverted[] = "Convertido";
 inline constexpr char kOutcomeSkipped[] = "Já convertido (pulado)";
@@ -105,6 +116,7 @@ inline constexpr char kLinkFailed[] = "Não foi possível abrir %1.";
 inline constexpr char kNewerSyntaxQuestion[] =
     "Este personagem já usa a sintaxe nova (mugenversion = %1). Converter assim mesmo?";
 inline constexpr char kPreviewFailed[] = "Não foi possível calcular a prévia.\n\n%1";
+inline constexpr char kCheckFailed[] = "Não foi possível verificar o personagem.\n\n%1";
 inline constexpr char kNoCharacters[] = "Nenhum personagem encontrado em %1.";
 // The answers of a yes-or-no question.
 inline constexpr char kYes[] = "Sim";

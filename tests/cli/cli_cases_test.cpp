@@ -34,10 +34,10 @@ class ScopedCurrentPath {
 
 // m/hero: a character with CR LF files and a state file with LF line ends; m/done: one converted
 // before; m/cr: a command file with CR line ends; m/broken: a "Backup" that is a plain file;
-// bad/afile.def: a file where a folder is expected; n/newer: one in the newer syntax;
-// s/spaces: a state file where 1002 lines change only in their blanks and one beyond them;
-// w/odd: a character with a folder named like a command file; k/kept: a character converted
-// before, its originals in Backup and in a generation there.
+// bad/afile.def: a file where a folder is expected; m/notes: a folder without character files;
+// n/newer: one in the newer syntax; s/spaces: a state file where 1002 lines change only in their
+// blanks and one beyond them; w/odd: a character with a folder named like a command file;
+// k/kept: a character converted before, its originals in Backup and in a generation there.
 void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(root / "m/hero/hero.air", "[Begin Action 5051]\r\n5051,0, 0,0, 5\r\n");
@@ -48,6 +48,7 @@ void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/broken/broken.cmd", "x\r\n");
   WriteBytes(root / "m/broken/Backup", "a plain file");
   WriteBytes(root / "bad/afile.def", "[Info]\r\n");
+  WriteBytes(root / "m/notes/readme.txt", "x\r\n");
   WriteBytes(root / "n/newer/newer.def", "[Info]\r\nname = \"Newer\"\r\nmugenversion = 1.0\r\n");
   std::string spaces = "[Statedef 0]\r\n";
   for (int k = 1; k <= 1001; ++k) spaces += "  v" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
@@ -105,6 +106,8 @@ const std::string kHelp =
     "\n"
     "Subcomandos:\n"
     "  convert                     Copia os arquivos de cada pasta para Backup/ e os converte\n"
+    "  check                       Lista os problemas que impediriam o motor de carregar cada personagem, sem gravar "
+    "nada\n"
     "  restore                     Desfaz a última conversão de cada pasta com as cópias guardadas em Backup/\n"
     "\n" +
     kExitCodes;
@@ -143,6 +146,25 @@ const std::string kConvertHelp =
     "\n" +
     kExitCodes;
 
+const std::string kCheckHelp =
+    "Lista os problemas que impediriam o motor de carregar cada personagem, sem gravar nada\n"
+    "Uso: quindral-cli check [OPÇÕES] PASTA...\n"
+    "\n"
+    "Argumentos:\n"
+    "  PASTA ... obrigatório       Pasta do personagem (com --recursive, pasta onde procurar)\n"
+    "\n"
+    "Opções:\n"
+    "  -h,--help                   Mostra esta ajuda e sai\n"
+    "  -r,--recursive              Verifica cada pasta de personagem (com arquivo .def) dentro de cada PASTA\n"
+    "  -j,--jobs N                 Quantos personagens verificar ao mesmo tempo (padrão: um por núcleo)\n"
+    "  -q,--quiet                  Mostra só os erros encontrados (sem avisos nem resumo)\n"
+    "                              (não vale com --json)\n"
+    "  --json                      Uma linha JSON por personagem na saída, para scripts\n"
+    "                              (não vale com --quiet)\n"
+    "\n"
+    "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"
+    "pôde ser verificado (os outros são verificados assim mesmo); 2 erro de uso.\n";
+
 std::string UsageError(const std::string& problem, const std::string& command = "quindral-cli") {
   return "quindral-cli: " + problem + "\nUse " + command + " --help para ver as opções.\n";
 }
@@ -151,7 +173,8 @@ const std::string kHeroConverted =
     "m/hero: 3 arquivos convertidos, 3 linhas alteradas; cópias em m/hero/Backup\n"
     "  hero.def: 1 linha alterada\n"
     "  hero.air: 1 linha alterada\n"
-    "  hero.cns: 1 linha alterada\n";
+    "  hero.cns: 1 linha alterada\n"
+    "  verificação: 0 erros, 0 avisos\n";
 const std::string kDoneRefused =
     "quindral-cli: m/done: este personagem já foi convertido; use --force para converter de novo\n";
 
@@ -171,7 +194,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
       {"help", {"--help"}, kExitSuccess, kHelp, ""},
       {"help of a subcommand", {"convert", "--help"}, kExitSuccess, kConvertHelp, ""},
       {"version", {"--version"}, kExitSuccess, std::string("quindral-cli ") + QUINDRAL_VERSION + "\n", ""},
-      {"no subcommand", {}, kExitUsage, "", UsageError("falta o subcomando (convert ou restore)")},
+      {"no subcommand", {}, kExitUsage, "", UsageError("falta o subcomando (convert, check ou restore)")},
       {"a word that is no subcommand", {"foo"}, kExitUsage, "", UsageError("subcomando desconhecido: foo")},
       {"help as a word", {"help"}, kExitUsage, "", UsageError("subcomando desconhecido: help (quis dizer --help?)")},
       {"an unknown option", {"--bogus"}, kExitUsage, "", UsageError("argumento não esperado: --bogus")},
@@ -239,7 +262,8 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "m/hero: 3 arquivos a converter, 3 linhas alteradas; nada foi gravado\n"
        "  hero.def: 1 linha alterada\n"
        "  hero.air: 1 linha alterada\n"
-       "  hero.cns: 1 linha alterada\n",
+       "  hero.cns: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n",
        ""},
       {"a coloured preview of a file with CR line ends",
        {"convert", "--dry-run", "--color=always", "m/cr"},
@@ -252,7 +276,8 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "\x1b[32m+x >= 1\x1b[m\n"
        " b = 2\n"
        "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
-       "  cr.cmd: 1 linha alterada\n",
+       "  cr.cmd: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n",
        ""},
       {"a preview of two folders",
        {"convert", "--dry-run", "m/cr", "m/done"},
@@ -266,12 +291,50 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        " b = 2\n"
        "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
        "  cr.cmd: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n"
        "Prévia de 2 personagens: 1 a converter, 1 recusado, 0 com erro; 1 arquivo, 1 linha alterada; nada foi "
        "gravado\n",
        kDoneRefused},
       {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"help of check", {"check", "--help"}, kExitSuccess, kCheckHelp, ""},
+      {"check without a folder", {"check"}, kExitUsage, "",
+       UsageError("falta o argumento obrigatório PASTA", "quindral-cli check")},
+      {"check with an option of convert", {"check", "--dry-run", "m/hero"}, kExitUsage, "",
+       UsageError("argumento não esperado: --dry-run", "quindral-cli check")},
+      {"check with no jobs", {"check", "-j", "0", "m/hero"}, kExitUsage, "",
+       UsageError("valor inválido para --jobs: 0 não é um número inteiro maior que zero", "quindral-cli check")},
+      {"check quiet and json", {"check", "--json", "-q", "m/hero"}, kExitUsage, "",
+       UsageError("--quiet não vale junto com --json", "quindral-cli check")},
+      {"check one folder", {"check", "m/hero/"}, kExitSuccess, "m/hero: nenhum problema encontrado\n", ""},
+      {"check quiet", {"check", "-q", "m/hero"}, kExitSuccess, "", ""},
+      // A check writes nothing: a converted folder, or one whose Backup is a plain file, is checked as it is.
+      {"check of folders convert would refuse", {"check", "m/done", "m/broken"}, kExitSuccess,
+       "m/done: nenhum problema encontrado\nm/broken: nenhum problema encontrado\n", ""},
+      {"check of folders that cannot be checked, the good one last",
+       {"check", "m/nope", "bad/afile.def", "m/notes", "m/hero"},
+       kExitFailure,
+       "m/hero: nenhum problema encontrado\n",
+       "quindral-cli: m/nope: a pasta não existe\n"
+       "quindral-cli: bad/afile.def: não é uma pasta\n"
+       "quindral-cli: nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes\n"},
+      {"check of a collection, two at a time", {"check", "-r", "-j", "2", "m", "m/nope"}, kExitFailure,
+       "m/done: nenhum problema encontrado\nm/hero: nenhum problema encontrado\n",
+       "quindral-cli: m/nope: a pasta não existe\n"},
+      {"check of a search that finds no character", {"check", "-r", "m/cr"}, kExitSuccess,
+       "m/cr: nenhuma pasta de personagem (com arquivo .def) encontrada\n", ""},
+      {"check of a folder named four ways", {"check", "m/hero", "m/hero/", "./m/hero", "m/../m/hero"}, kExitSuccess,
+       "m/hero: nenhum problema encontrado\n", ""},
+      {"check of a character found twice", {"check", "-r", "m", "m/hero"}, kExitSuccess,
+       "m/done: nenhum problema encontrado\nm/hero: nenhum problema encontrado\n", ""},
+      {"check of a missing folder named twice", {"check", "m/nope", "./m/nope"}, kExitFailure, "",
+       "quindral-cli: m/nope: a pasta não existe\n"},
+      {"check with an empty folder name", {"check", "m/hero", ""}, kExitUsage, "",
+       UsageError("o nome da pasta está vazio", "quindral-cli check")},
+      {"a word near check", {"chekc", "m/hero"}, kExitUsage, "",
+       UsageError("subcomando desconhecido: chekc (quis dizer check?)")},
       {"a folder named like a character file", {"convert", "w/odd"}, kExitSuccess,
-       "w/odd: 1 arquivo convertido, 1 linha alterada; cópias em w/odd/Backup\n  odd.def: 1 linha alterada\n",
+       "w/odd: 1 arquivo convertido, 1 linha alterada; cópias em w/odd/Backup\n  odd.def: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n",
        "quindral-cli: aviso: odd.cmd é uma pasta; não foi convertida\n"},
       {"a character's Backup", {"convert", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
       {"a character's Backup forced", {"convert", "--force", "k/kept/Backup/"}, kExitFailure, "", kCopiesRefused},
@@ -285,6 +348,12 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
       {"a search that never enters a Backup", {"convert", "-r", "k"}, kExitFailure, "",
        "quindral-cli: k/kept: este personagem já foi convertido; use --force para converter de novo\n"},
       {"a restore of a character's Backup", {"restore", "k/kept/Backup"}, kExitFailure, "", kCopiesRefused},
+      // A check reads a character's Backup no more than convert changes it.
+      {"check of a character's Backup", {"check", "k/kept/Backup/"}, kExitFailure, "", kCopiesRefused},
+      {"check of a character's Backup named to search", {"check", "-r", "k/kept/Backup"}, kExitFailure, "",
+       kCopiesRefused},
+      {"check of a search that never enters a Backup", {"check", "-r", "k"}, kExitSuccess,
+       "k/kept: nenhum problema encontrado\n", ""},
       {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
        "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
        "quindral-cli: m/nope: a pasta não existe\n"},
@@ -316,7 +385,8 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "-x  =>  1\n"
        "+x >= 1\n"
        "m/cr: 1 arquivo a converter, 1 linha alterada; nada foi gravado\n"
-       "  cr.cmd: 1 linha alterada\n",
+       "  cr.cmd: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n",
        ""},
       {"a preview without the lines that change only blanks",
        {"convert", "--dry-run", "--ignore-space-change", "-U", "1", "s/spaces"},
@@ -330,7 +400,8 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        " velset = 0 , 0\n"
        "spaces/spaces.cns: 1.002 linhas só mudam espaços\n"
        "s/spaces: 1 arquivo a converter, 1003 linhas alteradas, 1 muda além de espaços; nada foi gravado\n"
-       "  spaces.cns: 1003 linhas alteradas\n",
+       "  spaces.cns: 1003 linhas alteradas\n"
+       "  verificação: 0 erros, 0 avisos\n",
        ""},
       {"blank-only lines counted for every character",
        {"convert", "--dry-run", "-b", "s/spaces", "m/cr"},
@@ -347,6 +418,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "spaces/spaces.cns: 1.002 linhas só mudam espaços\n"
        "s/spaces: 1 arquivo a converter, 1003 linhas alteradas, 1 muda além de espaços; nada foi gravado\n"
        "  spaces.cns: 1003 linhas alteradas\n"
+       "  verificação: 0 erros, 0 avisos\n"
        "cr/cr.cmd: os fins de linha passam a CR LF\n"
        "--- a/cr/cr.cmd\n"
        "+++ b/cr/cr.cmd\n"
@@ -356,6 +428,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        " b = 2\n"
        "m/cr: 1 arquivo a converter, 1 linha alterada, 1 muda além de espaços; nada foi gravado\n"
        "  cr.cmd: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n"
        "Prévia de 2 personagens: 2 a converter, 0 recusados, 0 com erro; 2 arquivos, 1004 linhas alteradas, 2 mudam "
        "além de espaços; nada foi gravado\n",
        ""},
@@ -422,7 +495,8 @@ TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
         {{{"file", "hero.def"}, {"changed", 1}, {"kept", 0}},
          {{"file", "hero.air"}, {"changed", 1}, {"kept", 0}},
          {{"file", "hero.cns"}, {"changed", 1}, {"kept", 0}}}},
-       {"backup", "m/hero/Backup"}},
+       {"backup", "m/hero/Backup"},
+       {"check", {{"errors", 0}, {"warnings", 0}, {"new", nlohmann::json::array()}}}},
       {{"folder", "m/done"},
        {"status", "refused"},
        {"files", nlohmann::json::array()},
@@ -441,7 +515,30 @@ TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
   EXPECT_EQ(nlohmann::json::parse(preview.out),
             nlohmann::json({{"folder", "m/cr"},
                             {"status", "previewed"},
-                            {"files", {{{"file", "cr.cmd"}, {"changed", 1}, {"kept", 0}}}}}));
+                            {"files", {{{"file", "cr.cmd"}, {"changed", 1}, {"kept", 0}}}},
+                            {"check", {{"errors", 0}, {"warnings", 0}, {"new", nlohmann::json::array()}}}}));
+}
+
+TEST(CliCasesTest, CheckJsonGivesOneObjectPerCharacter) {
+  const CliRun run = RunInFolders({"check", "--json", "m/hero", "m/notes", "m/nope"});
+  EXPECT_EQ(run.exitCode, kExitFailure);
+  EXPECT_EQ(run.err,
+            "quindral-cli: nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes\n"
+            "quindral-cli: m/nope: a pasta não existe\n");
+  std::vector<nlohmann::json> lines;
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
+  const auto failed = [](const char* folder, const char* failure) {
+    return nlohmann::json{{"folder", folder}, {"status", "failed"}, {"errors", 0}, {"warnings", 0},
+                          {"findings", nlohmann::json::array()}, {"failure", failure}};
+  };
+  const nlohmann::json expected[] = {
+      {{"folder", "m/hero"}, {"status", "checked"}, {"errors", 0}, {"warnings", 0}, {"findings", nlohmann::json::array()}},
+      failed("m/notes", "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes"),
+      failed("m/nope", "a pasta não existe"),
+  };
+  ASSERT_EQ(lines.size(), std::size(expected)) << run.out;
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
 }
 
 }  // namespace

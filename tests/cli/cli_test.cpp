@@ -73,6 +73,19 @@ TEST(CliTest, DryRunWritesNothingAndItsDiffGivesTheRealOutput) {
   EXPECT_EQ(CharacterFiles(previewed.path()), CharacterFiles(converted.path()));
 }
 
+// A check reads and never writes: no Backup, no lock, every byte as it was.
+TEST(CliTest, CheckLeavesTheFolderAsItWas) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  CopyTree(SourceDir() / "examples/aurora", folder.path() / "aurora");
+  const auto before = ReadTree(folder.path());
+  const CliRun run = RunQuindralCli({"check", "--recursive", folder.path().string()});
+  EXPECT_NE(run.exitCode, kExitUsage) << run.err;
+  EXPECT_EQ(ReadTree(folder.path()), before);
+  EXPECT_FALSE(fs::exists(folder.path() / "Backup"));
+  EXPECT_FALSE(fs::exists(folder.path() / "aurora/Backup"));
+}
+
 // A patch of several folders names each file from the folder that holds them all: one `patch -p1`
 // there gives what converting them would, for folders with the same name in different places too.
 TEST(CliTest, APatchOfSeveralFoldersAppliesFromTheFolderThatHoldsThem) {
@@ -316,7 +329,7 @@ TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
   }
   const std::string completion = ReadBytes(SourceDir() / "src/cli/quindral-cli.bash");
   for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"restore", "--help"}}) {
+       std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"check", "--help"}, {"restore", "--help"}}) {
     const std::string help = RunQuindralCli(arguments).out;
     const std::regex option("--[a-z-]+");
     for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {

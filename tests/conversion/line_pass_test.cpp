@@ -198,3 +198,56 @@ TEST(LinePassTest, AnimationFilesKeepEveryRepeatedLine) {
 }
 
 }  // namespace
+
+// Each converted line stands for the original lines taken since the line
+// before it: the line it was written from, with the lines dropped before it;
+// a line the conversion added stands for none.
+TEST(LinePassTest, MapsEachConvertedLineToTheOriginalLinesItStandsFor) {
+  struct MapCase {
+    const char* what;
+    FileKind kind;
+    std::string input;
+    std::vector<std::pair<std::size_t, std::size_t>> expected;  // first, last of each converted line
+  };
+  const MapCase cases[] = {
+      {"nothing added or dropped", FileKind::Command, "a = 1\r\nb\r\nc\r\n", {{1, 1}, {2, 2}, {3, 3}}},
+      {"a repeated line dropped", FileKind::Command, "A\r\na\r\nB\r\n", {{1, 1}, {2, 3}}},
+      {"version line added under [Info]", FileKind::Definition, "[Info]\r\nname = \"x\"\r\n",
+       {{1, 1}, {2, 1}, {2, 2}}},
+      {"split action: empty line and new header added", FileKind::Animation,
+       "[Begin Action 5100]\r\nClsn2Default: 1\r\nClsn2[0] = 1,2,3,4\r\n5100,0, 0,0, 3\r\nClsn2: 1\r\n"
+       "Clsn2[0] = 1,2,3,4\r\n5100,1, 0,0, 3\r\n",
+       {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {5, 4}, {5, 5}, {6, 6}, {7, 7}}},
+      {"a dropped state: the next header stands for it", FileKind::State,
+       "[Statedef 150]\r\ntype = S\r\n\r\n[Statedef 200]\r\ntype = S\r\n", {{1, 4}, {5, 5}}},
+  };
+  for (const MapCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto step = MakeKindStep(c.kind);
+    PassState state;
+    ChangeTally tally;
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    ASSERT_EQ(ConvertLines(TraitsOf(c.kind), *step, in, out, state, &tally), StreamFault::None);
+    ASSERT_TRUE(tally.Lines().Complete());
+    for (std::size_t line = 1; line <= c.expected.size(); ++line) {
+      SCOPED_TRACE(line);
+      const OriginalLines original = tally.Lines().Of(line);
+      EXPECT_EQ(original.first, c.expected[line - 1].first);
+      EXPECT_EQ(original.last, c.expected[line - 1].second);
+    }
+  }
+}
+
+// A file whose every other line is dropped would need a piece per line: the map is given up instead.
+TEST(LinePassTest, GivesTheLineMapUpRatherThanGrowWithTheFile) {
+  LineMap map;
+  for (std::size_t line = 1; line <= 2 * LineMap::kMaxPieces + 2; ++line) map.Record(line, 2 * line);
+  EXPECT_FALSE(map.Complete());
+  LineMap flat;
+  for (std::size_t line = 1; line <= 2 * LineMap::kMaxPieces + 2; ++line) flat.Record(line, line + 3);
+  EXPECT_TRUE(flat.Complete());
+  EXPECT_EQ(flat.Of(1).first, 1u);
+  EXPECT_EQ(flat.Of(1).last, 4u);
+  EXPECT_EQ(flat.Of(1000).first, 1003u);
+}

@@ -22,12 +22,12 @@ class FrmCollectionTest : public QObject {
   void eachCharacterHasItsRowAndTheTotalsComeLast() {
     const std::string failure = "coll/delta/Backup: não foi possível criar a pasta: " + std::string(200, 'x');
     const std::vector<CharacterResult> results = {
-        {"coll/alpha", Outcome::Converted, 4, 4358, 1200, {}},
-        {"coll/beta", Outcome::Skipped, 0, 0, 0, {}},
-        {"coll/gamma", Outcome::NewerSyntax, 0, 0, 0, {}},
-        {"coll/delta", Outcome::Failed, 0, 0, 0, failure},
-        {std::filesystem::path("coll") / "sub" / "epsilon", Outcome::Converted, 2, 1, 0, {}},
-        {"coll/zeta", Outcome::Cancelled, 0, 0, 0, {}},
+        {"coll/alpha", Outcome::Converted, 4, 4358, 1200, "1 erro, 2 avisos", {}},
+        {"coll/beta", Outcome::Skipped, 0, 0, 0, {}, {}},
+        {"coll/gamma", Outcome::NewerSyntax, 0, 0, 0, {}, {}},
+        {"coll/delta", Outcome::Failed, 0, 0, 0, {}, failure},
+        {std::filesystem::path("coll") / "sub" / "epsilon", Outcome::Converted, 2, 1, 0, "nenhum problema encontrado", {}},
+        {"coll/zeta", Outcome::Cancelled, 0, 0, 0, {}, {}},
     };
     FrmCollection dialog("coll", results);
     auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tblResultados"));
@@ -42,20 +42,19 @@ class FrmCollectionTest : public QObject {
       rows << cells.join(QLatin1Char('|'));
     }
     QCOMPARE(headers, (QStringList{"Personagem", "Resultado", "Arquivos", "Linhas alteradas",
-                                   "Linhas mantidas como estavam", "Falha"}));
-    const QString failed = QString::fromUtf8("delta|Falhou||||") + QString::fromStdString(failure);
+                                   "Linhas mantidas como estavam", QString::fromUtf8("Verificação"), "Falha"}));
+    const QString failed = QString::fromUtf8("delta|Falhou|||||") + QString::fromStdString(failure);
     QCOMPARE(rows, (QStringList{
-                       QStringLiteral("alpha|Convertido|4|4.358|1.200|"),
-                       QString::fromUtf8("beta|Já convertido (pulado)||||"),
-                       QString::fromUtf8("gamma|Já usa a sintaxe nova (pulado)||||"),
+                       QStringLiteral("alpha|Convertido|4|4.358|1.200|1 erro, 2 avisos|"),
+                       QString::fromUtf8("beta|Já convertido (pulado)|||||"),
+                       QString::fromUtf8("gamma|Já usa a sintaxe nova (pulado)|||||"),
                        failed,
-                       QDir::toNativeSeparators(QStringLiteral("sub/epsilon")) + QStringLiteral("|Convertido|2|1|0|"),
-                       QStringLiteral("zeta|Cancelado||||"),
-                       QStringLiteral("Total (6 personagens)||6|4.359|1.200|"),
+                       QDir::toNativeSeparators(QStringLiteral("sub/epsilon")) + QStringLiteral("|Convertido|2|1|0|nenhum problema encontrado|"),
+                       QStringLiteral("zeta|Cancelado|||||"),
+                       QStringLiteral("Total (6 personagens)||6|4.359|1.200||"),
                    }));
-    for (int column = 0; column < table->columnCount(); ++column) {
-      QCOMPARE(table->item(3, column)->toolTip(), QString::fromStdString(failure));
-    }
+    for (int column : {0, 1, 2, 3, 4, 6}) QCOMPARE(table->item(3, column)->toolTip(), QString::fromStdString(failure));
+    QCOMPARE(table->item(0, 5)->toolTip(), QStringLiteral("1 erro, 2 avisos"));  // the check keeps its own tip
     QVERIFY(table->item(6, 0)->font().bold());
   }
 };

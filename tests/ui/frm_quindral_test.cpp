@@ -370,7 +370,7 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttonCount, 1);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.details, QStringLiteral("hero.cmd: 1 linha alterada\n"));
+    QCOMPARE(seen.details, QString::fromUtf8("hero.cmd: 1 linha alterada\n\nverificação: 0 erros, 0 avisos"));
     QCOMPARE(seen.detailsButton, QStringLiteral("Mostrar detalhes..."));  // Qt's own words in Portuguese too
     QVERIFY(!seen.windowEnabled);
     QVERIFY(seen.closedByOk);
@@ -391,7 +391,9 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(shown.request.details, QString::fromUtf8("hero.def: 1 linha alterada\n"
                                                       "hero.air: 0 linhas alteradas\n"
                                                       "hero.cns: 2 linhas alteradas\n"
-                                                      "hero.cmd: 1 linha alterada\n"));
+                                                      "hero.cmd: 1 linha alterada\n"
+                                                      "\n"
+                                                      "verificação: 0 erros, 0 avisos"));
     QCOMPARE(shown.request.icon, QMessageBox::NoIcon);
     QCOMPARE(shown.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(ReadFile(hero + QStringLiteral("/Backup/hero.cns")), kStateFile);
@@ -589,7 +591,7 @@ class FrmQuindralTest : public QObject {
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     QCOMPARE(boxes_.shown[0].request.text, CompletionText(hero));
     QCOMPARE(boxes_.shown[0].request.details,
-             QString::fromUtf8("ハヤテ.def: 1 linha alterada\nação.cns: 2 linhas alteradas\n"));
+             QString::fromUtf8("ハヤテ.def: 1 linha alterada\nação.cns: 2 linhas alteradas\n\nverificação: 0 erros, 0 avisos"));
     QTRY_VERIFY(window->isEnabled());
 
     QStringList rows;
@@ -942,7 +944,7 @@ class FrmQuindralTest : public QObject {
   }
 
   // The Backup folder the tree shows below a character holds its originals: the
-  // status line says so, and Converter and the preview refuse it, touching nothing.
+  // status line says so, and Converter, the preview and the check refuse it, touching nothing.
   void theCopiesInACharactersBackupAreNeitherConvertedNorPreviewed() {
     const QString hero = MakeFolder(QStringLiteral("kept/hero"));
     WriteCharacter(hero);
@@ -957,6 +959,8 @@ class FrmQuindralTest : public QObject {
         {[&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdConvertir"), Qt::LeftButton); },
          "A conversão foi interrompida.\n\n"},
         {[&] { Named<QAction>(window.get(), "mnuPrevia")->trigger(); }, "Não foi possível calcular a prévia.\n\n"},
+        {[&] { Named<QAction>(window.get(), "mnuVerificar")->trigger(); },
+         "Não foi possível verificar o personagem.\n\n"},
     };
     for (const auto& [act, opening] : actions) {
       boxes_ = RecordingMessageBoxes();
@@ -996,7 +1000,9 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(boxes_.shown.front().request.text, CompletionText(hero));
     QCOMPARE(boxes_.shown.front().request.icon, QMessageBox::NoIcon);
     QVERIFY(window.isEnabled());
-    QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido")), qPrintable(status->text()));
+    // The status line ends with the check of the result.
+    QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido · nenhum problema encontrado")),
+             qPrintable(status->text()));
   }
 
   void aFolderDroppedOnTheWindowIsChosen() {
@@ -1125,6 +1131,69 @@ class FrmQuindralTest : public QObject {
     QVERIFY(!QApplication::activeModalWidget());
   }
 
+  // "Verificar…" checks on a worker, then opens the findings (none for the sample until the checker finds
+  // any) and puts their counts on the status line, until another folder is chosen.
+  void theCheckOpensTheFindingsAndPutsTheirCountsOnTheStatusLine() {
+    const QString hero = MakeFolder(QStringLiteral("checked/hero"));
+    WriteCharacter(hero);
+    const QString other = MakeFolder(QStringLiteral("checked/other"));
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    const auto window = OpenWindow(hero);
+    int rows = -1;
+    QString counts;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmVerificar"), [&](QWidget& dialog) {
+      rows = Named<QTableWidget>(&dialog, "tblProblemas")->rowCount();
+      counts = Named<QLabel>(&dialog, "lblContagem")->text();
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdFechar"), Qt::LeftButton);
+    });
+    Named<QAction>(window.get(), "mnuVerificar")->trigger();
+    QTRY_VERIFY(rows >= 0);
+    QTRY_VERIFY(window->isEnabled());
+    QCOMPARE(rows, 0);
+    QCOMPARE(counts, QStringLiteral("nenhum problema encontrado"));
+    QVERIFY2(StatusOf(*window).endsWith(QString::fromUtf8(" · nenhum problema encontrado")),
+             qPrintable(StatusOf(*window)));
+    QCOMPARE(ReadTree(hero), before);  // a check writes nothing
+    QVERIFY(boxes_.shown.empty());
+    PickFolder(*window, other);
+    QVERIFY(!StatusOf(*window).contains(QStringLiteral("nenhum problema encontrado")));
+  }
+
+  void aCheckThatCannotReadAFolderSaysSoAndOpensNoWindow() {
+    const QString hero = MakeFolder(QStringLiteral("unchecked/hero"));
+    WriteCharacter(hero);
+    // The listing of the folder fails: the checker reads nothing yet, so a read of a file cannot be made to fail.
+    class UnlistableFolder : public quindral::conversion::LocalFileSystem {
+     public:
+      explicit UnlistableFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+      std::vector<quindral::conversion::FolderEntry> ListFolder(const std::filesystem::path& folder,
+                                                                 std::error_code& error) override {
+        if (folder.lexically_normal() != folder_.lexically_normal() || ++listed_ < 2) {
+          return LocalFileSystem::ListFolder(folder, error);
+        }
+        error = std::make_error_code(std::errc::io_error);
+        return {};
+      }
+
+     private:
+      std::filesystem::path folder_;
+      int listed_ = 0;
+    };
+    UnlistableFolder files(Native(hero));
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, &files});
+    window.show();
+    const std::size_t shownBefore = boxes_.shown.size();
+    Named<QAction>(&window, "mnuVerificar")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), shownBefore + 1);
+    const auto& failure = boxes_.shown.back().request;
+    QVERIFY2(failure.text.startsWith(QString::fromUtf8("Não foi possível verificar o personagem.\n\n")) &&
+                 failure.text.contains(Shown(hero)),
+             qPrintable(failure.text));
+    QCOMPARE(failure.icon, QMessageBox::Warning);
+    QTRY_VERIFY(window.isEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
   void aCollectionConvertsEachCharacterWhileShowingProgressThenTheTable() {
     const QString root = MakeFolder(QStringLiteral("collection"));
     WriteCharacter(MakeFolder(QStringLiteral("collection/alpha")));
@@ -1169,12 +1238,14 @@ class FrmQuindralTest : public QObject {
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
     QCOMPARE(rows.size(), 4);  // and the totals
-    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));
-    QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)||||"));
+    // A converted character has the check of what it wrote.
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));
+    QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)|||||"));
     QVERIFY2(
-        rows[2].startsWith(QStringLiteral("gamma|Falhou||||")) && rows[2].contains(Shown(gamma + QStringLiteral("/Backup"))),
+        rows[2].startsWith(QStringLiteral("gamma|Falhou|||||")) &&
+            rows[2].contains(Shown(gamma + QStringLiteral("/Backup"))),
         qPrintable(rows[2]));
-    QCOMPARE(rows[3], QStringLiteral("Total (3 personagens)||4|4|0|"));
+    QCOMPARE(rows[3], QStringLiteral("Total (3 personagens)||4|4|0||"));
     QVERIFY(boxes_.shown.empty());
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/alpha/Backup/hero.cns")));
     QCOMPARE(ReadTree(root + QStringLiteral("/beta")), betaBefore);
@@ -1211,8 +1282,8 @@ class FrmQuindralTest : public QObject {
     files.Release();
     QTRY_VERIFY(!rows.isEmpty());
     QTRY_VERIFY(window.isEnabled());
-    QCOMPARE(rows.size(), 3);                                      // and the totals
-    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|"));  // whole, though cancelled meanwhile
+    QCOMPARE(rows.size(), 3);  // and the totals
+    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));  // whole, though cancelled meanwhile
   }
 
   void aCancelledFolderDialogConvertsNothing() {
@@ -1246,12 +1317,12 @@ class FrmQuindralTest : public QObject {
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
     auto* character = Named<QMenu>(window.get(), "mnuPersonagem");
     QVERIFY(character);
-    // The menu comes before the About entry, and holds the preview, the restore and the collection.
+    // The menu comes before the About entry, and holds the preview, the check, the restore and the collection.
     QCOMPARE(window->menuBar()->actions(),
              (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
     QCOMPARE(character->actions(),
-             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuRestaurar"),
-                              Named<QAction>(window.get(), "mnuColecao")}));
+             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuVerificar"),
+                              Named<QAction>(window.get(), "mnuRestaurar"), Named<QAction>(window.get(), "mnuColecao")}));
     struct Caption {
       QString text;
       QString shown;
@@ -1266,6 +1337,8 @@ class FrmQuindralTest : public QObject {
          QKeySequence(Qt::ALT | Qt::Key_Q)},
         {Named<QAction>(window.get(), "mnuPrevia")->text(), QString::fromUtf8("Prévia das mudanças…"),
          QKeySequence(Qt::ALT | Qt::Key_P)},
+        {Named<QAction>(window.get(), "mnuVerificar")->text(), QString::fromUtf8("Verificar…"),
+         QKeySequence(Qt::ALT | Qt::Key_V)},
         {Named<QAction>(window.get(), "mnuRestaurar")->text(), QString::fromUtf8("Restaurar…"),
          QKeySequence(Qt::ALT | Qt::Key_R)},
         {Named<QAction>(window.get(), "mnuColecao")->text(), QString::fromUtf8("Converter coleção…"),

@@ -2,7 +2,8 @@
 // main.png, about.png, message.png (the completion message, with the report
 // behind its details button), question.png (asked before a second conversion),
 // preview.png (the preview of the character's changes), preview-blanks.png (its animation
-// file with the changes of blanks shown), folder.png (the folder chooser), restore.png (the generations
+// file with the changes of blanks shown), check.png (the findings of the character as it is),
+// folder.png (the folder chooser), restore.png (the generations
 // of a copy converted twice, to restore from) and collection.png (the
 // results of a collection of three copies of the character: one converted, one
 // converted before, one whose Backup is a plain file; and a character that declares the newer syntax).
@@ -22,13 +23,16 @@
 #include <cstdio>
 #include <thread>
 
+#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/run/folder_check.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/restore.hpp"
 #include "conversion/run/report.hpp"
 #include "ui/collection_run.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
+#include "ui/frm_check.hpp"
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
 #include "ui/frm_restore.hpp"
@@ -160,12 +164,14 @@ int main(int argc, char* argv[]) {
   namespace conversion = quindral::conversion;
   const std::filesystem::path folder = PathFromText(character);
   std::vector<conversion::FileReport> report;
+  std::string checked;
   if (const auto preview = conversion::PreviewConversion(folder)) {
     for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
+    checked = "\n" + conversion::ConversionCheckDetails(conversion::CheckPreview(folder, preview.value()));
   }
   const auto message =
       BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),
-                                            QString::fromStdString(conversion::ChangeReport(report))));
+                                            QString::fromStdString(conversion::ChangeReport(report) + checked)));
   message->show();
   saved = Save(*message, output, "message.png") && saved;
   message->close();
@@ -184,6 +190,11 @@ int main(int argc, char* argv[]) {
     dialog.findChild<QCheckBox*>(QStringLiteral("chkOcultarEspacos"))->setChecked(false);
     dialog.findChild<QListWidget*>(QStringLiteral("lstArquivos"))->setCurrentRow(1);
     saved = Save(dialog, output, "preview-blanks.png") && saved;
+  }
+  if (const auto findings = conversion::CheckFolder(folder)) {
+    FrmCheck dialog(folder, findings.value(), conversion::MachineFileSystem(), &window);
+    dialog.show();
+    saved = Save(dialog, output, "check.png") && saved;
   }
   const auto chooser =
       BuildFolderDialog(&window, QString::fromUtf8("Escolha a pasta da coleção"), QFileInfo(character).absolutePath());

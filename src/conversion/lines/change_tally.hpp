@@ -1,12 +1,14 @@
 // Counts the lines a conversion changed, from what the line loop did with
 // each line: read and written with other bytes, read and not written, or
 // added. Lines a rule kept as written are no changed lines: their places in
-// the converted file are kept apart.
+// the converted file are kept apart. It maps each line written to the lines read.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "conversion/lines/line_map.hpp"
 
 namespace quindral::conversion {
 
@@ -31,6 +33,8 @@ class ChangeTally {
   // be valid), or added when no line read is waiting for its write.
   void Written(std::string_view text, std::string_view tail, bool heldBack) {
     ++written_;
+    if (pending_) taken_ = linesRead_;
+    lines_.Record(written_, taken_);
     if (heldBack && pending_) {
       if (++kept_.count <= KeptLines::kListed) kept_.numbers.push_back(written_);
     } else if (!pending_ || !SameBytes(text, tail)) {
@@ -42,6 +46,7 @@ class ChangeTally {
   void Added() {
     ++written_;
     ++changed_;
+    lines_.Record(written_, taken_);
   }
   // The count, once the file has been read to its end.
   std::size_t Finish() {
@@ -51,6 +56,8 @@ class ChangeTally {
   }
   // The lines of the converted file that a rule kept as written.
   const conversion::KeptLines& Kept() const { return kept_; }
+  // Which lines read each line written stands for.
+  const LineMap& Lines() const { return lines_; }
   // How many lines were read so far.
   std::size_t LinesRead() const { return linesRead_; }
 
@@ -64,7 +71,9 @@ class ChangeTally {
   std::size_t changed_ = 0;
   std::size_t written_ = 0;
   std::size_t linesRead_ = 0;
+  std::size_t taken_ = 0;  // lines read up to the one the last line written stands for
   conversion::KeptLines kept_;
+  LineMap lines_;
 };
 
 }  // namespace quindral::conversion

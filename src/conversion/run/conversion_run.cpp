@@ -83,7 +83,7 @@ Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOp
       return ConvertFileContent(files, file, kind, step, state, out, tally);
     });
     if (!written) return written;
-    outcome.files.push_back({file, tally.Finish(), tally.Kept()});
+    outcome.files.push_back({file, tally.Finish(), tally.Kept(), tally.Lines()});
     return Ok();
   };
   if (Status done = RunAllPasses(files, folder, write); !done) return done.failure();

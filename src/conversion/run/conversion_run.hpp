@@ -21,6 +21,7 @@ struct FileReport {
   std::filesystem::path path;
   std::size_t changedLines = 0;
   KeptLines keptLines;  // the lines of the converted file that rules kept as written
+  LineMap lines = {};   // which original lines each converted line stands for
 };
 
 struct ConversionOptions {

@@ -33,7 +33,7 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
       case StreamFault::Read:
       case StreamFault::Write: return Failure("converter na memória", file, StreamError());
     }
-    previews.push_back({file, original.str(), out.str(), tally.Finish(), tally.Kept()});
+    previews.push_back({file, original.str(), out.str(), tally.Finish(), tally.Kept(), tally.Lines()});
     return Ok();
   };
   if (Status done = RunAllPasses(files, folder, preview); !done) return done.failure();

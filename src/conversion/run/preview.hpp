@@ -19,6 +19,7 @@ struct FilePreview {
   std::string converted;
   std::size_t changedLines = 0;
   KeptLines keptLines;  // the lines of `converted` that rules kept as written
+  LineMap lines;        // which lines of `original` each line of `converted` stands for
 };
 
 struct NumberedLine {

@@ -1,0 +1,47 @@
+#include "cli/named_characters.hpp"
+
+#include <set>
+
+#include "cli/cli_text.hpp"
+#include "cli/folder_identity.hpp"
+#include "conversion/files/path_text.hpp"
+#include "conversion/run/character_search.hpp"
+
+namespace quindral::cli {
+namespace fs = std::filesystem;
+namespace conv = quindral::conversion;
+
+std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& written, bool recursive, bool tell,
+                                            std::ostream& out) {
+  std::vector<NamedCharacter> characters;
+  std::set<fs::path> seen;
+  const auto add = [&](fs::path character) {
+    if (seen.insert(Identity(character)).second) characters.push_back({std::move(character), ""});
+  };
+  for (const std::string& name : written) {
+    const fs::path folder = conv::PathFromUtf8(name);
+    if (!recursive) {
+      add(folder);
+      continue;
+    }
+    if (const std::string problem = FolderProblem(folder); !problem.empty()) {
+      characters.push_back({folder, problem});
+      continue;
+    }
+    auto found = conv::FindCharacterFolders(folder);
+    if (!found) {
+      // A refusal names the folder already.
+      const conv::Failure& failure = found.failure();
+      characters.push_back(
+          {folder, failure.operation.empty() ? WithoutFolder(folder, failure.Describe()) : failure.Describe()});
+      continue;
+    }
+    if (found.value().empty() && tell) {
+      out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
+    }
+    for (fs::path& character : found.value()) add(std::move(character));
+  }
+  return characters;
+}
+
+}  // namespace quindral::cli
