@@ -22,8 +22,8 @@ struct CharacterResult {
   Outcome outcome = Outcome::Cancelled;
   std::size_t files = 0;
   std::size_t changedLines = 0;
-  std::size_t keptLines = 0;  // lines rules kept as written
-  std::string check;          // the check of what it wrote: "1 erro, 2 avisos; 1 erro novo"
+  std::size_t keptLines = 0;      // lines rules kept as written
+  std::string check;              // the check of what it wrote: "1 erro, 2 avisos; 1 erro novo"
   std::string failure;            // what stopped it, when it failed
 };
 
@@ -35,9 +35,9 @@ struct CollectionEvents {
 };
 
 // Converts every character folder below `root` (FindCharacterFolders) on up to
-// `jobs` threads, and checks what each conversion wrote; a character that needs no conversion is skipped. Once `cancel` is
-// set, the characters in hand finish whole and the rest are left Cancelled.
-// Fails only when the folders cannot be searched.
+// `jobs` threads, and checks what each conversion wrote; a character that needs no conversion is skipped. Once `cancel`
+// is set, the characters in hand finish whole and the rest are left Cancelled. Fails only when the folders cannot be
+// searched.
 conversion::Result<std::vector<CharacterResult>> ConvertCollection(const std::filesystem::path& root,
                                                                    conversion::FileSystem& files, std::size_t jobs,
                                                                    const std::atomic<bool>& cancel,

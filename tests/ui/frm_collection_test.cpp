@@ -26,7 +26,7 @@ class FrmCollectionTest : public QObject {
         {"coll/beta", Outcome::Skipped, 0, 0, 0, {}, {}},
         {"coll/gamma", Outcome::NewerSyntax, 0, 0, 0, {}, {}},
         {"coll/delta", Outcome::Failed, 0, 0, 0, {}, failure},
-        {std::filesystem::path("coll") / "sub" / "epsilon", Outcome::Converted, 2, 1, 0, "nenhum problema encontrado", {}},
+        {std::filesystem::path("coll") / "sub" / "epsilon", Outcome::Converted, 2, 1, 0, "nenhum", {}},
         {"coll/zeta", Outcome::Cancelled, 0, 0, 0, {}, {}},
     };
     FrmCollection dialog("coll", results);
@@ -44,15 +44,16 @@ class FrmCollectionTest : public QObject {
     QCOMPARE(headers, (QStringList{"Personagem", "Resultado", "Arquivos", "Linhas alteradas",
                                    "Linhas mantidas como estavam", QString::fromUtf8("Verificação"), "Falha"}));
     const QString failed = QString::fromUtf8("delta|Falhou|||||") + QString::fromStdString(failure);
-    QCOMPARE(rows, (QStringList{
-                       QStringLiteral("alpha|Convertido|4|4.358|1.200|1 erro, 2 avisos|"),
-                       QString::fromUtf8("beta|Já convertido (pulado)|||||"),
-                       QString::fromUtf8("gamma|Já usa a sintaxe nova (pulado)|||||"),
-                       failed,
-                       QDir::toNativeSeparators(QStringLiteral("sub/epsilon")) + QStringLiteral("|Convertido|2|1|0|nenhum problema encontrado|"),
-                       QStringLiteral("zeta|Cancelado|||||"),
-                       QStringLiteral("Total (6 personagens)||6|4.359|1.200||"),
-                   }));
+    QCOMPARE(rows,
+             (QStringList{
+                 QStringLiteral("alpha|Convertido|4|4.358|1.200|1 erro, 2 avisos|"),
+                 QString::fromUtf8("beta|Já convertido (pulado)|||||"),
+                 QString::fromUtf8("gamma|Já usa a sintaxe nova (pulado)|||||"),
+                 failed,
+                 QDir::toNativeSeparators(QStringLiteral("sub/epsilon")) + QStringLiteral("|Convertido|2|1|0|nenhum|"),
+                 QStringLiteral("zeta|Cancelado|||||"),
+                 QStringLiteral("Total (6 personagens)||6|4.359|1.200||"),
+             }));
     for (int column : {0, 1, 2, 3, 4, 6}) QCOMPARE(table->item(3, column)->toolTip(), QString::fromStdString(failure));
     QCOMPARE(table->item(0, 5)->toolTip(), QStringLiteral("1 erro, 2 avisos"));  // the check keeps its own tip
     QVERIFY(table->item(6, 0)->font().bold());

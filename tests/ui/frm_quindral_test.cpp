@@ -1282,7 +1282,7 @@ class FrmQuindralTest : public QObject {
     files.Release();
     QTRY_VERIFY(!rows.isEmpty());
     QTRY_VERIFY(window.isEnabled());
-    QCOMPARE(rows.size(), 3);  // and the totals
+    QCOMPARE(rows.size(), 3);                                                                 // and the totals
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));  // whole, though cancelled meanwhile
   }
 
