@@ -121,7 +121,7 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table);
   layout->addWidget(buttons);
-  resize(900, 320);  // the counts and the start of the failures in view
+  resize(1000, 320);  // the counts, the check and the start of the failures in view
   table->setFocus();
 }
 
