@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "conversion/run/blank_change.hpp"
+
 namespace quindral::cli {
 namespace {
 
@@ -218,17 +220,6 @@ std::string Hunks(std::string_view oldLabel, std::string_view newLabel, const Li
   return out;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// What is left of a line when blanks do not count: its other characters, in order.
-std::string WithoutBlanks(std::string_view line) {
-  std::string kept;
-  for (const char c : line) {
-    if (!IsBlank(c)) kept += c;
-  }
-  return kept;
-}
-
 }  // namespace
 
 std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, std::string_view before,
@@ -246,8 +237,8 @@ BlankInsensitiveDiff UnifiedDiffIgnoringBlanks(std::string_view oldLabel, std::s
   const Lines b = SplitLines(after, LineEnds::Ignored);
   std::vector<std::string> keysA;
   std::vector<std::string> keysB;
-  for (const std::string_view line : a) keysA.push_back(WithoutBlanks(line));
-  for (const std::string_view line : b) keysB.push_back(WithoutBlanks(line));
+  for (const std::string_view line : a) keysA.push_back(conversion::WithoutBlanks(line));
+  for (const std::string_view line : b) keysB.push_back(conversion::WithoutBlanks(line));
   const Lines viewsA(keysA.begin(), keysA.end());
   const Lines viewsB(keysB.begin(), keysB.end());
   const std::vector<Edit> edits = Differ(viewsA, viewsB).Run();

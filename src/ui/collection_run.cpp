@@ -22,15 +22,18 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   // A character that needs no conversion is skipped, decided while the run holds its folder.
   const auto outcome = conversion::RunConversion(folder, {}, files);
   if (!outcome) return fail(outcome.failure());
-  if (outcome.value().refused.state != conversion::GuardVerdict::State::NotConverted) {
-    result.outcome = CharacterResult::Outcome::Skipped;
-    return result;
+  switch (outcome.value().refused.state) {
+    case conversion::GuardVerdict::State::NotConverted: break;
+    case conversion::GuardVerdict::State::Converted: result.outcome = CharacterResult::Outcome::Skipped; return result;
+    case conversion::GuardVerdict::State::NewerSyntax:
+      result.outcome = CharacterResult::Outcome::NewerSyntax;
+      return result;
   }
   result.outcome = CharacterResult::Outcome::Converted;
   result.files = outcome.value().files.size();
   for (const conversion::FileReport& file : outcome.value().files) {
     result.changedLines += file.changedLines;
-    result.heldBackLines += file.keptLines.count;
+    result.keptLines += file.keptLines.count;
   }
   const auto check = conversion::CheckConversion(folder, outcome.value().files, files);
   if (!check) {

@@ -15,12 +15,14 @@
 namespace quindral::ui {
 
 struct CharacterResult {
-  enum class Outcome { Converted, Skipped, Failed, Cancelled };
+  // Skipped: converted before; NewerSyntax: never converted, but it declares a release that reads the
+  // newer syntax, and is skipped too; Cancelled: never begun.
+  enum class Outcome { Converted, Skipped, NewerSyntax, Failed, Cancelled };
   std::filesystem::path folder;
-  Outcome outcome = Outcome::Cancelled;  // Skipped: needed no conversion; Cancelled: never begun
+  Outcome outcome = Outcome::Cancelled;
   std::size_t files = 0;
   std::size_t changedLines = 0;
-  std::size_t heldBackLines = 0;  // lines rules kept as written
+  std::size_t keptLines = 0;      // lines rules kept as written
   std::string check;              // the check of what it wrote: "1 erro, 2 avisos; 1 erro novo"
   std::string failure;            // what stopped it, when it failed
 };
@@ -33,9 +35,9 @@ struct CollectionEvents {
 };
 
 // Converts every character folder below `root` (FindCharacterFolders) on up to
-// `jobs` threads, and checks what each conversion wrote; a character converted before is skipped. Once `cancel` is
-// set, the characters in hand finish whole and the rest are left Cancelled.
-// Fails only when the folders cannot be searched.
+// `jobs` threads, and checks what each conversion wrote; a character that needs no conversion is skipped. Once `cancel`
+// is set, the characters in hand finish whole and the rest are left Cancelled. Fails only when the folders cannot be
+// searched.
 conversion::Result<std::vector<CharacterResult>> ConvertCollection(const std::filesystem::path& root,
                                                                    conversion::FileSystem& files, std::size_t jobs,
                                                                    const std::atomic<bool>& cancel,

@@ -61,8 +61,18 @@ bool DesktopMessageBoxes::Ask(QWidget* owner, const MessageBoxRequest& request) 
   return BuildMessageBox(owner, request)->exec() == QMessageBox::Yes;
 }
 
+std::unique_ptr<QFileDialog> BuildFolderDialog(QWidget* owner, const QString& caption, const QString& start) {
+  auto dialog = std::make_unique<QFileDialog>(owner, caption, start);
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  // Qt's own dialog lists names only: its type and date columns follow the system's language, not the program's.
+  dialog->setViewMode(QFileDialog::List);
+  return dialog;
+}
+
 QString DesktopFolderChooser::ChooseFolder(QWidget* owner, const QString& caption, const QString& start) {
-  return QFileDialog::getExistingDirectory(owner, caption, start);
+  const auto dialog = BuildFolderDialog(owner, caption, start);
+  return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 }
 
 bool DesktopUrlOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <memory>
 
+class QFileDialog;
 class QWidget;
 
 namespace quindral::ui {
@@ -56,6 +57,9 @@ class FolderChooser {
   // Asks modally over `owner` for a folder, starting at `start`; empty when the user cancels.
   virtual QString ChooseFolder(QWidget* owner, const QString& caption, const QString& start) = 0;
 };
+
+// The folder dialog DesktopFolderChooser shows, built but not shown.
+std::unique_ptr<QFileDialog> BuildFolderDialog(QWidget* owner, const QString& caption, const QString& start);
 
 // The desktop's own folder dialog.
 class DesktopFolderChooser : public FolderChooser {

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@
 namespace quindral::ui {
 namespace {
 
-enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kHeldBackLines, kCheck, kFailure, kColumnCount };
+enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kKeptLines, kCheck, kFailure, kColumnCount };
 
 QString OutcomeText(CharacterResult::Outcome outcome) {
   switch (outcome) {
@@ -20,6 +21,7 @@ QString OutcomeText(CharacterResult::Outcome outcome) {
       return texts::Text(texts::kOutcomeConverted);
     case CharacterResult::Outcome::Skipped:
       return texts::Text(texts::kOutcomeSkipped);
+    case CharacterResult::Outcome::NewerSyntax: return texts::Text(texts::kOutcomeNewerSyntax);
     case CharacterResult::Outcome::Failed:
       return texts::Text(texts::kOutcomeFailed);
     case CharacterResult::Outcome::Cancelled:
@@ -34,8 +36,33 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
   return cell;
 }
 
+// With the locale's thousands separator: "4.358".
 QTableWidgetItem* CountCell(std::size_t count) {
-  return Cell(QString::number(count), Qt::AlignRight | Qt::AlignVCenter);
+  return Cell(QLocale().toString(static_cast<qulonglong>(count)), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The last row: how many characters, and the files and lines of those converted.
+void AddTotals(QTableWidget& table, const std::vector<CharacterResult>& results) {
+  CharacterResult total;
+  for (const CharacterResult& result : results) {
+    total.files += result.files;
+    total.changedLines += result.changedLines;
+    total.keptLines += result.keptLines;
+  }
+  const int row = table.rowCount();
+  table.insertRow(row);
+  table.setItem(row, kCharacter, Cell(texts::Text(texts::kResultTotal).arg(QLocale().toString(results.size()))));
+  table.setItem(row, kOutcome, Cell({}));
+  table.setItem(row, kFiles, CountCell(total.files));
+  table.setItem(row, kChangedLines, CountCell(total.changedLines));
+  table.setItem(row, kKeptLines, CountCell(total.keptLines));
+  table.setItem(row, kCheck, Cell({}));
+  table.setItem(row, kFailure, Cell({}));
+  for (int column = 0; column < kColumnCount; ++column) {
+    QFont font = table.item(row, column)->font();
+    font.setBold(true);
+    table.item(row, column)->setFont(font);
+  }
 }
 
 }  // namespace
@@ -57,7 +84,7 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
   table->setObjectName(QStringLiteral("tblResultados"));
   table->setHorizontalHeaderLabels({texts::Text(texts::kResultCharacter), texts::Text(texts::kResultOutcome),
                                     texts::Text(texts::kResultFiles), texts::Text(texts::kResultChangedLines),
-                                    texts::Text(texts::kResultHeldBackLines), texts::Text(texts::kResultCheck),
+                                    texts::Text(texts::kResultKeptLines), texts::Text(texts::kResultCheck),
                                     texts::Text(texts::kResultFailure)});
   table->verticalHeader()->hide();
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);  // one text line a row
@@ -71,12 +98,16 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
     table->setItem(row, kOutcome, Cell(OutcomeText(result.outcome)));
     table->setItem(row, kFiles, ran ? CountCell(result.files) : Cell({}));
     table->setItem(row, kChangedLines, ran ? CountCell(result.changedLines) : Cell({}));
-    table->setItem(row, kHeldBackLines, ran ? CountCell(result.heldBackLines) : Cell({}));
+    table->setItem(row, kKeptLines, ran ? CountCell(result.keptLines) : Cell({}));
     table->setItem(row, kCheck, Cell(CoreText(result.check)));
     table->item(row, kCheck)->setToolTip(CoreText(result.check));
     table->setItem(row, kFailure, Cell(QString::fromStdString(result.failure)));
-    table->item(row, kFailure)->setToolTip(QString::fromStdString(result.failure));
+    // The failure, whole, wherever the pointer rests on a failed row, but on the check, which has its own.
+    for (int column = 0; column < kColumnCount; ++column) {
+      if (column != kCheck) table->item(row, column)->setToolTip(CoreText(result.failure));
+    }
   }
+  AddTotals(*table, results);
   // The failure, often long, takes the room left; its tool tip holds all of it.
   for (int column = 0; column < kFailure; ++column) table->resizeColumnToContents(column);
   table->horizontalHeader()->setStretchLastSection(true);
@@ -90,7 +121,7 @@ FrmCollection::FrmCollection(const std::filesystem::path& root, const std::vecto
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table);
   layout->addWidget(buttons);
-  resize(900, 320);
+  resize(1000, 320);  // the counts, the check and the start of the failures in view
   table->setFocus();
 }
 

@@ -1,5 +1,6 @@
 // The results of converting a collection: one row per character with its
-// outcome, its files, the lines changed and held back, and what failed.
+// outcome, its files, the lines changed and kept as written, and what failed,
+// then a row of totals.
 #pragma once
 
 #include <QDialog>

@@ -1,15 +1,17 @@
 #include "ui/frm_preview.hpp"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <string_view>
 
 #include "conversion/run/report.hpp"
 #include "ui/line_changes.hpp"
@@ -21,26 +23,41 @@ namespace {
 
 enum Column { kOldNumber, kNewNumber, kText, kColumnCount };
 
-// Removed lines in red, added ones in green; a line the rules kept as written in amber, with a tip to check it.
-QTableWidgetItem* Cell(const QString& text, const ChangedLine& line, bool kept) {
+// Removed lines in red, added ones in green, context plain; a line the rules kept as written in amber,
+// with a tip to check it; a gap in grey.
+QTableWidgetItem* Cell(const QString& text, PreviewRow::Kind kind, bool kept) {
   auto* cell = new QTableWidgetItem(text);
-  const bool removed = line.side == ChangedLine::Side::Removed;
-  cell->setForeground(removed ? QColor(160, 0, 0) : kept ? QColor(130, 80, 0) : QColor(0, 110, 0));
-  cell->setBackground(removed ? QColor(255, 232, 232) : kept ? QColor(255, 243, 210) : QColor(232, 255, 232));
+  switch (kind) {
+    case PreviewRow::Kind::Removed:
+      cell->setForeground(QColor(160, 0, 0));
+      cell->setBackground(QColor(255, 232, 232));
+      return cell;
+    case PreviewRow::Kind::Gap: cell->setForeground(QColor(120, 120, 120)); return cell;
+    case PreviewRow::Kind::Added:
+      cell->setForeground(kept ? QColor(130, 80, 0) : QColor(0, 110, 0));
+      cell->setBackground(kept ? QColor(255, 243, 210) : QColor(232, 255, 232));
+      break;
+    case PreviewRow::Kind::Context:
+      if (kept) cell->setBackground(QColor(255, 243, 210));
+      break;
+  }
   if (kept) cell->setToolTip(texts::Text(texts::kPreviewKeptTip));
   return cell;
 }
 
-// The converted file's lines that rules kept as written and no change shows, to be listed after the changes.
-std::vector<ChangedLine> KeptUnchanged(const conversion::FilePreview& file, const std::vector<ChangedLine>& changes) {
-  std::vector<ChangedLine> kept;
-  for (const conversion::NumberedLine& line : conversion::KeptLineTexts(file)) {
-    const bool shown = std::any_of(changes.begin(), changes.end(), [&](const ChangedLine& change) {
-      return change.side == ChangedLine::Side::Added && change.number == line.number;
-    });
-    if (!shown) kept.push_back({ChangedLine::Side::Added, line.number, std::string(line.text)});
-  }
-  return kept;
+// Character files are 8-bit text; Latin-1 shows every byte as a character. A line paired with one that
+// differs from it only in blanks shows its blanks: "·" for a space, "→" for a tab.
+QString LineText(const PreviewRow& row) {
+  QString text = QString::fromLatin1(row.text);
+  if (row.blankOnly) text.replace(QLatin1Char(' '), QChar(0x00B7)).replace(QLatin1Char('\t'), QChar(0x2192));
+  return text;
+}
+
+QString FileItem(const conversion::FilePreview& file) {
+  QString counts = CoreText(conversion::ChangedLinesText(file.changedLines));
+  if (file.keptLines.count > 0)
+    counts += QStringLiteral(", ") + CoreText(conversion::KeptLinesText(file.keptLines.count));
+  return texts::Text(texts::kPreviewFileItem).arg(FileNameText(file.path), counts);
 }
 
 QPushButton* MakeButton(QDialogButtonBox* buttons, const char* name, const char* caption,
@@ -60,22 +77,29 @@ FrmPreview::FrmPreview(std::vector<conversion::FilePreview> files, QWidget* owne
 
   fileList_ = new QListWidget(this);
   fileList_->setObjectName(QStringLiteral("lstArquivos"));
-  fileList_->setMaximumWidth(220);
-  for (const conversion::FilePreview& file : files_) {
-    fileList_->addItem(texts::Text(texts::kPreviewFileItem)
-                           .arg(FileNameText(file.path),
-                                QString::fromStdString(conversion::ChangedLinesText(file.changedLines))));
-  }
+  fileList_->setMaximumWidth(260);
+  fileList_->setWordWrap(true);  // a file's counts wrap under its name
+  fileList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fileList_->setResizeMode(QListView::Adjust);
+  for (const conversion::FilePreview& file : files_) fileList_->addItem(FileItem(file));
+
+  hideBlankOnly_ = new QCheckBox(texts::Text(texts::kPreviewHideBlankOnly), this);
+  hideBlankOnly_->setObjectName(QStringLiteral("chkOcultarEspacos"));
+  hideBlankOnly_->setChecked(true);
+  blankOnlyCount_ = new QLabel(this);
+  blankOnlyCount_->setObjectName(QStringLiteral("lblEspacos"));
 
   changes_ = new QTableWidget(0, kColumnCount, this);
   changes_->setObjectName(QStringLiteral("tblMudancas"));
   changes_->setHorizontalHeaderLabels(
       {texts::Text(texts::kPreviewOldNumber), texts::Text(texts::kPreviewNewNumber), texts::Text(texts::kPreviewLine)});
-  changes_->horizontalHeader()->setSectionResizeMode(kText, QHeaderView::Stretch);
+  changes_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   changes_->verticalHeader()->hide();
   changes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   changes_->setSelectionBehavior(QAbstractItemView::SelectRows);
   changes_->setWordWrap(false);
+  changes_->setTextElideMode(Qt::ElideNone);
+  changes_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   changes_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   changes_->verticalHeader()->setDefaultSectionSize(changes_->fontMetrics().height() + 4);  // one text line a row
   for (int column : {kOldNumber, kNewNumber}) changes_->setColumnWidth(column, 64);
@@ -88,40 +112,81 @@ FrmPreview::FrmPreview(std::vector<conversion::FilePreview> files, QWidget* owne
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  auto* options = new QHBoxLayout;
+  options->addWidget(hideBlankOnly_);
+  options->addWidget(blankOnlyCount_, 1);
+  auto* changesSide = new QVBoxLayout;
+  changesSide->addLayout(options);
+  changesSide->addWidget(changes_, 1);
   auto* sides = new QHBoxLayout;
   sides->addWidget(fileList_);
-  sides->addWidget(changes_, 1);
+  sides->addLayout(changesSide, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(sides);
   layout->addWidget(buttons);
-  setTabOrder(fileList_, changes_);
+  setTabOrder(fileList_, hideBlankOnly_);
+  setTabOrder(hideBlankOnly_, changes_);
   setTabOrder(changes_, convert);
   setTabOrder(convert, close);
-  resize(780, 460);
+  resize(820, 480);
 
   connect(fileList_, &QListWidget::currentRowChanged, this, &FrmPreview::ShowChangesOf);
+  connect(hideBlankOnly_, &QCheckBox::toggled, this, [this] { ShowChangesOf(fileList_->currentRow()); });
   if (!files_.empty()) fileList_->setCurrentRow(0);
   fileList_->setFocus();
 }
 
 void FrmPreview::ShowChangesOf(int file) {
+  changes_->clearSpans();
   changes_->setRowCount(0);
+  blankOnlyCount_->clear();
   if (file < 0 || file >= static_cast<int>(files_.size())) return;
   const conversion::FilePreview& preview = files_[file];
-  std::vector<ChangedLine> lines = ChangedLines(preview.original, preview.converted);
-  for (ChangedLine& kept : KeptUnchanged(preview, lines)) lines.push_back(std::move(kept));
-  const std::vector<std::size_t>& keptNumbers = preview.keptLines.numbers;
-  changes_->setRowCount(static_cast<int>(lines.size()));
-  for (int row = 0; row < changes_->rowCount(); ++row) {
-    const ChangedLine& line = lines[row];
-    const QString number = QString::number(line.number);
-    const bool removed = line.side == ChangedLine::Side::Removed;
-    const bool kept = !removed && std::binary_search(keptNumbers.begin(), keptNumbers.end(), line.number);
-    changes_->setItem(row, kOldNumber, Cell(removed ? number : QString(), line, kept));
-    changes_->setItem(row, kNewNumber, Cell(removed ? QString() : number, line, kept));
-    // Character files are 8-bit text; Latin-1 shows every byte as a character.
-    changes_->setItem(row, kText, Cell(QString::fromLatin1(line.text), line, kept));
+  const PreviewDiff diff =
+      DiffForPreview(preview.original, preview.converted, {.hideBlankOnly = hideBlankOnly_->isChecked()});
+  if (diff.blankOnlyLines > 0) {
+    const QString count = QLocale().toString(static_cast<qulonglong>(diff.blankOnlyLines));
+    blankOnlyCount_->setText(
+        texts::Text(diff.blankOnlyLines == 1 ? texts::kPreviewBlankOnlyOne : texts::kPreviewBlankOnlyMany).arg(count));
   }
+  const std::vector<std::size_t>& keptNumbers = preview.keptLines.numbers;
+  const auto isKept = [&](const PreviewRow& row) {
+    return row.kind != PreviewRow::Kind::Removed && row.newNumber > 0 &&
+           std::binary_search(keptNumbers.begin(), keptNumbers.end(), row.newNumber);
+  };
+  const auto number = [](std::size_t n) { return n > 0 ? QString::number(n) : QString(); };
+  int widest = 0;
+  const auto addRow = [&](const PreviewRow& row, bool kept) {
+    const int at = changes_->rowCount();
+    changes_->insertRow(at);
+    const QString text = row.kind == PreviewRow::Kind::Gap ? QString(QChar(0x22EF)) : LineText(row);
+    changes_->setItem(at, kOldNumber, Cell(number(row.oldNumber), row.kind, kept));
+    changes_->setItem(at, kNewNumber, Cell(number(row.newNumber), row.kind, kept));
+    changes_->setItem(at, kText, Cell(text, row.kind, kept));
+    widest = std::max(widest, changes_->fontMetrics().horizontalAdvance(text));
+  };
+  changes_->setUpdatesEnabled(false);
+  for (const PreviewRow& row : diff.rows) addRow(row, isKept(row));
+  // The lines kept as written, all of them, under a heading of their own.
+  const std::vector<conversion::NumberedLine> kept = conversion::KeptLineTexts(preview);
+  if (!kept.empty()) {
+    const int heading = changes_->rowCount();
+    changes_->insertRow(heading);
+    auto* title = new QTableWidgetItem(texts::Text(texts::kPreviewKeptHeading));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    changes_->setItem(heading, kOldNumber, title);
+    changes_->setSpan(heading, kOldNumber, 1, kColumnCount);
+    for (const conversion::NumberedLine& line : kept) {
+      addRow({PreviewRow::Kind::Added, 0, line.number, std::string(line.text)}, true);
+    }
+  }
+  changes_->setUpdatesEnabled(true);
+  // Each line shown whole: the text column is as wide as its longest line, and scrolls sideways.
+  const int room =
+      changes_->viewport()->width() - changes_->columnWidth(kOldNumber) - changes_->columnWidth(kNewNumber);
+  changes_->setColumnWidth(kText, std::max(widest + 16, room));
 }
 
 }  // namespace quindral::ui

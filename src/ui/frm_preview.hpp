@@ -1,5 +1,6 @@
 // The preview of a conversion: the character's files on one side and, for the
-// chosen file, the lines the conversion removes (red) and adds (green).
+// chosen file, the lines the conversion removes (red) and adds (green) with
+// context lines around them, then the lines the rules kept as written.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +8,8 @@
 
 #include "conversion/run/preview.hpp"
 
+class QCheckBox;
+class QLabel;
 class QListWidget;
 class QTableWidget;
 
@@ -24,6 +27,8 @@ class FrmPreview : public QDialog {
 
   std::vector<conversion::FilePreview> files_;
   QListWidget* fileList_ = nullptr;
+  QCheckBox* hideBlankOnly_ = nullptr;
+  QLabel* blankOnlyCount_ = nullptr;
   QTableWidget* changes_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +34,7 @@
 #include "conversion/run/report.hpp"
 #include "ui/collection_progress.hpp"
 #include "ui/collection_run.hpp"
+#include "ui/eliding_label.hpp"
 #include "ui/folder_summary.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/frm_check.hpp"
@@ -173,9 +173,8 @@ void FrmQuindral::BuildControls() {
   // Under the controls; its text never widens the window.
   statusBar()->setObjectName(QStringLiteral("sbrStatus"));
   statusBar()->setSizeGripEnabled(false);
-  status_ = new QLabel(statusBar());
+  status_ = new ElidingLabel(statusBar());
   status_->setObjectName(QStringLiteral("lblStatus"));
-  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(status_, 1);
 }
 
@@ -230,7 +229,6 @@ void FrmQuindral::ShowStatus(const conversion::Result<FolderSummary>& summary) {
   QString text = summary ? StatusText(summary.value()) : CoreText(summary.failure().Describe());
   if (!checkOutcome_.isEmpty()) text += texts::Text(texts::kStatusSeparator) + checkOutcome_;
   status_->setText(text);
-  status_->setToolTip(status_->text());
 }
 
 void FrmQuindral::cmdConvertir_Click() {
@@ -357,23 +355,16 @@ void FrmQuindral::mnuRestaurar_Click() {
                                          [](const conversion::Generation& generation) {
                                            return generation.kind == conversion::GenerationKind::Conversion;
                                          });
-  if (!anyConversion) {
+  if (!anyConversion && history.value().oldCopies.empty()) {
     boxes_->Show(this, WarningMessage(texts::Text(texts::kNothingToRestore)));
     return;
   }
-  FrmRestore dialog(history.value().generations, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  const std::string chosen = dialog.ChosenGeneration();
+  FrmRestore dialog(history.value(), *boxes_, this);
+  if (dialog.exec() != QDialog::Accepted) return;  // accepted only once the user said "Sim"
+  const conversion::RestoreTarget target = dialog.ChosenTarget();
   setEnabled(false);
-  if (!boxes_->Ask(this, YesNoQuestion(texts::Text(texts::kRestoreQuestion).arg(CoreText(chosen))))) {
-    setEnabled(true);
-    return;
-  }
   work_ = RunOnWorker(
-      this,
-      [folder, chosen, files = files_] {
-        return conversion::RestoreFromBackup(folder, conversion::RestoreTarget::Before(chosen), *files);
-      },
+      this, [folder, target, files = files_] { return conversion::RestoreFromBackup(folder, target, *files); },
       [this, folder](const conversion::Result<conversion::RestoreOutcome>& restored) {
         checkOutcome_.clear();  // the files are no longer those checked
         if (restored.ok()) {

@@ -22,13 +22,13 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QFileSystemModel;
-class QLabel;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
 
 namespace quindral::ui {
 
+class ElidingLabel;
 class VolumeSelector;
 
 // What the main window uses of the world outside it; empty members take the machine's own.
@@ -102,7 +102,7 @@ class FrmQuindral : public QMainWindow {
   VolumeSelector* drive1_ = nullptr;
   QTreeView* dir1_ = nullptr;
   QFileSystemModel* folders_ = nullptr;
-  QLabel* status_ = nullptr;
+  ElidingLabel* status_ = nullptr;
 
   QFuture<void> work_;  // the conversion, preview or collection last handed to a worker
   std::atomic<bool> cancelCollection_ = false;

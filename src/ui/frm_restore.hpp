@@ -1,28 +1,35 @@
-// The generations a character's Backup folder keeps, newest first, to choose
-// the conversion to go back before.
+// What a character's Backup folder keeps, newest first, to choose the
+// conversion to go back before, or the original files; the dialog asks before
+// it accepts, and "Não" leaves the list as it was.
 #pragma once
 
 #include <QDialog>
-#include <string>
+#include <optional>
 #include <vector>
 
-#include "conversion/run/backup_history.hpp"
+#include "conversion/run/restore.hpp"
 
 class QListWidget;
 
 namespace quindral::ui {
 
+class MessageBoxes;
+
 class FrmRestore : public QDialog {
   Q_OBJECT
 
  public:
-  FrmRestore(const std::vector<conversion::Generation>& generations, QWidget* owner = nullptr);
+  FrmRestore(const conversion::BackupHistory& history, MessageBoxes& boxes, QWidget* owner = nullptr);
 
-  // The generation chosen when the dialog was accepted: the conversion to go back before.
-  std::string ChosenGeneration() const;
+  // What to go back to, chosen and confirmed; only once the dialog was accepted.
+  conversion::RestoreTarget ChosenTarget() const;
 
  private:
-  std::vector<std::string> names_;  // of the rows, in order; empty for a row that cannot be chosen
+  void AskThenRestore();
+
+  MessageBoxes& boxes_;
+  std::vector<std::optional<conversion::RestoreTarget>> targets_;  // of the rows, in order; none when not choosable
+  std::vector<QString> questions_;                                 // asked before going back to each row's target
   QListWidget* list_;
 };
 

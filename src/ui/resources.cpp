@@ -43,6 +43,7 @@ bool InstallQtTranslations() {
   LoadResources();
   static QTranslator qtTexts;
   const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+  QLocale::setDefault(portuguese);  // dates and numbers as Brazil writes them: "25/12/2026 15:11", "4.358"
   const bool found =
       qtTexts.load(portuguese, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/quindral/translations")) ||
       qtTexts.load(portuguese, QStringLiteral("qtbase"), QStringLiteral("_"),

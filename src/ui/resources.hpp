@@ -22,7 +22,8 @@ QPixmap MakersLogo();
 QIcon ProgramIcon();
 
 // Puts Qt's own words ("Show Details...") in Portuguese: those inside the program when it
-// carries them, else Qt's installed ones. False when neither is there.
+// carries them, else Qt's installed ones. False when neither is there. Makes pt-BR the default
+// locale either way, for the dates and numbers the windows write.
 bool InstallQtTranslations();
 
 }  // namespace quindral::ui

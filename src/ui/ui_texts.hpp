@@ -41,8 +41,13 @@ inline constexpr char kPreviewCaption[] = "Prévia das mudanças";
 inline constexpr char kPreviewOldNumber[] = "Antes";
 inline constexpr char kPreviewNewNumber[] = "Depois";
 inline constexpr char kPreviewLine[] = "Linha";
-inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed lines
+inline constexpr char kPreviewFileItem[] = "%1 (%2)";  // file name, changed and kept lines
 inline constexpr char kPreviewKeptTip[] = "Mantida como estava: as regras não a entenderam; confira à mão";
+inline constexpr char kPreviewKeptHeading[] =
+    "Linhas mantidas como estavam: as regras não as entenderam; confira à mão";
+inline constexpr char kPreviewHideBlankOnly[] = "Ocultar mudanças só de espaços";
+inline constexpr char kPreviewBlankOnlyOne[] = "%1 linha só muda espaços";
+inline constexpr char kPreviewBlankOnlyMany[] = "%1 linhas só mudam espaços";
 inline constexpr char kClose[] = "&Fechar";
 
 // The check of a character.
@@ -60,7 +65,15 @@ inline constexpr char kRestoreExplanation[] =
     "conversões depois dela ficam desfeitas. Os arquivos substituídos ficam guardados em Backup.";
 inline constexpr char kRestoreButton[] = "&Restaurar";
 inline constexpr char kNothingToRestore[] = "Não há conversões guardadas em Backup para restaurar.";
-inline constexpr char kRestoreQuestion[] = "Voltar os arquivos a como eram antes da conversão de %1?";
+// A generation in the list: its run's date and time, then its files.
+inline constexpr char kRestoreRowConversion[] = "Conversão de %1: %2";
+inline constexpr char kRestoreRowUndone[] = "Conversão de %1 (desfeita): %2";
+inline constexpr char kRestoreRowRestore[] = "Restauração de %1: %2";
+inline constexpr char kRestoreOriginal[] = "Original (antes da primeira conversão)";
+inline constexpr char kRestoreQuestion[] =
+    "Voltar os arquivos a como eram antes da conversão de %1? A conversão e as posteriores ficam desfeitas.";
+inline constexpr char kRestoreOriginalQuestion[] =
+    "Voltar os arquivos a como eram antes da primeira conversão? Todas as conversões ficam desfeitas.";
 inline constexpr char kRestoredOne[] = "1 arquivo restaurado. O arquivo substituído está em:\n%1";
 inline constexpr char kRestoredMany[] = "%1 arquivos restaurados. Os arquivos substituídos estão em:\n%2";
 
@@ -76,13 +89,15 @@ inline constexpr char kResultCharacter[] = "Personagem";
 inline constexpr char kResultOutcome[] = "Resultado";
 inline constexpr char kResultFiles[] = "Arquivos";
 inline constexpr char kResultChangedLines[] = "Linhas alteradas";
-inline constexpr char kResultHeldBackLines[] = "Linhas retidas";
+inline constexpr char kResultKeptLines[] = "Linhas mantidas como estavam";
 inline constexpr char kResultCheck[] = "Verificação";
 inline constexpr char kResultFailure[] = "Falha";
 inline constexpr char kOutcomeConverted[] = "Convertido";
 inline constexpr char kOutcomeSkipped[] = "Já convertido (pulado)";
+inline constexpr char kOutcomeNewerSyntax[] = "Já usa a sintaxe nova (pulado)";
 inline constexpr char kOutcomeFailed[] = "Falhou";
 inline constexpr char kOutcomeCancelled[] = "Cancelado";
+inline constexpr char kResultTotal[] = "Total (%1 personagens)";
 
 // About window.
 inline constexpr char kAboutCaption[] = "Sobre o Quindral....";

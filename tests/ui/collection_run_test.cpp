@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "conversion/run/conversion_run.hpp"
 #include "held_file_system.hpp"
 #include "ui/path_texts.hpp"
 
@@ -82,6 +83,30 @@ class CollectionRunTest : public QObject {
     QCOMPARE(found, size_t{3});
     QCOMPARE(started, std::vector{Native(root + QStringLiteral("/alpha"))});
     QCOMPARE(finished, started);
+  }
+
+  // Characters that need no conversion are skipped, each saying why, and nothing is written in them.
+  void aCharacterConvertedBeforeAndOneInTheNewerSyntaxAreSkippedEachForItsReason() {
+    const QString root = scratch_.filePath(QStringLiteral("skipped"));
+    WriteCharacter(root + QStringLiteral("/converted"));
+    QVERIFY(quindral::conversion::RunConversion(Native(root + QStringLiteral("/converted"))).ok());
+    const QString newer = root + QStringLiteral("/newer");
+    QVERIFY(QDir().mkpath(newer));
+    QFile definition(newer + QStringLiteral("/newer.def"));
+    QVERIFY(definition.open(QIODevice::WriteOnly));
+    definition.write("[Info]\r\nname = \"Newer\"\r\nmugenversion = 1.0\r\n");
+    definition.close();
+    WriteCharacter(root + QStringLiteral("/plain"));
+
+    const std::atomic<bool> cancel = false;
+    const auto results = ConvertCollection(Native(root), quindral::conversion::MachineFileSystem(), 2, cancel, {});
+    QVERIFY(results.ok());
+    QCOMPARE(results.value().size(), size_t{3});
+    QCOMPARE(results.value()[0].outcome, CharacterResult::Outcome::Skipped);
+    QCOMPARE(results.value()[1].outcome, CharacterResult::Outcome::NewerSyntax);
+    QCOMPARE(results.value()[2].outcome, CharacterResult::Outcome::Converted);
+    QCOMPARE(QDir(newer).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("newer.def")});
   }
 
   void aFolderThatCannotBeSearchedFails() {

@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <filesystem>
 #include <functional>
@@ -33,6 +36,7 @@
 #include "conversion/run/journal.hpp"
 #include "held_file_system.hpp"
 #include "recording_seams.hpp"
+#include "ui/eliding_label.hpp"
 #include "ui/frm_quindral.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/resources.hpp"
@@ -161,6 +165,16 @@ using FileMap = QMap<QString, QByteArray>;
 std::filesystem::path Native(const QString& path) { return quindral::ui::PathFromText(path); }
 
 QString StatusOf(QWidget& window) { return Named<QLabel>(&window, "lblStatus")->text(); }
+
+// The tool tip `widget` shows when the pointer rests on its middle; empty when none.
+QString TipOf(QWidget& widget) {
+  QToolTip::hideText();  // a tip shown before fades out first
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(a tip that does not go)");
+  const QPoint middle = widget.rect().center();
+  QHelpEvent rest(QEvent::ToolTip, middle, widget.mapToGlobal(middle));
+  QApplication::sendEvent(&widget, &rest);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 // Counts the paint events of a widget.
 class PaintCounter : public QObject {
@@ -480,7 +494,10 @@ class FrmQuindralTest : public QObject {
     });
     Named<QAction>(window.get(), "mnuPrevia")->trigger();
     QTRY_VERIFY(!rows.isEmpty());
-    QCOMPARE(rows, (QStringList{QStringLiteral("3||x => 1"), QStringLiteral("|3|x >= 1"),
+    QCOMPARE(rows, (QStringList{QStringLiteral("1|1|[Command]"), QStringLiteral("2|2|trigger1 = !Ctrl"),
+                                QStringLiteral("3||x => 1"), QStringLiteral("|3|x >= 1"),
+                                QString::fromUtf8("Linhas mantidas como estavam: as regras não as entenderam; "
+                                                  "confira à mão||"),
                                 QStringLiteral("|2|trigger1 = !Ctrl")}));
     QVERIFY(tip.startsWith(QString::fromUtf8("Mantida como estava")));
   }
@@ -506,12 +523,51 @@ class FrmQuindralTest : public QObject {
     boxes_.answer = true;
     Named<QAction>(window.get(), "mnuRestaurar")->trigger();
     QTRY_COMPARE(boxes_.shown.size(), size_t{2});
-    QCOMPARE(rows.size(), 2);
-    QVERIFY2(rows[0] > rows[1], qPrintable(rows.join('\n')));  // newest first
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0] != rows[1] && rows[0].startsWith(QString::fromUtf8("Conversão de ")), qPrintable(rows.join('\n')));
+    QCOMPARE(rows[2], QString::fromUtf8("Original (antes da primeira conversão)"));
     QVERIFY(boxes_.shown[0].asked);
     QCOMPARE(boxes_.shown[0].request.defaultButton, QMessageBox::No);
     QVERIFY2(boxes_.shown[1].request.text.startsWith(QStringLiteral("4 arquivos restaurados.")),
              qPrintable(boxes_.shown[1].request.text));
+    QTRY_VERIFY(window->isEnabled());
+    QMap<QString, QByteArray> now;
+    const QMap<QString, QByteArray> tree = ReadTree(hero);
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+      if (!it.key().startsWith(QStringLiteral("Backup/"))) now.insert(it.key(), it.value());
+    }
+    QCOMPARE(now, original);
+  }
+
+  // "Não" to the question goes back to the list, still open; "Original" then puts back the files of before
+  // the first conversion.
+  void naoGoesBackToTheListAndTheOriginalComesBackAfterSim() {
+    const QString hero = MakeFolder(QStringLiteral("restore-original/hero"));
+    WriteCharacter(hero);
+    const QMap<QString, QByteArray> original = ReadTree(hero);
+    const std::filesystem::path folder = Native(hero);
+    QVERIFY(quindral::conversion::RunConversion(folder).ok());
+    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
+    const auto window = OpenWindow(hero);
+
+    bool openAfterNao = false;
+    WhenAWindowOpens(window.get(), QStringLiteral("frmRestaurar"), [&](QWidget& dialog) {
+      auto* list = Named<QListWidget>(&dialog, "lstGeracoes");
+      list->setCurrentRow(0);
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdRestaurar"), Qt::LeftButton);  // "Não"
+      openAfterNao = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+      list->setCurrentRow(list->count() - 1);
+      boxes_.answer = true;
+      QTest::mouseClick(Named<QPushButton>(&dialog, "cmdRestaurar"), Qt::LeftButton);
+    });
+    Named<QAction>(window.get(), "mnuRestaurar")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{3});
+    QVERIFY(openAfterNao);
+    QVERIFY(boxes_.shown[0].asked && boxes_.shown[1].asked);
+    QVERIFY2(boxes_.shown[1].request.text.contains(QString::fromUtf8("antes da primeira conversão")),
+             qPrintable(boxes_.shown[1].request.text));
+    QVERIFY2(boxes_.shown[2].request.text.startsWith(QStringLiteral("4 arquivos restaurados.")),
+             qPrintable(boxes_.shown[2].request.text));
     QTRY_VERIFY(window->isEnabled());
     QMap<QString, QByteArray> now;
     const QMap<QString, QByteArray> tree = ReadTree(hero);
@@ -548,8 +604,10 @@ class FrmQuindralTest : public QObject {
     boxes_.answer = true;
     Named<QAction>(window.get(), "mnuRestaurar")->trigger();
     QTRY_COMPARE(boxes_.shown.size(), size_t{3});
-    QCOMPARE(rows.size(), 1);
-    QVERIFY2(rows[0].endsWith(QString::fromUtf8(" conversão — ação.cns, ハヤテ.def")), qPrintable(rows[0]));
+    QCOMPARE(rows.size(), 2);  // and the original
+    QVERIFY2(rows[0].startsWith(QString::fromUtf8("Conversão de ")) &&
+                 rows[0].endsWith(QString::fromUtf8(": ação.cns, ハヤテ.def")),
+             qPrintable(rows[0]));
     const auto& restored = boxes_.shown[2].request;
     const QString kept = Shown(hero + QStringLiteral("/Backup/"));
     QVERIFY2(restored.text.startsWith(QString::fromUtf8("2 arquivos restaurados. Os arquivos substituídos estão em:\n") +
@@ -841,6 +899,26 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(status->y(), window->centralWidget()->geometry().bottom() + 1);
   }
 
+  // A status too long for the window is drawn cut with "…"; its tip, and only then, shows it whole.
+  void aLongStatusIsCutWithAnEllipsisAndShownWholeAsATip() {
+    const QString hero = MakeFolder(QStringLiteral("elided/hero"));
+    WriteFile(hero + QStringLiteral("/hero.def"), "[Info]\r\nname = \"" + QByteArray(300, 'W') + "\"\r\n");
+    const QString empty = MakeFolder(QStringLiteral("elided/empty"));
+    const auto window = OpenWindow(hero);
+    auto* status = Named<quindral::ui::ElidingLabel>(window.get(), "lblStatus");
+    QVERIFY(status);
+    const QString whole = status->text();
+    QVERIFY(whole.endsWith(QString::fromUtf8("0 .cmd")));
+    const QString shown = status->ShownText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < whole.size(), qPrintable(shown));
+    QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->contentsRect().width());
+    QCOMPARE(TipOf(*status), whole);
+
+    PickFolder(*window, empty);
+    QCOMPARE(status->ShownText(), QStringLiteral("Nenhum arquivo de personagem nesta pasta"));
+    QCOMPARE(TipOf(*status), QString());
+  }
+
   void aFolderWithoutCharacterFilesIsSaidSoInsteadOfConvertingOrPreviewing() {
     const QString empty = MakeFolder(QStringLiteral("nothing/here"));
     WriteFile(empty + QStringLiteral("/readme.txt"), "hi");
@@ -962,15 +1040,21 @@ class FrmQuindralTest : public QObject {
     const QMap<QString, QByteArray> before = ReadTree(aurora);
     const auto window = OpenWindow(aurora);
 
-    QStringList files, definitionRows, animationRows;
+    QStringList files, definitionRows, allDefinitionRows, animationRows;
     QColor removed, added;
+    bool hidingBlankOnly = false;
     WhenAWindowOpens(window.get(), QStringLiteral("frmPrevia"), [&](QWidget& dialog) {
       auto* list = Named<QListWidget>(&dialog, "lstArquivos");
       auto* table = Named<QTableWidget>(&dialog, "tblMudancas");
+      auto* hide = Named<QCheckBox>(&dialog, "chkOcultarEspacos");
       for (int row = 0; row < list->count(); ++row) files << list->item(row)->text();
+      hidingBlankOnly = hide->isChecked();
       definitionRows = TableRows(*table);  // the first file is shown at once
-      removed = table->item(1, 2)->foreground().color();
-      added = table->item(0, 2)->foreground().color();
+      hide->setChecked(false);             // every change, blanks included
+      allDefinitionRows = TableRows(*table);
+      const int firstRemoved = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
+      removed = table->item(firstRemoved, 2)->foreground().color();
+      added = table->item(3, 2)->foreground().color();
       list->setCurrentRow(1);
       animationRows = TableRows(*table);
       QTest::keyClick(list, Qt::Key_Escape);  // closes the dialog from the list that has the focus
@@ -985,20 +1069,31 @@ class FrmQuindralTest : public QObject {
         qPrintable(files[0]));
     QVERIFY(files[1].startsWith(QStringLiteral("aurora.air (")));
     QVERIFY(files[4].startsWith(QStringLiteral("aurora.cmd (")));
+    QVERIFY(hidingBlankOnly);
+    // Blank-only changes hidden: the version line among its context, the respaced lines as they were.
     const QStringList definitionStart = {
+        QStringLiteral("2|2|; Converted copies show what each rule changes"),
+        QStringLiteral("3|3|"),
+        QStringLiteral("4|4|[Info]"),
         QStringLiteral("|5|mugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0"),
-        QStringLiteral("6||displayname=\"Aurora\""),
-        QStringLiteral("|7|displayname = \"Aurora\""),
+        QStringLiteral("5|6|name = \"Aurora\""),
+        QStringLiteral("6|7|displayname=\"Aurora\""),
+        QStringLiteral("7|8|versiondate = 03,14,2001"),
     };
-    QCOMPARE(definitionRows.mid(0, 3), definitionStart);
-    QVERIFY(definitionRows.contains(QStringLiteral("|11|pal.defaults = 1,2,3")));
+    QCOMPARE(definitionRows.mid(0, 7), definitionStart);
+    QVERIFY(!definitionRows.contains(QString::fromUtf8("|7|displayname·=·\"Aurora\"")));
+    // Shown, a line changed only in its blanks shows them beside the line it was.
+    const int respaced = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
+    QVERIFY2(respaced > 0, qPrintable(allDefinitionRows.join('\n')));
+    QCOMPARE(allDefinitionRows.value(respaced + 1), QString::fromUtf8("|7|displayname·=·\"Aurora\""));
+    QVERIFY(allDefinitionRows.contains(QString::fromUtf8("|11|pal.defaults·=·1,2,3")));
     const QStringList animationStart = {
-        QStringLiteral("6|| Clsn2[0] = -13, 0, 16,-79"),
-        QStringLiteral("7|| Clsn2[1] =  -7,-79,  8,-92"),
-        QStringLiteral("|6|Clsn2[0] = -13, 0, 16,-79"),
-        QStringLiteral("|7|Clsn2[1] =  -7,-79,  8,-92"),
+        QString::fromUtf8("6||·Clsn2[0]·=·-13,·0,·16,-79"),
+        QString::fromUtf8("7||·Clsn2[1]·=··-7,-79,··8,-92"),
+        QString::fromUtf8("|6|Clsn2[0]·=·-13,·0,·16,-79"),
+        QString::fromUtf8("|7|Clsn2[1]·=··-7,-79,··8,-92"),
     };
-    QCOMPARE(animationRows.mid(0, 4), animationStart);
+    QCOMPARE(animationRows.mid(3, 4), animationStart);
     const int renumbered = animationRows.indexOf(QStringLiteral("23||[Begin Action 5105] ; dizzy loop"));
     QVERIFY(renumbered >= 0);
     QCOMPARE(animationRows.value(renumbered + 1), QStringLiteral("|23|[Begin Action 5170]; dizzy loop"));
@@ -1142,7 +1237,7 @@ class FrmQuindralTest : public QObject {
     QTRY_VERIFY(window.isEnabled());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
-    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.size(), 4);  // and the totals
     // A converted character has the check of what it wrote.
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));
     QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)|||||"));
@@ -1150,6 +1245,7 @@ class FrmQuindralTest : public QObject {
         rows[2].startsWith(QStringLiteral("gamma|Falhou|||||")) &&
             rows[2].contains(Shown(gamma + QStringLiteral("/Backup"))),
         qPrintable(rows[2]));
+    QCOMPARE(rows[3], QStringLiteral("Total (3 personagens)||4|4|0||"));
     QVERIFY(boxes_.shown.empty());
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/alpha/Backup/hero.cns")));
     QCOMPARE(ReadTree(root + QStringLiteral("/beta")), betaBefore);
@@ -1186,7 +1282,7 @@ class FrmQuindralTest : public QObject {
     files.Release();
     QTRY_VERIFY(!rows.isEmpty());
     QTRY_VERIFY(window.isEnabled());
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 3);                                                                 // and the totals
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));  // whole, though cancelled meanwhile
   }
 

@@ -1,16 +1,21 @@
 // Builds the program's windows as a user sees them and saves a PNG of each:
 // main.png, about.png, message.png (the completion message, with the report
 // behind its details button), question.png (asked before a second conversion),
-// preview.png (the preview of the character's changes), check.png (the findings of the
-// character as it is), restore.png (the generations
+// preview.png (the preview of the character's changes), preview-blanks.png (its animation
+// file with the changes of blanks shown), check.png (the findings of the character as it is),
+// folder.png (the folder chooser), restore.png (the generations
 // of a copy converted twice, to restore from) and collection.png (the
 // results of a collection of three copies of the character: one converted, one
-// converted before, one whose Backup is a plain file).
+// converted before, one whose Backup is a plain file; and a character that declares the newer syntax).
 // Usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -51,6 +56,17 @@ void WaitForFolders(FrmQuindral& window, const QString& folder) {
   loop.exec();
 }
 
+// Lets Qt's folder dialog read the folder it opens on; gives up after a few seconds.
+void WaitForDialogFolders(QFileDialog& dialog) {
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  QEventLoop loop;
+  if (model)
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop,
+                     [&] { QTimer::singleShot(200, &loop, &QEventLoop::quit); });
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 bool Save(QWidget& window, const QDir& folder, const char* name) {
   QApplication::processEvents();
   const QString path = folder.filePath(QString::fromLatin1(name));
@@ -78,13 +94,18 @@ bool SaveCollection(QWidget& window, const QString& character, const QDir& outpu
   const QString fresh = scratch.filePath(QStringLiteral("aurora"));
   const QString converted = scratch.filePath(QStringLiteral("aurora-convertida"));
   const QString blocked = scratch.filePath(QStringLiteral("aurora-sem-backup"));
+  const QString newer = scratch.filePath(QStringLiteral("aurora-sintaxe-nova"));
   QFile backup(blocked + QStringLiteral("/Backup"));
+  QFile declaration(newer + QStringLiteral("/aurora-sintaxe-nova.def"));
   if (!CopyCharacter(character, fresh) || !CopyCharacter(character, converted) || !CopyCharacter(character, blocked) ||
+      !QDir().mkpath(newer) || !declaration.open(QIODevice::WriteOnly) ||
+      declaration.write("[Info]\r\nname = \"Aurora\"\r\nmugenversion = 1.0\r\n") < 0 ||
       !conversion::RunConversion(PathFromText(converted)) || !backup.open(QIODevice::WriteOnly)) {
     std::fputs("quindral_screenshots: cannot prepare the collection\n", stderr);
     return false;
   }
   backup.close();
+  declaration.close();
   const std::filesystem::path root = PathFromText(scratch.path());
   const std::atomic<bool> cancel = false;
   const auto results = ConvertCollection(root, conversion::MachineFileSystem(),
@@ -108,7 +129,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
   }
   const auto history = conversion::ReadBackupHistory(folder);
   if (!history) return false;
-  FrmRestore dialog(history.value().generations, &window);
+  FrmRestore dialog(history.value(), MachineMessageBoxes(), &window);
   dialog.show();
   return Save(dialog, output, "restore.png");
 }
@@ -165,12 +186,22 @@ int main(int argc, char* argv[]) {
     FrmPreview dialog(std::move(preview.value()), &window);
     dialog.show();
     saved = Save(dialog, output, "preview.png") && saved;
+    // The animation file with its changes of blanks shown.
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkOcultarEspacos"))->setChecked(false);
+    dialog.findChild<QListWidget*>(QStringLiteral("lstArquivos"))->setCurrentRow(1);
+    saved = Save(dialog, output, "preview-blanks.png") && saved;
   }
   if (const auto findings = conversion::CheckFolder(folder)) {
     FrmCheck dialog(folder, findings.value(), conversion::MachineFileSystem(), &window);
     dialog.show();
     saved = Save(dialog, output, "check.png") && saved;
   }
+  const auto chooser =
+      BuildFolderDialog(&window, QString::fromUtf8("Escolha a pasta da coleção"), QFileInfo(character).absolutePath());
+  chooser->show();
+  WaitForDialogFolders(*chooser);
+  saved = Save(*chooser, output, "folder.png") && saved;
+  chooser->close();
   saved = SaveRestore(window, character, output) && saved;
   saved = SaveCollection(window, character, output) && saved;
   return saved ? 0 : 1;
