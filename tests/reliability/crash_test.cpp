@@ -252,7 +252,9 @@ Tree CharacterFiles(const fs::path& folder) {
     }
     return kept;
   }();
-  for (const auto& [name, bytes] : originals) {
+  for (const auto& original : originals) {
+    const std::string& name = original.first;  // named, not bound: clang 14 lambdas cannot capture a binding
+    const std::string& bytes = original.second;
     const bool kept = std::any_of(backup.begin(), backup.end(), [&](const auto& copy) {
       return (copy.first == "Backup/" + name || copy.first.ends_with("/" + name) ||
               copy.first.starts_with("Backup/" + name + ".")) && copy.second == bytes;

@@ -165,7 +165,8 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   }
   for (const auto& [name, source] : plan.value().sources) {
     if (interrupted != nullptr && *interrupted) return Interrupted(folder);
-    if (Status added = change.Add(name, [&](std::ostream& out) { return CopyChecked(files, source, out); }); !added) {
+    const RestoreSource& copy = source;  // a lambda may not capture a structured binding under clang 14
+    if (Status added = change.Add(name, [&](std::ostream& out) { return CopyChecked(files, copy, out); }); !added) {
       return added.failure();
     }
     outcome.restored.push_back(folder / PathFromUtf8(name));
