@@ -26,7 +26,8 @@ struct RunAction {
 
   bool operator()(const ValueRule& rule) const { return ApplyValueRule(line, rule); }
   bool operator()(const CommaRule& rule) const { return ApplyCommaRule(line, rule); }
-  bool operator()(ParenthesizeAfterTest) const {
+  bool operator()(ParenthesizeAfterTest rule) const {
+    if (rule.leavesGluedNumber && testEnd < line.size() && line[testEnd] >= '0' && line[testEnd] <= '9') return true;
     ParenthesizeArgumentAfter(line, testEnd);
     return false;
   }

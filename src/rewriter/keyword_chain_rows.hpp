@@ -23,13 +23,14 @@ using enum text::CaseMode;
 // rule is {keyword, blank before "=", what is done at the comma, which comma,
 // the case of a "keyword =" it needs}. Earlier rows win: "SelfAnimExist" must
 // come before "AnimExist", which it contains.
-inline constexpr std::array<ChainRow, 17> kRows{{
+inline constexpr std::array<ChainRow, 18> kRows{{
     {{"velset"}, CommaRule{Keyword<"velset">, First, CutBefore, 2}},
     {{"palfx.add"}, CommaRule{Keyword<"palfx.add">, First, CutBefore, 3}},
     {{"AnimElem"}, CommaRule{Keyword<"AnimElem">, First, CutBefore, 2}},
     {{"ground.slidetime"}, CommaRule{Keyword<"ground.slidetime">, First, Semicolon, 1, Exact}},
     {{"ground.hittime"}, ValueRule{Keyword<"ground.hittime">, First, Exact, Rounded}},
-    {{"var", "numprojid", "helper", "numexplod", "projhit", "projcontact", "projguarded"}, ParenthesizeAfterTest{}},
+    {{"var", "numprojid", "helper", "numexplod"}, ParenthesizeAfterTest{}},
+    {{"projhit", "projcontact", "projguarded"}, ParenthesizeAfterTest{.leavesGluedNumber = true}},
     {{"SelfAnimExist"}, SelfAnimExistRule},
     {{"AnimExist"}, AnimExistRule},
     {{"Command"}, CommandRule},
@@ -44,7 +45,7 @@ inline constexpr std::array<ChainRow, 17> kRows{{
 }};
 }  // namespace chain_rows_detail
 
-inline constexpr const std::array<ChainRow, 17>& kKeywordChain = chain_rows_detail::kRows;
+inline constexpr const std::array<ChainRow, 18>& kKeywordChain = chain_rows_detail::kRows;
 
 // One test of the chain, searched for without regard to case, with its row;
 // a row without tests has one empty test, which every line passes.

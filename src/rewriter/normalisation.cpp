@@ -72,6 +72,8 @@ bool ApplyNotEqualsRules(std::string& text, LineScreen& screen) {
 
 }  // namespace
 
+bool IsKeyWithEmptyValue(std::string_view text) { return !text.empty() && AssigningEquals(text) == text.size() - 1; }
+
 bool NormaliseLine(std::string& text, LineScreen& screen) {
   text::CollapseBlankRuns(text);
   ApplyRules(text, kOperatorRules, screen.Slice(kOperatorSlice));

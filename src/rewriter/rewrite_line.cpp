@@ -19,11 +19,11 @@ bool RewriteLine(std::string& text) {
 
 bool RunRewriteStages(std::string& text, LineScreen& screen) {
   const bool assignmentKept = NormaliseLine(text, screen);
-  ApplyTimeAndPriorityRule(text, screen);
+  const bool argumentKept = ApplyTimeAndPriorityRule(text, screen);
   ApplyNameRule(text, screen);
   const bool parameterKept = RunKeywordChain(text, screen);
-  FinalCleanUp(text);
-  return assignmentKept || parameterKept;
+  const bool emptyValueKept = FinalCleanUp(text);
+  return assignmentKept || argumentKept || parameterKept || emptyValueKept;
 }
 
 }  // namespace quindral::rewriter

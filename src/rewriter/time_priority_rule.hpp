@@ -21,7 +21,9 @@ inline constexpr text::Needle kPriorityKeyword("priority", text::CaseMode::NoCas
 // nothing between them, " = " being put in front of a value that does not begin
 // with an operator: "time 5" gives "time = 5", "Time = 5" gives "Time= 5".
 // A "priority" followed by any other character leaves the text unchanged.
+// So does a "time " that ends a trigger taking its argument in parentheses
+// when the argument follows ("AnimElemTime (2)"), and true is returned then.
 // `screen` tells which keyword searches can be skipped, and learns of the change.
-void ApplyTimeAndPriorityRule(std::string& text, LineScreen& screen);
+bool ApplyTimeAndPriorityRule(std::string& text, LineScreen& screen);
 
 }  // namespace quindral::rewriter

@@ -46,6 +46,23 @@ TEST(TimeAndPriorityRuleTest, NeverSplitsInsideAWord) {
   ExpectRewrites(cases);
 }
 
+// A trigger whose name ends in "time" and whose argument follows in
+// parentheses is no "time" value: an operator there breaks the call.
+TEST(TimeAndPriorityRuleTest, LeavesATriggerWithItsArgumentAlone) {
+  const std::vector<LineCase> cases = {
+      {"trigger1 = (AnimElemTime (2) >= 0) && (AnimElemTime (7) < 0)",
+       "trigger1 = (AnimElemTime (2) >= 0) && (AnimElemTime (7) < 0)", true},
+      {"trigger1 = animelemtime (3) = 0", "trigger1 = animelemtime (3) = 0", true},
+      {"trigger1 = ProjHitTime (1000) = 0", "trigger1 = ProjHitTime (1000) = 0", true},
+      {"trigger1 = ProjCancelTime (0) > 1", "trigger1 = ProjCancelTime (0) > 1", true},
+      // A plain trigger, or a value that is no parenthesised argument, still gets its operator.
+      {"trigger1 = time (5)", "trigger1 = time = (5)"},
+      {"trigger1 = AnimTime (5)", "trigger1 = AnimTime = (5)"},
+      {"trigger1 = AnimElemTime 2", "trigger1 = AnimElemTime = 2"},
+  };
+  ExpectRewrites(cases);
+}
+
 TEST(NameRuleTest, QuotesTheNameArgument) {
   const std::vector<LineCase> cases = {
       {"name = x", "name = \"x\""},
@@ -74,6 +91,19 @@ TEST(TriggerRulesTest, ParenthesizeTheVarFamily) {
       {"trigger1 = ProjHit 1000 = 1", "trigger1 = ProjHit(1000) = 1"},
       {"trigger1 = ProjContact 2 = 1", "trigger1 = ProjContact(2) = 1"},
       {"trigger1 = ProjGuarded 3 = 1", "trigger1 = ProjGuarded(3) = 1"},
+      {"trigger1 = Var1 = 5", "trigger1 = Var(1) = 5"},
+  };
+  ExpectRewrites(cases);
+}
+
+// "ProjHit1010" is the newer syntax's own form, the id glued to the name:
+// "ProjHit(1010)" would be read as any projectile's hit.
+TEST(TriggerRulesTest, LeaveAProjectileIdGluedToItsName) {
+  const std::vector<LineCase> cases = {
+      {"trigger1 = ProjHit1010 = 1", "trigger1 = ProjHit1010 = 1", true},
+      {"trigger1 = ProjContact7000 = 1, < 15", "trigger1 = ProjContact7000 = 1,< 15", true},
+      {"trigger1 = projguarded2 = 1", "trigger1 = projguarded2 = 1", true},
+      {"trigger1 = ProjHit1010 = 1 && ProjHit 2 = 1", "trigger1 = ProjHit1010 = 1 && ProjHit 2 = 1", true},
   };
   ExpectRewrites(cases);
 }

@@ -71,4 +71,23 @@ TEST(NormalisationTest, TheAssignmentIsNoOperator) {
   quindral::rewriter::testing::ExpectRewrites(cases);
 }
 
+// An "=" that ends a parameter name stands for an empty value, which the
+// engine reads; without it the engine drops the line ("guardflag") or misses
+// a required key ("reversal.attr").
+TEST(NormalisationTest, AKeyWithAnEmptyValueKeepsItsEquals) {
+  const std::vector<quindral::rewriter::testing::LineCase> cases = {
+      {"guardflag =", "guardflag =", true},
+      {"reversal.attr =", "reversal.attr =", true},
+      {"  attr=  ", "attr=", true},
+      {"\tguardflag\t=", "\tguardflag\t=", true},
+      // An "=" after a value, or after no parameter name, still goes.
+      {"value = 3 =", "value = 3 "},
+      {"trigger1 = var(1) =", "trigger1 = var(1) "},
+      {"1x =", "1x "},
+      {"a b =", "a b "},
+      {"=", ""},
+  };
+  quindral::rewriter::testing::ExpectRewrites(cases);
+}
+
 }  // namespace
