@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <set>
 #include <string_view>
 
 #include "check/file_checks.hpp"
 #include "check/ini_line.hpp"
+#include "check/number_set.hpp"
 #include "text/text_search.hpp"
 #include "text/text_slice.hpp"
 
@@ -46,7 +46,7 @@ class AnimationCheck {
       actionNumber_ = *number;
       actionLine_ = line.number;
       frames_ = 0;
-      if (!numbers_.insert(*number).second && !sameAsEmpty) {
+      if (!numbers_.Insert(*number) && !sameAsEmpty) {
         findings_.Add(Code::DuplicateAction, line.number, std::to_string(*number));
       }
       return;
@@ -103,7 +103,7 @@ class AnimationCheck {
   }
 
   FileFindings& findings_;
-  std::set<long long> numbers_;
+  NumberSet numbers_;
   bool inAction_ = false;
   long long actionNumber_ = 0;
   std::size_t actionLine_ = 0;

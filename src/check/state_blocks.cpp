@@ -32,7 +32,7 @@ bool StateBlockReader::OpenBlock(const IniLine& line, StateBlock& block) {
       return false;
     }
     if (const std::optional<long long> number = StatedefNumber(rest.substr(1))) {
-      if (!numbers_.insert(*number).second) {
+      if (!numbers_.Insert(*number)) {
         findings_.Add(Code::DuplicateStatedef, line.number, std::to_string(*number));
         place_ = Place::Skipping;
         return false;

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstddef>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "check/character_check.hpp"
 #include "check/finding_codes.hpp"
 #include "check/ini_line.hpp"
+#include "check/number_set.hpp"
 
 namespace quindral::check {
 
@@ -30,7 +30,7 @@ struct StateBlock {
 };
 
 // The Statedef numbers already defined, over the character's state files in the order the engine reads them.
-using StatedefNumbers = std::set<long long>;
+using StatedefNumbers = NumberSet;
 
 class StateBlockReader {
  public:
