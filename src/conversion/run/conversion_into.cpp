@@ -78,6 +78,11 @@ class OutputFolder {
     for (const fs::path& parent : MissingParents(files_, target_)) {
       std::error_code error;
       files_.CreateFolder(parent, error);
+      // Made meanwhile by the conversion of another character of the same collection.
+      if (error == std::errc::file_exists) {
+        std::error_code kindError;
+        if (files_.KindOf(parent, kindError) == EntryKind::Folder && !kindError) continue;
+      }
       if (error) return Failure("criar a pasta", parent, error);
       madeParents_.push_back(parent);
       written_.push_back(parent);

@@ -48,6 +48,10 @@ std::string LinkWarning(const std::string& link) {
   return "aviso: " + link + " é um link simbólico; não foi convertido";
 }
 
+std::string UncopiedLinkWarning(const std::string& link) {
+  return "aviso: " + link + " é um link simbólico; não foi copiado";
+}
+
 std::string FolderWarning(const std::string& folder) {
   return "aviso: " + folder + " é uma pasta; não foi convertida";
 }

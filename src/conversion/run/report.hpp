@@ -27,6 +27,8 @@ std::string RecoveryText(const RecoveryOutcome& recovered);
 
 // "aviso: NAME é um link simbólico; não foi convertido"
 std::string LinkWarning(const std::string& link);
+// A link a conversion into another folder did not copy.
+std::string UncopiedLinkWarning(const std::string& link);
 
 // "aviso: NAME é uma pasta; não foi convertida"
 std::string FolderWarning(const std::string& folder);
