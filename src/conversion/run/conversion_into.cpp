@@ -8,6 +8,7 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/files/safe_write.hpp"
+#include "conversion/lines/file_kind.hpp"
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/file_content.hpp"
 #include "conversion/run/journal.hpp"
@@ -135,6 +136,7 @@ class OutputFolder {
       const fs::path source = from / PathFromUtf8(entry.name);
       const fs::path copy = to / PathFromUtf8(entry.name);
       if (entry.kind == EntryKind::Folder) {
+        if (top && IsCharacterFileName(entry.name)) outcome.folders.push_back(entry.name);
         files_.CreateFolder(copy, error);
         if (error) return Failure("criar a pasta", copy, error);
         written_.push_back(copy);

@@ -16,7 +16,8 @@ std::filesystem::path OutputFolderFor(const std::filesystem::path& destination, 
 // Writes into `target` the character of `folder` converted: its character
 // files as RunConversion writes them, every other file below it (the Backup
 // folder left out) copied as it is; symbolic links are neither followed nor
-// copied, and are named in the outcome's `links`. `target` may be missing
+// copied, and are named in the outcome's `links` (its `folders` names the
+// folders named like character files, copied as they are). `target` may be missing
 // (the folders above it are made) or an empty folder; anything else there is
 // refused. Everything is written into a hidden folder beside `target`,
 // flushed, and renamed into place at the end: a failure, a refusal or an
