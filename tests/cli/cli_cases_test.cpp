@@ -317,8 +317,8 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        R"("output":"out/hero","check":{"errors":0,"warnings":0,"new":[]}})"
        "\n",
        ""},
-      {"into a folder already there", {"convert", "-o", "m", "m/hero"}, kExitFailure, "",
-       "quindral-cli: m/hero: a pasta já existe e não está vazia\n"},
+      {"into the character's own folder", {"convert", "-o", "m", "m/hero"}, kExitFailure, "",
+       "quindral-cli: m/hero: é a própria pasta do personagem\n"},
       {"into another folder, converted before", {"convert", "-o", "out", "m/done"}, kExitFailure, "", kDoneRefused},
       {"into another folder, a preview", {"convert", "--dry-run", "-o", "out", "m/hero"}, kExitUsage, "",
        UsageError("--dry-run não vale junto com --output", "quindral-cli convert")},

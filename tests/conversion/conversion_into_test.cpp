@@ -168,6 +168,25 @@ TEST_F(ConversionIntoTest, AnInterruptionLeavesNothing) {
   EXPECT_TRUE(Entries(Destination()).empty());
 }
 
+// A new folder inside the character (or the character itself) would be written into what it copies.
+TEST_F(ConversionIntoTest, ATargetInsideTheCharacterIsRefused) {
+  WriteSample();
+  const Tree before = ReadTree(Character());
+  const std::pair<fs::path, std::string> cases[] = {
+      {Character() / "novo", "fica dentro da pasta do personagem " + Character().string()},
+      {Character() / "sons" / "aurora", "fica dentro da pasta do personagem " + Character().string()},
+      {Character() / "sons" / "..", "é a própria pasta do personagem"},
+  };
+  for (const auto& [target, refusal] : cases) {
+    SCOPED_TRACE(target.string());
+    auto outcome = RunConversionInto(Character(), target);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.failure().Describe(), target.string() + ": " + refusal);
+    EXPECT_EQ(ReadTree(Character()), before);
+    EXPECT_FALSE(fs::exists(Character() / "novo"));
+  }
+}
+
 // Nothing is written where the character is: a change interrupted there, which would be finished first, refuses.
 TEST_F(ConversionIntoTest, AChangeInterruptedInTheOriginalRefuses) {
   WriteSample();

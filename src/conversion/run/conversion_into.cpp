@@ -229,6 +229,12 @@ Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& ta
     return Failure(kOperation, folder, error ? error.message() : "não é uma pasta");
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
+  // Written inside the character, the new folder would be part of what it copies.
+  const fs::path inside = ShownFolder(target).lexically_relative(ShownFolder(folder));
+  if (inside == ".") return Failure::Refusal(target, "é a própria pasta do personagem");
+  if (!inside.empty() && *inside.begin() != "..") {
+    return Failure::Refusal(target, "fica dentro da pasta do personagem " + Utf8FromPath(folder));
+  }
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
   if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
