@@ -12,6 +12,7 @@
 #include "cli/unified_diff.hpp"
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/folder_check.hpp"
@@ -49,9 +50,10 @@ CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::st
   return run;
 }
 
-// The summary line of a character and one indented line per file, then the check of the result.
+// The summary line of a character and one indented line per file, then the check of the result (of
+// `output`, when the conversion went there).
 std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, std::size_t blankOnlyLines,
-                    const ConversionCheckResult& check, const ConvertOptions& options) {
+                    const ConversionCheckResult& check, const ConvertOptions& options, const fs::path& output) {
   std::size_t changed = 0;
   for (const FileCount& file : files) changed += file.changed;
   std::string text = Shown(folder) + ": ";
@@ -62,27 +64,34 @@ std::string Summary(const fs::path& folder, const std::vector<FileCount>& files,
             "; nada foi gravado\n";
   } else {
     text += Counted(files.size(), "arquivo convertido", "arquivos convertidos") + ", " +
-            conv::ChangedLinesText(changed) + "; cópias em " + conv::Utf8FromPath(folder / conv::kBackupFolderName) +
+            conv::ChangedLinesText(changed) +
+            (output.empty() ? "; cópias em " + conv::Utf8FromPath(folder / conv::kBackupFolderName)
+                            : "; personagem convertido em " + Shown(output)) +
             "\n";
   }
   for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
-  if (check) text += CheckSummary(folder, check.value(), options.dryRun);
+  if (check) text += CheckSummary(output.empty() ? folder : output, check.value(), options.dryRun);
   return text;
 }
 
-// The run of a character converted or previewed: `diff` (empty unless previewed) and the summary, or its JSON line.
+// The run of a character converted (into `output`, when not empty) or previewed: `diff` (empty unless
+// previewed) and the summary, or its JSON line.
 CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, const std::string& diff,
-                  std::size_t blankOnlyLines, const ConversionCheckResult& check, const ConvertOptions& options) {
+                  std::size_t blankOnlyLines, const ConversionCheckResult& check, const ConvertOptions& options,
+                  const fs::path& output = {}) {
   CharacterRun run;
   run.files = files.size();
   run.blankOnlyLines = blankOnlyLines;
   for (const FileCount& file : files) run.changedLines += file.changed;
   // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
-  run.err = check ? IntroducedAlarm(folder, check.value(), options.dryRun)
-                  : ErrorLine(Shown(folder) + ": não foi possível verificar o resultado: " + check.failure().Describe());
+  const fs::path& result = output.empty() ? folder : output;
+  run.err = check ? IntroducedAlarm(result, check.value(), options.dryRun)
+                  : ErrorLine(Shown(result) + ": não foi possível verificar o resultado: " + check.failure().Describe());
   if (options.json) {
-    const std::string backup = options.dryRun ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
+    const std::string backup =
+        options.dryRun || !output.empty() ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
     CharacterLine line{Shown(folder), options.dryRun ? "previewed" : "converted", files, backup, ""};
+    if (!output.empty()) line.output = Shown(output);
     if (check) {
       line.check = &check.value();
     } else {
@@ -92,7 +101,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
   } else if (!options.quiet) {
     // A patch keeps stdout for itself, to be piped to `patch`.
     run.out = diff;
-    (options.patch ? run.err : run.out) += Summary(folder, files, blankOnlyLines, check, options);
+    (options.patch ? run.err : run.out) += Summary(folder, files, blankOnlyLines, check, options, output);
   }
   return run;
 }
@@ -157,36 +166,45 @@ std::string Notes(const fs::path& folder, const conv::ConversionOutcome& outcome
   return notes;
 }
 
-// The links and folders named like character files the conversion left alone.
-std::string LeftAloneWarnings(const conv::ConversionOutcome& outcome) {
+// The links and folders named like character files the conversion left alone; into another folder, every link
+// it did not copy.
+std::string LeftAloneWarnings(const conv::ConversionOutcome& outcome, bool copied) {
   std::string warnings;
-  for (const std::string& link : outcome.links) warnings += ErrorLine(conv::LinkWarning(link));
+  for (const std::string& link : outcome.links) {
+    warnings += ErrorLine(copied ? conv::UncopiedLinkWarning(link) : conv::LinkWarning(link));
+  }
   for (const std::string& folder : outcome.folders) warnings += ErrorLine(conv::FolderWarning(folder));
   return warnings;
 }
 
-CharacterRun Convert(const fs::path& folder, const ConvertOptions& options) {
-  auto outcome = conv::RunConversion(folder, {.force = options.force, .interrupted = &InterruptionRequested()});
+CharacterRun Convert(const CharacterFolder& character, const ConvertOptions& options) {
+  const fs::path& folder = character.folder;
+  const fs::path& output = character.output;
+  const conv::ConversionOptions run{.force = options.force, .interrupted = &InterruptionRequested()};
+  auto outcome = output.empty() ? conv::RunConversion(folder, run) : conv::RunConversionInto(folder, output, run);
   if (!outcome) {
     CharacterRun failed = NotConverted(folder, Outcome::Failed, outcome.failure().Describe(), options);
     if (outcome.failure().interrupted) failed.outcome = Outcome::Interrupted;
     return failed;
   }
   const std::string notes = Notes(folder, outcome.value());
-  const std::string warnings = LeftAloneWarnings(outcome.value());
-  CharacterRun run;
+  const std::string warnings = LeftAloneWarnings(outcome.value(), !output.empty());
+  CharacterRun done;
   if (std::optional<CharacterRun> unneeded = Unneeded(folder, outcome.value().refused, options)) {
-    run = std::move(*unneeded);
+    done = std::move(*unneeded);
   } else {
     std::vector<FileCount> files;
     for (const conv::FileReport& file : outcome.value().files) {
       files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     }
-    run = Done(folder, files, "", 0, conv::CheckConversion(folder, outcome.value().files), options);
+    const std::vector<conv::FileReport>& written = outcome.value().files;
+    done = Done(folder, files, "", 0,
+                output.empty() ? conv::CheckConversion(folder, written) : conv::CheckConversionInto(folder, output, written),
+                options, output);
   }
-  if (!options.quiet && !options.json) run.out = notes + run.out;
-  run.err = warnings + run.err;
-  return run;
+  if (!options.quiet && !options.json) done.out = notes + done.out;
+  done.err = warnings + done.err;
+  return done;
 }
 
 }  // namespace
@@ -204,7 +222,7 @@ CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions
   if (const std::string problem = FolderProblem(folder); !problem.empty()) {
     return FailedFolder(folder, problem, options);
   }
-  if (!options.dryRun) return Convert(folder, options);
+  if (!options.dryRun) return Convert(character, options);
   // A preview writes nothing, so it needs no hold on the folder.
   if (!options.force) {
     auto verdict = conv::CheckAlreadyConverted(folder);

@@ -27,6 +27,7 @@ struct CharacterFolder {
   // Its path from the folder that holds the folders named ("yashiro", "coll/sub/joe98"); empty for a
   // patch applied inside the folder itself.
   std::string patchPath;
+  std::filesystem::path output = {};  // the new folder a conversion into another folder writes; empty in place
 };
 
 // Converts the folder (or previews it, with options.dryRun) unless it was converted before and force is

@@ -130,6 +130,22 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
       convert->add_flag("--force", convertOptions.force,
                         "Converte também um personagem já convertido: converter de novo troca de volta\n"
                         "as ações 5051 e 5060 e acrescenta outra linha de versão");
+  convert
+      ->add_option("-o,--output", convertOptions.output,
+                   "Grava o personagem convertido em DESTINO/<nome da PASTA> (que não pode existir com\n"
+                   "algo dentro) e não grava nada na PASTA; com --recursive, a árvore dos personagens\n"
+                   "fica abaixo de DESTINO")
+      ->type_name("DESTINO")
+      ->check(CLI::Validator(
+          [](const std::string& value) { return value.empty() ? std::string(kEmptyFolderName) : std::string(); }, ""))
+      ->excludes(dryRun);
+  // A destination inside a folder it converts would be written into the character, or found by the search.
+  convert->callback([&convertOptions] {
+    if (convertOptions.output.empty()) return;
+    if (const std::string folder = FolderHolding(convertOptions.folders, convertOptions.output); !folder.empty()) {
+      throw CLI::ValidationError("--output", convertOptions.output + " fica dentro de " + folder);
+    }
+  });
   convert->add_flag("-r,--recursive", convertOptions.recursive,
                     "Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA");
   convert->add_flag("--skip-converted", convertOptions.skipConverted,

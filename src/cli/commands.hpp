@@ -14,6 +14,7 @@ struct ConvertOptions {
   bool patch = false;      // with dryRun: a byte-exact patch instead of the readable diff
   std::size_t context = 3; // with dryRun: unchanged lines shown around each change
   bool ignoreSpaceChange = false;  // with dryRun: hide the lines whose change is only blanks, and count them
+  std::string output;      // convert into this folder, leaving each character's own folder untouched
   bool force = false;      // convert a character already converted
   bool skipConverted = false;  // leave out, uncounted as refused, a character converted or in the newer syntax
   bool recursive = false;  // every character folder below each folder

@@ -12,6 +12,7 @@
 #include "cli/interruption.hpp"
 #include "cli/named_characters.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/run/conversion_into.hpp"
 #include "conversion/run/parallel_batch.hpp"
 #include "conversion/run/report.hpp"
 
@@ -50,6 +51,14 @@ std::string PatchPath(const fs::path& character, const fs::path& holding) {
     text += conv::Utf8FromPath(component);
   }
   return text;
+}
+
+// Where a conversion into `output` puts `character`, found in the folder `named`: the tree of characters below
+// `output`/<name of `named`>, as it is below `named`.
+fs::path OutputFolder(const fs::path& output, const fs::path& named, const fs::path& character) {
+  const fs::path top = conv::OutputFolderFor(output, named);
+  const fs::path below = Absolute(character).lexically_relative(Absolute(named));
+  return below.empty() || below == "." ? top : top / below;
 }
 
 struct Tally {
@@ -103,7 +112,11 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   const std::function<CharacterRun(std::size_t)> run = [&](std::size_t k) {
     const NamedCharacter& character = characters[k];
     if (!character.problem.empty()) return FailedFolder(character.folder, character.problem, options);
-    return RunCharacter({character.folder, patchOfSeveral ? PatchPath(character.folder, holding) : ""}, options);
+    return RunCharacter({character.folder, patchOfSeveral ? PatchPath(character.folder, holding) : "",
+                         options.output.empty() ? fs::path()
+                                                : OutputFolder(conv::PathFromUtf8(options.output), character.named,
+                                                               character.folder)},
+                        options);
   };
   const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& done) {
     Print(done, out, err, tally);

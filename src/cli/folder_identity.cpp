@@ -31,4 +31,13 @@ std::vector<std::string> Distinct(const std::vector<std::string>& folders) {
   return distinct;
 }
 
+std::string FolderHolding(const std::vector<std::string>& folders, const std::string& inner) {
+  const fs::path within = Identity(conversion::PathFromUtf8(inner));
+  for (const std::string& folder : folders) {
+    const fs::path below = within.lexically_relative(Identity(conversion::PathFromUtf8(folder)));
+    if (!below.empty() && *below.begin() != "..") return folder;
+  }
+  return {};
+}
+
 }  // namespace quindral::cli

@@ -34,6 +34,7 @@ std::string JsonLine(const CharacterLine& line) {
   }
   Json object = {{"folder", line.folder}, {"status", line.status}, {"files", std::move(files)}};
   if (!line.backup.empty()) object["backup"] = line.backup;
+  if (!line.output.empty()) object["output"] = line.output;
   if (!line.failure.empty()) object["failure"] = line.failure;
   if (!line.reason.empty()) object["reason"] = line.reason;
   if (line.check != nullptr) {

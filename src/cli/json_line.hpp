@@ -25,6 +25,7 @@ struct CharacterLine {
   std::string backup;               // where the copies are; empty when nothing was converted
   std::string failure;              // why it was refused or failed; empty otherwise
   std::string reason = {};          // why it was skipped; empty otherwise
+  std::string output = {};          // the new folder of a conversion into another folder; empty otherwise
   // The check of what was converted or would be: none when nothing was; its failure, when it failed.
   const conversion::ConversionCheck* check = nullptr;
   std::string checkFailure = {};

@@ -15,11 +15,11 @@ std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& writ
                                             std::ostream& out) {
   std::vector<NamedCharacter> characters;
   std::set<fs::path> seen;
-  const auto add = [&](fs::path character) {
-    if (seen.insert(Identity(character)).second) characters.push_back({std::move(character), ""});
-  };
   for (const std::string& name : written) {
     const fs::path folder = conv::PathFromUtf8(name);
+    const auto add = [&](fs::path character) {
+      if (seen.insert(Identity(character)).second) characters.push_back({std::move(character), "", folder});
+    };
     if (!recursive) {
       add(folder);
       continue;

@@ -13,6 +13,7 @@ namespace quindral::cli {
 struct NamedCharacter {
   std::filesystem::path folder;
   std::string problem;  // empty for a character folder to handle
+  std::filesystem::path named = {};  // the folder named that stands for it: itself, or the one searched
 };
 
 // Each folder `written` as itself or, with `recursive`, the character folders

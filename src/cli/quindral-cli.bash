@@ -15,7 +15,7 @@ _quindral_cli() {
         return
       fi
       if [[ $current == -* ]]; then
-        COMPREPLY=($(compgen -W "--dry-run --patch -U --unified -b --ignore-space-change --color --force -r --recursive --skip-converted -j --jobs -q --quiet --json -h --help" -- "$current"))
+        COMPREPLY=($(compgen -W "--dry-run --patch -U --unified -b --ignore-space-change --color --force -o --output -r --recursive --skip-converted -j --jobs -q --quiet --json -h --help" -- "$current"))
         return
       fi
       ;;

@@ -22,7 +22,9 @@
 #include <optional>
 #include <thread>
 
+#include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/run/check_texts.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/files/backup.hpp"
@@ -114,6 +116,9 @@ void FrmQuindral::BuildMenu() {
   QAction* restore = character->addAction(texts::Text(texts::kRestoreEntry));
   restore->setObjectName(QStringLiteral("mnuRestaurar"));
   connect(restore, &QAction::triggered, this, &FrmQuindral::mnuRestaurar_Click);
+  QAction* into = character->addAction(texts::Text(texts::kConvertIntoEntry));
+  into->setObjectName(QStringLiteral("mnuConverterPara"));
+  connect(into, &QAction::triggered, this, &FrmQuindral::mnuConverterPara_Click);
   QAction* collection = character->addAction(texts::Text(texts::kCollectionEntry));
   collection->setObjectName(QStringLiteral("mnuColecao"));
   connect(collection, &QAction::triggered, this, &FrmQuindral::mnuColecao_Click);
@@ -250,23 +255,36 @@ bool FrmQuindral::CheckCharacterFiles() {
   return false;
 }
 
-void FrmQuindral::StartConversion(const std::filesystem::path& folder) {
+void FrmQuindral::StartConversion(const std::filesystem::path& folder, const std::filesystem::path& output) {
   status_->setText(texts::Text(texts::kConverting));
   work_ = RunOnWorker(
       // The user was asked before a character that needed no conversion.
       this,
-      [folder, files = files_] {
-        CheckedConversion done{conversion::RunConversion(folder, {.force = true}, *files), std::nullopt};
-        if (done.outcome) done.check = conversion::CheckConversion(folder, done.outcome.value().files, *files);
+      [folder, output, files = files_] {
+        if (output.empty()) {
+          CheckedConversion done{conversion::RunConversion(folder, {.force = true}, *files), std::nullopt};
+          if (done.outcome) done.check = conversion::CheckConversion(folder, done.outcome.value().files, *files);
+          return done;
+        }
+        CheckedConversion done{conversion::RunConversionInto(folder, output, {.force = true}, *files), std::nullopt};
+        if (done.outcome) {
+          done.check = conversion::CheckConversionInto(folder, output, done.outcome.value().files, *files);
+        }
         return done;
       },
-      [this, folder](const CheckedConversion& done) {
+      [this, folder, output](const CheckedConversion& done) {
         if (done.outcome.ok()) {
           // The message stays as it is; its details add the check of the result.
           const std::string details =
-              conversion::RunDetails(done.outcome.value()) + "\n" + conversion::ConversionCheckDetails(*done.check);
-          boxes_->Show(this, PlainMessage(CoreText(conversion::CompletionMessage(folder)), CoreText(details)));
-          if (done.check->ok()) checkOutcome_ = CoreText(conversion::CheckOutcomeText(done.check->value().result));
+              conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" + conversion::ConversionCheckDetails(*done.check);
+          const QString message = output.empty() ? CoreText(conversion::CompletionMessage(folder))
+                                                 : texts::Text(texts::kConvertedInto).arg(CoreText(
+                                                       conversion::Utf8FromPath(conversion::ShownFolder(output))));
+          boxes_->Show(this, PlainMessage(message, CoreText(details)));
+          // The counts in the status line are of the chosen folder's own files.
+          if (done.check->ok() && output.empty()) {
+            checkOutcome_ = CoreText(conversion::CheckOutcomeText(done.check->value().result));
+          }
         } else {
           ShowFailure(done.outcome.failure());
         }
@@ -389,6 +407,23 @@ void FrmQuindral::mnuRestaurar_Click() {
         RefreshStatus();
         setEnabled(true);
       });
+}
+
+void FrmQuindral::mnuConverterPara_Click() {
+  // Disabled while its questions are open and for the whole run, as Converter.
+  setEnabled(false);
+  const std::filesystem::path folder = PathFromText(folder_);
+  if (!CheckCharacterFiles()) {
+    setEnabled(true);
+    return;
+  }
+  const QString chosen =
+      folderDialog_->ChooseFolder(this, texts::Text(texts::kChooseOutput), QFileInfo(folder_).absolutePath());
+  if (chosen.isEmpty() || !ConfirmConversion(folder)) {
+    setEnabled(true);
+    return;
+  }
+  StartConversion(folder, conversion::OutputFolderFor(PathFromText(QDir::cleanPath(chosen)), folder));
 }
 
 void FrmQuindral::mnuColecao_Click() {

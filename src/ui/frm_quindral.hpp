@@ -69,8 +69,9 @@ class FrmQuindral : public QMainWindow {
   // Checks whether `folder` was converted before and, if so, asks the user; false when the
   // conversion must not go on (the user said "Não", or the check failed and was reported).
   bool ConfirmConversion(const std::filesystem::path& folder);
-  // Converts `folder` on a worker with the window disabled, then shows the completion box.
-  void StartConversion(const std::filesystem::path& folder);
+  // Converts `folder` (into `output`, when not empty) on a worker with the window disabled, then shows the
+  // completion box.
+  void StartConversion(const std::filesystem::path& folder, const std::filesystem::path& output = {});
   void ShowFailure(const conversion::Failure& failure);
   void RefreshStatus();
   // Finishes or undoes a change of the chosen folder that a crash interrupted, and says which.
@@ -81,6 +82,8 @@ class FrmQuindral : public QMainWindow {
   // Checks the character on a worker, then shows its findings.
   void mnuVerificar_Click();
   void mnuColecao_Click();
+  // Asks for a folder, then converts the character into a new folder there, leaving its own untouched.
+  void mnuConverterPara_Click();
   void mnuRestaurar_Click();
   void mnuAbout_Click();
   void Drive1_Change(int index);

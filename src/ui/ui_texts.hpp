@@ -20,6 +20,11 @@ inline constexpr char kPreviewEntry[] = "&Prévia das mudanças…";
 inline constexpr char kCollectionEntry[] = "&Converter coleção…";
 inline constexpr char kRestoreEntry[] = "&Restaurar…";
 inline constexpr char kCheckEntry[] = "&Verificar…";
+inline constexpr char kConvertIntoEntry[] = "Converter para &outra pasta…";
+// Converting into another folder: where to, and what became of it.
+inline constexpr char kChooseOutput[] = "Escolha a pasta onde gravar o personagem convertido";
+inline constexpr char kConvertedInto[] =
+    "Seu personagem foi convertido para o Novo Mugen na pasta:\n%1\n\nA pasta original não foi alterada.";
 
 // Status line: the chosen folder's character.
 inline constexpr char kNoCharacterFiles[] = "Nenhum arquivo de personagem nesta pasta";

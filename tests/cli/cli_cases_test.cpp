@@ -122,7 +122,7 @@ const std::string kConvertHelp =
     "Opções:\n"
     "  -h,--help                   Mostra esta ajuda e sai\n"
     "  --dry-run                   Mostra o que mudaria (as linhas alteradas) sem gravar nada\n"
-    "                              (não vale com --quiet)\n"
+    "                              (não vale com --output nem --quiet)\n"
     "  --patch                     Um patch exato para `patch -p1`, com as linhas novas em CR LF: o de uma pasta se\n"
     "                              aplica dentro dela; o de várias, na pasta que as contém\n"
     "                              (só com --dry-run; não vale com --ignore-space-change nem --json)\n"
@@ -134,6 +134,10 @@ const std::string kConvertHelp =
     "  --force                     Converte também um personagem já convertido: converter de novo troca de volta\n"
     "                              as ações 5051 e 5060 e acrescenta outra linha de versão\n"
     "                              (não vale com --skip-converted)\n"
+    "  -o,--output DESTINO         Grava o personagem convertido em DESTINO/<nome da PASTA> (que não pode existir com\n"
+    "                              algo dentro) e não grava nada na PASTA; com --recursive, a árvore dos personagens\n"
+    "                              fica abaixo de DESTINO\n"
+    "                              (não vale com --dry-run)\n"
     "  -r,--recursive              Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA\n"
     "  --skip-converted            Deixa de fora, sem contar como recusado, o personagem já convertido\n"
     "                              ou que já usa a sintaxe nova\n"
@@ -297,6 +301,33 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        kDoneRefused},
       {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
       {"help of check", {"check", "--help"}, kExitSuccess, kCheckHelp, ""},
+      // Into another folder: the summary names the new folder, whose findings the check gives.
+      {"into another folder", {"convert", "--output", "out", "m/hero/"}, kExitSuccess,
+       "m/hero: 3 arquivos convertidos, 3 linhas alteradas; personagem convertido em out/hero\n"
+       "  hero.def: 1 linha alterada\n"
+       "  hero.air: 1 linha alterada\n"
+       "  hero.cns: 1 linha alterada\n"
+       "  verificação: 0 erros, 0 avisos\n",
+       ""},
+      {"into another folder, a collection", {"convert", "-r", "-q", "-o", "out", "w"}, kExitSuccess, "",
+       "quindral-cli: aviso: odd.cmd é uma pasta; não foi convertida\n"},
+      {"into another folder in JSON Lines", {"convert", "--json", "-o", "out", "m/hero"}, kExitSuccess,
+       R"({"folder":"m/hero","status":"converted","files":[{"file":"hero.def","changed":1,"kept":0},)"
+       R"({"file":"hero.air","changed":1,"kept":0},{"file":"hero.cns","changed":1,"kept":0}],)"
+       R"("output":"out/hero","check":{"errors":0,"warnings":0,"new":[]}})"
+       "\n",
+       ""},
+      {"into the character's own folder", {"convert", "-o", "m", "m/hero"}, kExitFailure, "",
+       "quindral-cli: m/hero: é a própria pasta do personagem\n"},
+      {"into another folder, converted before", {"convert", "-o", "out", "m/done"}, kExitFailure, "", kDoneRefused},
+      {"into another folder, a preview", {"convert", "--dry-run", "-o", "out", "m/hero"}, kExitUsage, "",
+       UsageError("--dry-run não vale junto com --output", "quindral-cli convert")},
+      {"into a folder inside the character", {"convert", "-o", "m/hero/out", "m/cr", "./m/hero"}, kExitUsage, "",
+       UsageError("valor inválido para --output: m/hero/out fica dentro de ./m/hero", "quindral-cli convert")},
+      {"into a collection searched", {"convert", "-r", "-o", "m/novos", "m"}, kExitUsage, "",
+       UsageError("valor inválido para --output: m/novos fica dentro de m", "quindral-cli convert")},
+      {"into a folder with no name", {"convert", "-o", "", "m/hero"}, kExitUsage, "",
+       UsageError("valor inválido para --output: o nome da pasta está vazio", "quindral-cli convert")},
       {"check without a folder", {"check"}, kExitUsage, "",
        UsageError("falta o argumento obrigatório PASTA", "quindral-cli check")},
       {"check with an option of convert", {"check", "--dry-run", "m/hero"}, kExitUsage, "",

@@ -79,4 +79,54 @@ void FaultyFileSystem::CloneFile(const fs::path& existing, const fs::path& copy,
   LocalFileSystem::CloneFile(existing, copy, error);
 }
 
+bool FailingOperation::Fails(std::error_code& error) {
+  if (count_++ != fault_) return false;
+  error = kInjected;
+  return true;
+}
+
+conversion::EntryKind FailingOperation::KindOf(const fs::path& path, std::error_code& error) {
+  if (Fails(error)) return conversion::EntryKind::Missing;
+  return LocalFileSystem::KindOf(path, error);
+}
+
+std::vector<conversion::FolderEntry> FailingOperation::ListFolder(const fs::path& folder, std::error_code& error) {
+  if (Fails(error)) return {};
+  return LocalFileSystem::ListFolder(folder, error);
+}
+
+void FailingOperation::CreateFolder(const fs::path& path, std::error_code& error) {
+  if (!Fails(error)) LocalFileSystem::CreateFolder(path, error);
+}
+
+std::unique_ptr<std::istream> FailingOperation::OpenForReading(const fs::path& path, std::error_code& error) {
+  if (Fails(error)) return nullptr;
+  return LocalFileSystem::OpenForReading(path, error);
+}
+
+std::unique_ptr<std::ostream> FailingOperation::OpenForWriting(const fs::path& path, std::error_code& error) {
+  if (Fails(error)) return nullptr;
+  return LocalFileSystem::OpenForWriting(path, error);
+}
+
+void FailingOperation::SyncToDisk(const fs::path& path, std::error_code& error) {
+  if (!Fails(error)) LocalFileSystem::SyncToDisk(path, error);
+}
+
+void FailingOperation::CopyPermissions(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (!Fails(error)) LocalFileSystem::CopyPermissions(from, to, error);
+}
+
+void FailingOperation::Rename(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (!Fails(error)) LocalFileSystem::Rename(from, to, error);
+}
+
+void FailingOperation::RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (!Fails(error)) LocalFileSystem::RenameNoReplace(from, to, error);
+}
+
+void FailingOperation::Remove(const fs::path& path, std::error_code& error) {
+  if (!Fails(error)) LocalFileSystem::Remove(path, error);
+}
+
 }  // namespace quindral::testing

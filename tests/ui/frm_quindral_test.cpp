@@ -1286,6 +1286,70 @@ class FrmQuindralTest : public QObject {
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));  // whole, though cancelled meanwhile
   }
 
+  void converterParaOutraPastaWritesANewFolderAndLeavesTheCharacterAsItWas() {
+    const QString hero = MakeFolder(QStringLiteral("into/hero"));
+    WriteCharacter(hero);
+    WriteFile(MakeFolder(QStringLiteral("into/hero/sons")) + QStringLiteral("/golpe.snd"), QByteArray("RIFF\0\x01\r\n", 8));
+    const QString inPlace = MakeFolder(QStringLiteral("into/inplace/hero"));
+    WriteCharacter(inPlace);
+    WriteFile(MakeFolder(QStringLiteral("into/inplace/hero/sons")) + QStringLiteral("/golpe.snd"), QByteArray("RIFF\0\x01\r\n", 8));
+    QVERIFY(quindral::conversion::RunConversion(quindral::ui::PathFromText(inPlace)).ok());
+    QMap<QString, QByteArray> expected = ReadTree(inPlace);
+    expected.removeIf([](const auto& entry) { return entry.key().startsWith(QStringLiteral("Backup/")); });
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    const QString destination = MakeFolder(QStringLiteral("into/novos"));
+    RecordingFolderChooser chooser;
+    chooser.answer = destination;
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, nullptr, &chooser});
+    window.show();
+    bool enabledWhileOpen = true;
+    boxes_.whileOpen = [&] { enabledWhileOpen = window.isEnabled(); };
+
+    Named<QAction>(&window, "mnuConverterPara")->trigger();
+
+    QCOMPARE(chooser.asked.size(), size_t{1});
+    QCOMPARE(chooser.asked.front().caption, QString::fromUtf8("Escolha a pasta onde gravar o personagem convertido"));
+    QCOMPARE(chooser.asked.front().start, scratch_.filePath(QStringLiteral("into")));
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    const auto& shown = boxes_.shown.front();
+    QVERIFY(!shown.asked);
+    QCOMPARE(shown.request.text, QString::fromUtf8("Seu personagem foi convertido para o Novo Mugen na pasta:\n%1\n\n"
+                                                   "A pasta original não foi alterada.")
+                                     .arg(Shown(destination + QStringLiteral("/hero"))));
+    QVERIFY2(shown.request.details.startsWith(QStringLiteral("hero.def: 1 linha alterada\n")),
+             qPrintable(shown.request.details));
+    QVERIFY(shown.request.details.endsWith(QString::fromUtf8("verificação: 0 erros, 0 avisos")));
+    QVERIFY(!enabledWhileOpen);
+    QTRY_VERIFY(window.isEnabled());
+    QCOMPARE(ReadTree(destination + QStringLiteral("/hero")), expected);
+    QCOMPARE(ReadTree(hero), before);
+    QCOMPARE(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("hero")});
+  }
+
+  void converterParaOutraPastaCancelledOrRefusedWritesNothing() {
+    const QString hero = MakeFolder(QStringLiteral("intonothing/hero"));
+    WriteCharacter(hero);
+    const QMap<QString, QByteArray> before = ReadTree(hero);
+    RecordingFolderChooser chooser;  // answers Cancel first
+    FrmQuindral window(hero, MainWindowSeams{&boxes_, &urls_, {}, nullptr, &chooser});
+    window.show();
+    Named<QAction>(&window, "mnuConverterPara")->trigger();
+    QCOMPARE(chooser.asked.size(), size_t{1});
+    QVERIFY(boxes_.shown.empty());
+    QVERIFY(window.isEnabled());
+
+    // A folder inside the character is refused, and nothing is written there.
+    chooser.answer = hero;
+    Named<QAction>(&window, "mnuConverterPara")->trigger();
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().request.text,
+             QString::fromUtf8("A conversão foi interrompida.\n\n%1: fica dentro da pasta do personagem %2")
+                 .arg(Shown(hero + QStringLiteral("/hero")), Shown(hero)));
+    QTRY_VERIFY(window.isEnabled());
+    QCOMPARE(ReadTree(hero), before);
+  }
+
   void aCancelledFolderDialogConvertsNothing() {
     RecordingFolderChooser chooser;  // answers Cancel
     const QString hero = MakeFolder(QStringLiteral("nocollection/hero"));
@@ -1317,12 +1381,15 @@ class FrmQuindralTest : public QObject {
     auto* convert = Named<QPushButton>(window.get(), "cmdConvertir");
     auto* character = Named<QMenu>(window.get(), "mnuPersonagem");
     QVERIFY(character);
-    // The menu comes before the About entry, and holds the preview, the check, the restore and the collection.
+    // The menu comes before the About entry, and holds the preview, the check, the restore, the conversion
+    // into another folder and the collection.
     QCOMPARE(window->menuBar()->actions(),
              (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
     QCOMPARE(character->actions(),
              (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuVerificar"),
-                              Named<QAction>(window.get(), "mnuRestaurar"), Named<QAction>(window.get(), "mnuColecao")}));
+                              Named<QAction>(window.get(), "mnuRestaurar"),
+                              Named<QAction>(window.get(), "mnuConverterPara"),
+                              Named<QAction>(window.get(), "mnuColecao")}));
     struct Caption {
       QString text;
       QString shown;
@@ -1341,6 +1408,8 @@ class FrmQuindralTest : public QObject {
          QKeySequence(Qt::ALT | Qt::Key_V)},
         {Named<QAction>(window.get(), "mnuRestaurar")->text(), QString::fromUtf8("Restaurar…"),
          QKeySequence(Qt::ALT | Qt::Key_R)},
+        {Named<QAction>(window.get(), "mnuConverterPara")->text(), QString::fromUtf8("Converter para outra pasta…"),
+         QKeySequence(Qt::ALT | Qt::Key_O)},
         {Named<QAction>(window.get(), "mnuColecao")->text(), QString::fromUtf8("Converter coleção…"),
          QKeySequence(Qt::ALT | Qt::Key_C)},
     };

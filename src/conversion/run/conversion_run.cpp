@@ -9,6 +9,7 @@
 #include "conversion/lines/line_pass.hpp"
 #include "conversion/run/backup_history.hpp"
 #include "conversion/run/copies_folder.hpp"
+#include "conversion/run/file_content.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
 #include "conversion/run/line_limit.hpp"
@@ -20,21 +21,6 @@ namespace quindral::conversion {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Streams `file` through the line loop into `out`.
-Status ConvertFileContent(FileSystem& files, const fs::path& file, const FileKindTraits& kind, KindStep& step,
-                          PassState& state, std::ostream& out, ChangeTally& tally) {
-  std::error_code error;
-  std::unique_ptr<std::istream> in = files.OpenForReading(file, error);
-  if (!in) return Failure("abrir o arquivo", file, error);
-  switch (ConvertLines(kind, step, *in, out, state, &tally)) {
-    case StreamFault::None: return Ok();
-    case StreamFault::Read: return Failure("ler o arquivo", file, StreamError());
-    case StreamFault::Write: return Failure("gravar o arquivo", file, StreamError());
-    case StreamFault::TooLongLine: return TooLongLineRefusal(file, tally.LinesRead() + 1);
-  }
-  return Ok();
-}
 
 // The links and folders of `folder` named like character files: never followed, never converted, each named in `outcome`.
 Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, ConversionOutcome& outcome) {

@@ -83,6 +83,19 @@ Result<ConversionCheck> CheckConversion(const fs::path& folder, const std::vecto
   });
 }
 
+Result<ConversionCheck> CheckConversionInto(const fs::path& folder, const fs::path& target,
+                                            const std::vector<FileReport>& converted, FileSystem& files) {
+  return FailingOnException(kCheckOperation, target, [&]() -> Result<ConversionCheck> {
+    Result<std::unique_ptr<FolderView>> before = FolderView::List(files, folder);
+    if (!before) return before.failure();
+    Result<std::unique_ptr<FolderView>> after = FolderView::List(files, target);
+    if (!after) return after.failure();
+    ConvertedLines lines;
+    for (const FileReport& file : converted) lines[Utf8FileName(file.path)] = &file.lines;
+    return Compared(*before.value(), *after.value(), lines);
+  });
+}
+
 Result<ConversionCheck> CheckPreview(const fs::path& folder, const std::vector<FilePreview>& previews,
                                      FileSystem& files) {
   return CheckedChange(files, folder, [&](FolderView& before, FolderView& after, ConvertedLines& lines) {

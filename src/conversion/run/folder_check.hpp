@@ -36,6 +36,12 @@ Result<CheckReport> CheckFolder(const std::filesystem::path& folder, FileSystem&
 Result<ConversionCheck> CheckConversion(const std::filesystem::path& folder, const std::vector<FileReport>& converted,
                                         FileSystem& files = MachineFileSystem());
 
+// Checks `target` after a conversion of `folder` into it (whose files
+// `converted` lists): the converted files there against `folder`, the original.
+Result<ConversionCheck> CheckConversionInto(const std::filesystem::path& folder, const std::filesystem::path& target,
+                                            const std::vector<FileReport>& converted,
+                                            FileSystem& files = MachineFileSystem());
+
 // Checks what a conversion of `folder` would write, as `previews` hold it,
 // against the folder as it is.
 Result<ConversionCheck> CheckPreview(const std::filesystem::path& folder, const std::vector<FilePreview>& previews,

@@ -48,18 +48,22 @@ std::string LinkWarning(const std::string& link) {
   return "aviso: " + link + " é um link simbólico; não foi convertido";
 }
 
+std::string UncopiedLinkWarning(const std::string& link) {
+  return "aviso: " + link + " é um link simbólico; não foi copiado";
+}
+
 std::string FolderWarning(const std::string& folder) {
   return "aviso: " + folder + " é uma pasta; não foi convertida";
 }
 
-std::string RunDetails(const ConversionOutcome& outcome) {
+std::string RunDetails(const ConversionOutcome& outcome, bool copied) {
   std::string details;
   if (outcome.recovered.recovery != Recovery::Nothing) {
     std::string recovered = RecoveryText(outcome.recovered);
     recovered.front() = 'U';  // a sentence of its own here
     details += recovered + " antes.\n";
   }
-  for (const std::string& link : outcome.links) details += LinkWarning(link) + "\n";
+  for (const std::string& link : outcome.links) details += (copied ? UncopiedLinkWarning(link) : LinkWarning(link)) + "\n";
   for (const std::string& folder : outcome.folders) details += FolderWarning(folder) + "\n";
   return details + ChangeReport(outcome.files);
 }

@@ -27,13 +27,16 @@ std::string RecoveryText(const RecoveryOutcome& recovered);
 
 // "aviso: NAME é um link simbólico; não foi convertido"
 std::string LinkWarning(const std::string& link);
+// A link a conversion into another folder did not copy.
+std::string UncopiedLinkWarning(const std::string& link);
 
 // "aviso: NAME é uma pasta; não foi convertida"
 std::string FolderWarning(const std::string& folder);
 
 // The details of a finished conversion: what was done about a change found
-// interrupted, the links and folders left alone, then the ChangeReport.
-std::string RunDetails(const ConversionOutcome& outcome);
+// interrupted, the links and folders left alone (the links not copied, for a
+// conversion into another folder: `copied`), then the ChangeReport.
+std::string RunDetails(const ConversionOutcome& outcome, bool copied = false);
 
 // The question asked before converting a character a second time.
 inline constexpr const char* kAlreadyConvertedQuestion = "Este personagem já foi convertido. Converter de novo?";
