@@ -38,9 +38,8 @@ std::string JsonLine(const CharacterLine& line) {
   if (!line.reason.empty()) object["reason"] = line.reason;
   if (line.check != nullptr) {
     const conversion::CheckReport& result = line.check->result;
-    object["check"] = {{"errors", result.errors},
-                       {"warnings", result.warnings},
-                       {"new", FindingsJson(line.check->introduced)}};
+    object["check"] = {
+        {"errors", result.errors}, {"warnings", result.warnings}, {"new", FindingsJson(line.check->introduced)}};
   } else if (!line.checkFailure.empty()) {
     object["check"] = {{"failure", line.checkFailure}};
   }
@@ -56,6 +55,20 @@ std::string JsonLine(const CheckedLine& line) {
                  {"warnings", report.warnings},
                  {"findings", FindingsJson(report.findings)}};
   if (line.report == nullptr) object["failure"] = line.failure;
+  return Dumped(object);
+}
+
+std::string JsonLine(const RestoredLine& line) {
+  Json object = {
+      {"folder", line.folder}, {"status", line.status}, {"restored", line.restored}, {"undone", line.undone}};
+  if (!line.replaced.empty()) object["replaced"] = line.replaced;
+  if (!line.notRestored.empty()) {
+    Json files = Json::array();
+    for (const FileFailure& file : line.notRestored) files.push_back({{"file", file.file}, {"failure", file.failure}});
+    object["notRestored"] = std::move(files);
+  }
+  if (!line.failure.empty()) object["failure"] = line.failure;
+  if (!line.recovered.empty()) object["recovered"] = line.recovered;
   return Dumped(object);
 }
 

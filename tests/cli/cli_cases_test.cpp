@@ -37,7 +37,8 @@ class ScopedCurrentPath {
 // bad/afile.def: a file where a folder is expected; m/notes: a folder without character files;
 // n/newer: one in the newer syntax; s/spaces: a state file where 1002 lines change only in their
 // blanks and one beyond them; w/odd: a character with a folder named like a command file;
-// k/kept: a character converted before, its originals in Backup and in a generation there.
+// k/kept: a character converted before, its originals in Backup and in a generation there;
+// u/same: one whose file is already as its copy in a Backup from before generations.
 void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(root / "m/hero/hero.air", "[Begin Action 5051]\r\n5051,0, 0,0, 5\r\n");
@@ -60,6 +61,7 @@ void WriteFolders(const fs::path& root) {
   for (const char* copy : {"k/kept/Backup/kept.def", "k/kept/Backup/2026-12-24 12-52-23 conversão/kept.def"}) {
     WriteBytes(root / quindral::conversion::PathFromUtf8(copy), "[Info]\r\nname = \"Kept\"\r\n");
   }
+  for (const char* same : {"u/same/same.def", "u/same/Backup/same.def"}) WriteBytes(root / same, "[Info]\r\n");
 }
 
 struct CliRun {
@@ -354,9 +356,19 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        kCopiesRefused},
       {"check of a search that never enters a Backup", {"check", "-r", "k"}, kExitSuccess,
        "k/kept: nenhum problema encontrado\n", ""},
-      {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
-       "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
+      {"a restore without copies", {"restore", "m/hero/", "m/nope"}, kExitFailure, "",
+       "quindral-cli: m/hero: a pasta nunca foi convertida: não há cópias em Backup\n"
        "quindral-cli: m/nope: a pasta não existe\n"},
+      {"a list of a folder never converted", {"restore", "--list", "m/hero"}, kExitSuccess,
+       "m/hero: a pasta nunca foi convertida: não há cópias em Backup\n", ""},
+      {"a restore whose Backup is a plain file", {"restore", "m/broken"}, kExitFailure, "",
+       "quindral-cli: m/broken: m/broken/Backup: não foi possível restaurar: não é uma pasta\n"},
+      {"a restore of a folder already as its originals", {"restore", "--original", "u/same"}, kExitSuccess,
+       "u/same: os arquivos já estão como os originais; nada foi alterado\n", ""},
+      {"a restore of a folder already as its originals, in JSON Lines", {"restore", "--original", "--json", "u/same"},
+       kExitSuccess, "{\"folder\":\"u/same\",\"status\":\"unchanged\",\"restored\":[],\"undone\":[]}\n", ""},
+      {"a list in JSON Lines", {"restore", "--list", "--json", "u/same"}, kExitUsage, "",
+       UsageError("--list não vale junto com --json", "quindral-cli restore")},
       {"a word near a subcommand", {"conver", "m/hero"}, kExitUsage, "",
        UsageError("subcomando desconhecido: conver (quis dizer convert?)")},
       {"two letters of an option swapped", {"convert", "--jsno", "m/hero"}, kExitUsage, "",
@@ -517,6 +529,36 @@ TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
                             {"status", "previewed"},
                             {"files", {{{"file", "cr.cmd"}, {"changed", 1}, {"kept", 0}}}},
                             {"check", {{"errors", 0}, {"warnings", 0}, {"new", nlohmann::json::array()}}}}));
+}
+
+TEST(CliCasesTest, RestoreJsonGivesOneObjectPerFolder) {
+  const CliRun run = RunInFolders({"restore", "--json", "k/kept", "m/hero", "m/nope"});
+  EXPECT_EQ(run.exitCode, kExitFailure);
+  EXPECT_EQ(run.err,
+            "quindral-cli: m/hero: a pasta nunca foi convertida: não há cópias em Backup\n"
+            "quindral-cli: m/nope: a pasta não existe\n");
+  std::vector<nlohmann::json> lines;
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  // The generation that keeps what the restore replaced is named by the date it ran.
+  const std::string replaced = lines[0].value("replaced", "");
+  EXPECT_TRUE(replaced.starts_with("k/kept/Backup/0001 ") && replaced.ends_with(" restauração")) << replaced;
+  lines[0].erase("replaced");
+  EXPECT_EQ(lines[0], nlohmann::json({{"folder", "k/kept"},
+                                      {"status", "restored"},
+                                      {"restored", {"kept.def"}},
+                                      {"undone", {"2026-12-24 12-52-23 conversão"}}}));
+  EXPECT_EQ(lines[1], nlohmann::json({{"folder", "m/hero"},
+                                      {"status", "failed"},
+                                      {"restored", nlohmann::json::array()},
+                                      {"undone", nlohmann::json::array()},
+                                      {"failure", "a pasta nunca foi convertida: não há cópias em Backup"}}));
+  EXPECT_EQ(lines[2], nlohmann::json({{"folder", "m/nope"},
+                                      {"status", "failed"},
+                                      {"restored", nlohmann::json::array()},
+                                      {"undone", nlohmann::json::array()},
+                                      {"failure", "a pasta não existe"}}));
 }
 
 TEST(CliCasesTest, CheckJsonGivesOneObjectPerCharacter) {
