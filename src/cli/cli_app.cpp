@@ -97,35 +97,32 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   app.formatter(std::make_shared<HelpFormatter>());
   app.failure_message(UsageErrorMessage);
   app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-  app.set_version_flag("--version", std::string(kProgramName) + " " + QUINDRAL_VERSION,
-                       "Mostra o nome e a versão e sai");
+  app.set_version_flag("--version", std::string(kProgramName) + " " + QUINDRAL_VERSION, "Mostra o nome e a versão e sai");
   app.footer(kExitCodes);
   app.require_subcommand(1);
 
   ConvertOptions convertOptions;
   std::string color = "auto";
-  CLI::App* convert =
-      AddSubcommand(app, "convert", "Copia os arquivos de cada pasta para Backup/ e os converte", kExitCodes);
+  CLI::App* convert = AddSubcommand(app, "convert", "Copia os arquivos de cada pasta para Backup/ e os converte", kExitCodes);
   AddFolders(*convert, convertOptions.folders, "Pasta do personagem (com --recursive, pasta onde procurar)");
-  CLI::Option* dryRun = convert->add_flag("--dry-run", convertOptions.dryRun,
-                                          "Mostra o que mudaria (as linhas alteradas) sem gravar nada");
+  CLI::Option* dryRun =
+      convert->add_flag("--dry-run", convertOptions.dryRun, "Mostra o que mudaria (as linhas alteradas) sem gravar nada");
   CLI::Option* patch =
-      convert
-          ->add_flag("--patch", convertOptions.patch,
-                     "Um patch exato para `patch -p1`, com as linhas novas em CR LF: o de uma pasta se\n"
-                     "aplica dentro dela; o de várias, na pasta que as contém")
+      convert->add_flag("--patch", convertOptions.patch,
+                        "Um patch exato para `patch -p1`, com as linhas novas em CR LF: o de uma pasta se\n"
+                        "aplica dentro dela; o de várias, na pasta que as contém")
           ->needs(dryRun);
-  CLI::Option* context = convert
-                             ->add_option("-U,--unified", convertOptions.context,
-                                          "Linhas de contexto em volta de cada mudança (padrão: 3)")
-                             ->type_name("N")
-                             ->check(CountCheck(false))
-                             ->needs(dryRun);
-  CLI::Option* ignoreSpace = convert
-                                 ->add_flag("-b,--ignore-space-change", convertOptions.ignoreSpaceChange,
-                                            "Oculta as linhas que só mudam espaços e diz quantas são")
-                                 ->needs(dryRun)
-                                 ->excludes(patch);
+  CLI::Option* context =
+      convert->add_option("-U,--unified", convertOptions.context, "Linhas de contexto em volta de cada mudança (padrão: 3)")
+          ->type_name("N")
+          ->check(CountCheck(false))
+          ->needs(dryRun);
+  CLI::Option* ignoreSpace =
+      convert
+          ->add_flag("-b,--ignore-space-change", convertOptions.ignoreSpaceChange,
+                     "Oculta as linhas que só mudam espaços e diz quantas são")
+          ->needs(dryRun)
+          ->excludes(patch);
   convert->add_option("--color", color, "Cores na prévia: auto (só num terminal), always ou never")
       ->type_name("QUANDO")
       ->check(kColorModes);
@@ -135,14 +132,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                         "as ações 5051 e 5060 e acrescenta outra linha de versão");
   convert->add_flag("-r,--recursive", convertOptions.recursive,
                     "Converte cada pasta de personagem (com arquivo .def) dentro de cada PASTA");
-  convert
-      ->add_flag("--skip-converted", convertOptions.skipConverted,
-                 "Deixa de fora, sem contar como recusado, o personagem já convertido\n"
-                 "ou que já usa a sintaxe nova")
+  convert->add_flag("--skip-converted", convertOptions.skipConverted,
+                    "Deixa de fora, sem contar como recusado, o personagem já convertido\n"
+                    "ou que já usa a sintaxe nova")
       ->excludes(force);
-  const CollectionOptions convertCollection = AddCollectionOptions(
-      *convert, {convertOptions.jobs, convertOptions.quiet, convertOptions.json},
-      {"Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)", "Mostra só os erros"});
+  const CollectionOptions convertCollection =
+      AddCollectionOptions(*convert, {convertOptions.jobs, convertOptions.quiet, convertOptions.json},
+                           {"Quantos personagens converter ao mesmo tempo (padrão: um por núcleo)", "Mostra só os erros"});
   convertCollection.quiet->excludes(dryRun);
   convertCollection.json->excludes(patch)->excludes(context)->excludes(ignoreSpace);
 
@@ -158,11 +154,12 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
                         "Mostra só os erros encontrados (sem avisos nem resumo)"});
 
   RestoreOptions restoreOptions;
-  CLI::App* restore = AddSubcommand(
-      app, "restore", "Desfaz a última conversão de cada pasta com as cópias guardadas em Backup/", kRestoreExitCodes);
+  CLI::App* restore =
+      AddSubcommand(app, "restore", "Desfaz a última conversão de cada pasta com as cópias guardadas em Backup/",
+                    kRestoreExitCodes);
   AddFolders(*restore, restoreOptions.folders, "Pasta do personagem");
-  CLI::Option* original =
-      restore->add_flag("--original", restoreOptions.original, "Volta a antes da primeira conversão (desfaz todas)");
+  CLI::Option* original = restore->add_flag("--original", restoreOptions.original,
+                                            "Volta a antes da primeira conversão (desfaz todas)");
   CLI::Option* list =
       restore->add_flag("--list", restoreOptions.list, "Mostra as gerações guardadas em Backup/, sem restaurar nada")
           ->excludes(original);
