@@ -404,11 +404,18 @@ TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"check", "--help"}, {"restore", "--help"}}) {
     const std::string help = RunQuindralCli(arguments).out;
+    // A subcommand's options are completed in its own case of the completion.
+    std::string completed = completion;
+    if (arguments.size() > 1) {
+      const std::size_t begin = completion.find("    " + arguments.front() + ")\n");
+      ASSERT_NE(begin, std::string::npos) << arguments.front();
+      completed = completion.substr(begin, completion.find(";;", begin) - begin);
+    }
     const std::regex option("--[a-z-]+");
     for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
       SCOPED_TRACE(arguments.front() + " " + it->str());
       EXPECT_NE(manual.find(it->str()), std::string::npos);
-      EXPECT_NE(completion.find(it->str()), std::string::npos);
+      EXPECT_NE(completed.find(it->str()), std::string::npos);
     }
   }
 }
