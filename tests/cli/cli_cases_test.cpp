@@ -318,7 +318,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "m/hero: nenhum problema encontrado\n",
        "quindral-cli: m/nope: a pasta não existe\n"
        "quindral-cli: bad/afile.def: não é uma pasta\n"
-       "quindral-cli: nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes\n"},
+       "quindral-cli: m/notes: nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta\n"},
       {"check of a collection, two at a time", {"check", "-r", "-j", "2", "m", "m/nope"}, kExitFailure,
        "m/done: nenhum problema encontrado\nm/hero: nenhum problema encontrado\n",
        "quindral-cli: m/nope: a pasta não existe\n"},
@@ -565,7 +565,7 @@ TEST(CliCasesTest, CheckJsonGivesOneObjectPerCharacter) {
   const CliRun run = RunInFolders({"check", "--json", "m/hero", "m/notes", "m/nope"});
   EXPECT_EQ(run.exitCode, kExitFailure);
   EXPECT_EQ(run.err,
-            "quindral-cli: nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes\n"
+            "quindral-cli: m/notes: nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta\n"
             "quindral-cli: m/nope: a pasta não existe\n");
   std::vector<nlohmann::json> lines;
   std::istringstream out(run.out);
@@ -576,7 +576,7 @@ TEST(CliCasesTest, CheckJsonGivesOneObjectPerCharacter) {
   };
   const nlohmann::json expected[] = {
       {{"folder", "m/hero"}, {"status", "checked"}, {"errors", 0}, {"warnings", 0}, {"findings", nlohmann::json::array()}},
-      failed("m/notes", "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes"),
+      failed("m/notes", "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta"),
       failed("m/nope", "a pasta não existe"),
   };
   ASSERT_EQ(lines.size(), std::size(expected)) << run.out;
