@@ -57,7 +57,7 @@ bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
 }
 
 // One folder's restore told to a person.
-void Tell(const fs::path& folder, const conv::RestoreOutcome& outcome, std::ostream& out, std::ostream& err) {
+void Tell(const fs::path& folder, const conv::RestoreOutcome& outcome, std::ostream& out) {
   if (outcome.recovered.recovery != conv::Recovery::Nothing) {
     out << Shown(folder) << ": " << conv::RecoveryText(outcome.recovered) << "\n";
   }
@@ -74,14 +74,14 @@ void Tell(const fs::path& folder, const conv::RestoreOutcome& outcome, std::ostr
     }
     out << "; os arquivos substituídos estão em " << Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn)) << "\n";
   }
-  for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(AboutFolder(folder, missing.Describe()));
 }
 
 // One folder's restore as its JSON line.
 std::string JsonOf(const fs::path& folder, const conv::RestoreOutcome& outcome) {
-  RestoredLine line{Shown(folder), "restored", {}, outcome.undone, {}, {}, {}};
-  if (!outcome.notRestored.empty()) line.status = "partial";
-  if (outcome.unchanged) line.status = outcome.notRestored.empty() ? "unchanged" : "partial";
+  const std::string_view status = !outcome.notRestored.empty() ? "partial"
+                                  : outcome.unchanged           ? "unchanged"
+                                                                : "restored";
+  RestoredLine line{Shown(folder), status, {}, outcome.undone, {}, {}, {}};
   for (const fs::path& file : outcome.restored) line.restored.push_back(conv::Utf8FileName(file));
   if (!outcome.unchanged) {
     line.replaced = Shown(folder / conv::kBackupFolderName / conv::PathFromUtf8(outcome.replacedKeptIn));
@@ -114,10 +114,10 @@ int Restore(const fs::path& folder, const RestoreOptions& options, std::ostream&
   const conv::RestoreOutcome& outcome = restored.value();
   if (options.json) {
     out << JsonOf(folder, outcome);
-    for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(AboutFolder(folder, missing.Describe()));
   } else {
-    Tell(folder, outcome, out, err);
+    Tell(folder, outcome, out);
   }
+  for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(AboutFolder(folder, missing.Describe()));
   return outcome.notRestored.empty() ? kExitSuccess : kExitFailure;
 }
 
