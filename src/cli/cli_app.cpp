@@ -18,8 +18,8 @@ constexpr const char* kExitCodes =
     "Códigos de saída: 0 tudo convertido (ou nada a fazer); 1 alguma pasta falhou ou foi recusada\n"
     "(as outras são tratadas assim mesmo); 2 erro de uso.";
 constexpr const char* kRestoreExitCodes =
-    "Códigos de saída: 0 tudo restaurado; 1 alguma pasta falhou (as outras são tratadas assim mesmo);\n"
-    "2 erro de uso.";
+    "Códigos de saída: 0 tudo restaurado (ou, com --original, já como os originais); 1 alguma pasta\n"
+    "falhou (as outras são tratadas assim mesmo); 2 erro de uso.";
 
 constexpr const char* kCheckExitCodes =
     "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"

@@ -167,6 +167,25 @@ const std::string kCheckHelp =
     "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"
     "pôde ser verificado (os outros são verificados assim mesmo); 2 erro de uso.\n";
 
+const std::string kRestoreHelp =
+    "Desfaz a última conversão de cada pasta com as cópias guardadas em Backup/\n"
+    "Uso: quindral-cli restore [OPÇÕES] PASTA...\n"
+    "\n"
+    "Argumentos:\n"
+    "  PASTA ... obrigatório       Pasta do personagem\n"
+    "\n"
+    "Opções:\n"
+    "  -h,--help                   Mostra esta ajuda e sai\n"
+    "  --original                  Volta a antes da primeira conversão (desfaz todas)\n"
+    "                              (não vale com --list)\n"
+    "  --list                      Mostra as gerações guardadas em Backup/, sem restaurar nada\n"
+    "                              (não vale com --json nem --original)\n"
+    "  --json                      Uma linha JSON por pasta na saída, para scripts\n"
+    "                              (não vale com --list)\n"
+    "\n"
+    "Códigos de saída: 0 tudo restaurado (ou, com --original, já como os originais); 1 alguma pasta\n"
+    "falhou (as outras são tratadas assim mesmo); 2 erro de uso.\n";
+
 std::string UsageError(const std::string& problem, const std::string& command = "quindral-cli") {
   return "quindral-cli: " + problem + "\nUse " + command + " --help para ver as opções.\n";
 }
@@ -299,6 +318,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        kDoneRefused},
       {"a preview of a converted folder", {"convert", "--dry-run", "m/done"}, kExitFailure, "", kDoneRefused},
       {"help of check", {"check", "--help"}, kExitSuccess, kCheckHelp, ""},
+      {"help of restore", {"restore", "--help"}, kExitSuccess, kRestoreHelp, ""},
       {"check without a folder", {"check"}, kExitUsage, "",
        UsageError("falta o argumento obrigatório PASTA", "quindral-cli check")},
       {"check with an option of convert", {"check", "--dry-run", "m/hero"}, kExitUsage, "",
