@@ -18,8 +18,8 @@ constexpr const char* kExitCodes =
     "Códigos de saída: 0 tudo convertido (ou nada a fazer); 1 alguma pasta falhou ou foi recusada\n"
     "(as outras são tratadas assim mesmo); 2 erro de uso.";
 constexpr const char* kRestoreExitCodes =
-    "Códigos de saída: 0 tudo restaurado; 1 alguma pasta falhou (as outras são tratadas assim mesmo);\n"
-    "2 erro de uso.";
+    "Códigos de saída: 0 tudo restaurado (ou, com --original, já como os originais); 1 alguma pasta\n"
+    "falhou (as outras são tratadas assim mesmo); 2 erro de uso.";
 
 constexpr const char* kCheckExitCodes =
     "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"
@@ -176,8 +176,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   AddFolders(*restore, restoreOptions.folders, "Pasta do personagem");
   CLI::Option* original = restore->add_flag("--original", restoreOptions.original,
                                             "Volta a antes da primeira conversão (desfaz todas)");
-  restore->add_flag("--list", restoreOptions.list, "Mostra as gerações guardadas em Backup/, sem restaurar nada")
-      ->excludes(original);
+  CLI::Option* list =
+      restore->add_flag("--list", restoreOptions.list, "Mostra as gerações guardadas em Backup/, sem restaurar nada")
+          ->excludes(original);
+  restore->add_flag("--json", restoreOptions.json, "Uma linha JSON por pasta na saída, para scripts")->excludes(list);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // the order CLI11 expects
   try {

@@ -36,6 +36,7 @@ struct RestoreOptions {
   std::vector<std::string> folders;  // as the user wrote them
   bool original = false;  // back to before the first conversion
   bool list = false;      // show the generations, restore nothing
+  bool json = false;      // one JSON object per folder on stdout instead of text
 };
 
 // Returns the exit code.

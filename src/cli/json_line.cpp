@@ -60,4 +60,17 @@ std::string JsonLine(const CheckedLine& line) {
   return Dumped(object);
 }
 
+std::string JsonLine(const RestoredLine& line) {
+  Json object = {{"folder", line.folder}, {"status", line.status}, {"restored", line.restored}, {"undone", line.undone}};
+  if (!line.replaced.empty()) object["replaced"] = line.replaced;
+  if (!line.notRestored.empty()) {
+    Json files = Json::array();
+    for (const FileFailure& file : line.notRestored) files.push_back({{"file", file.file}, {"failure", file.failure}});
+    object["notRestored"] = std::move(files);
+  }
+  if (!line.failure.empty()) object["failure"] = line.failure;
+  if (!line.recovered.empty()) object["recovered"] = line.recovered;
+  return Dumped(object);
+}
+
 }  // namespace quindral::cli

@@ -18,6 +18,12 @@ struct FileCount {
   std::size_t kept = 0;
 };
 
+// A file a command could not handle, and why.
+struct FileFailure {
+  std::string file;
+  std::string failure;
+};
+
 struct CharacterLine {
   std::string folder;               // as the user wrote it
   std::string_view status;          // "converted", "previewed", "skipped", "refused" or "failed"
@@ -43,5 +49,21 @@ struct CheckedLine {
 
 // {"folder", "status": "checked" or "failed", "errors", "warnings", "findings", "failure" when it failed}, LF.
 std::string JsonLine(const CheckedLine& line);
+
+// What a restore did to one folder.
+struct RestoredLine {
+  std::string folder;                 // as the user wrote it
+  std::string_view status;            // "restored", "partial", "unchanged", "failed" or "interrupted"
+  std::vector<std::string> restored;  // the files put back
+  std::vector<std::string> undone;    // the generations undone
+  std::string replaced;               // the folder that keeps the files the restore replaced; empty when none
+  std::vector<FileFailure> notRestored;
+  std::string failure;                // why nothing was restored; empty otherwise
+  std::string recovered = {};         // what was done first about a change a crash interrupted; empty when none
+};
+
+// {"folder", "status", "restored", "undone", then "replaced", "notRestored", "failure" and "recovered" when
+// there are}, LF.
+std::string JsonLine(const RestoredLine& line);
 
 }  // namespace quindral::cli

@@ -27,7 +27,7 @@ _quindral_cli() {
       ;;
     restore)
       if [[ $current == -* ]]; then
-        COMPREPLY=($(compgen -W "--original --list -h --help" -- "$current"))
+        COMPREPLY=($(compgen -W "--original --list --json -h --help" -- "$current"))
         return
       fi
       ;;

@@ -4,6 +4,7 @@
 #include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/interruption.hpp"
+#include "cli/json_line.hpp"
 #include "conversion/files/backup.hpp"
 #include "conversion/files/path_text.hpp"
 #include "conversion/run/report.hpp"
@@ -26,14 +27,27 @@ std::string GenerationLine(const conv::Generation& generation) {
   return "  " + generation.name + ": " + Joined(generation.files) + "\n";
 }
 
+// "PASTA: mensagem", whatever path the core's message begins with.
+std::string AboutFolder(const fs::path& folder, const std::string& message) {
+  const std::string prefix = Shown(folder) + ": ";
+  return message.starts_with(prefix) ? message : prefix + message;
+}
+
 bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
   auto history = conv::ReadBackupHistory(folder);
   if (!history) {
-    err << ErrorLine(history.failure().Describe());
+    err << ErrorLine(AboutFolder(folder, history.failure().Describe()));
     return false;
   }
   if (history.value().recovered.recovery != conv::Recovery::Nothing) {
     out << Shown(folder) << ": " << conv::RecoveryText(history.value().recovered) << "\n";
+  }
+  // A folder never converted has no Backup: said so, rather than "0 gerações" in a folder that is not there.
+  std::error_code error;
+  if (history.value().generations.empty() && history.value().oldCopies.empty() &&
+      !fs::is_directory(folder / conv::kBackupFolderName, error)) {
+    out << Shown(folder) << ": " << conv::kNeverConverted << "\n";
+    return true;
   }
   out << Shown(folder) << ": " << Counted(history.value().generations.size(), "geração", "gerações") << " em "
       << Shown(folder / conv::kBackupFolderName) << "\n";
@@ -42,25 +56,68 @@ bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
   return true;
 }
 
-// The exit code of one folder's restore.
-int Restore(const fs::path& folder, bool original, std::ostream& out, std::ostream& err) {
-  auto restored = conv::RestoreFromBackup(folder, original ? conv::RestoreTarget::Original() : conv::RestoreTarget::Latest(),
-                                          conv::MachineFileSystem(), &InterruptionRequested());
-  if (!restored) {
-    err << ErrorLine(restored.failure().Describe());
-    return restored.failure().interrupted ? InterruptionExitCode() : kExitFailure;
-  }
-  const conv::RestoreOutcome& outcome = restored.value();
+// One folder's restore told to a person.
+void Tell(const fs::path& folder, const conv::RestoreOutcome& outcome, std::ostream& out) {
   if (outcome.recovered.recovery != conv::Recovery::Nothing) {
     out << Shown(folder) << ": " << conv::RecoveryText(outcome.recovered) << "\n";
   }
-  const fs::path backup = folder / conv::kBackupFolderName;
-  out << Shown(folder) << ": " << Counted(outcome.restored.size(), "arquivo restaurado", "arquivos restaurados");
-  if (!outcome.undone.empty()) {
-    out << (outcome.undone.size() == 1 ? " (desfeita: " : " (desfeitas: ") << Joined(outcome.undone) << ")";
+  if (outcome.unchanged) {
+    out << Shown(folder) << ": "
+        << (outcome.notRestored.empty() ? "os arquivos já estão como os originais"
+                                        : "os arquivos com cópia em Backup já estão como os originais")
+        << "; nada foi alterado\n";
+  } else {
+    const fs::path backup = folder / conv::kBackupFolderName;
+    out << Shown(folder) << ": " << Counted(outcome.restored.size(), "arquivo restaurado", "arquivos restaurados");
+    if (!outcome.undone.empty()) {
+      out << (outcome.undone.size() == 1 ? " (desfeita: " : " (desfeitas: ") << Joined(outcome.undone) << ")";
+    }
+    out << "; os arquivos substituídos estão em " << Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn)) << "\n";
   }
-  out << "; os arquivos substituídos estão em " << Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn)) << "\n";
-  for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(missing.Describe());
+}
+
+// One folder's restore as its JSON line.
+std::string JsonOf(const fs::path& folder, const conv::RestoreOutcome& outcome) {
+  const std::string_view status = !outcome.notRestored.empty() ? "partial"
+                                  : outcome.unchanged           ? "unchanged"
+                                                                : "restored";
+  RestoredLine line{Shown(folder), status, {}, outcome.undone, {}, {}, {}};
+  for (const fs::path& file : outcome.restored) line.restored.push_back(conv::Utf8FileName(file));
+  if (!outcome.unchanged) {
+    line.replaced = Shown(folder / conv::kBackupFolderName / conv::PathFromUtf8(outcome.replacedKeptIn));
+  }
+  for (const conv::Failure& missing : outcome.notRestored) {
+    line.notRestored.push_back({conv::Utf8FileName(missing.path), missing.reason});
+  }
+  if (outcome.recovered.recovery != conv::Recovery::Nothing) line.recovered = conv::RecoveryText(outcome.recovered);
+  return JsonLine(line);
+}
+
+// A folder with nothing restored: `message` on stderr, and its JSON line when asked for.
+void NotRestored(const fs::path& folder, std::string_view status, const std::string& message, bool json,
+                 std::ostream& out, std::ostream& err) {
+  const std::string text = AboutFolder(folder, message);
+  err << ErrorLine(text);
+  if (json) out << JsonLine(RestoredLine{Shown(folder), status, {}, {}, {}, {}, WithoutFolder(folder, text)});
+}
+
+// The exit code of one folder's restore.
+int Restore(const fs::path& folder, const RestoreOptions& options, std::ostream& out, std::ostream& err) {
+  auto restored = conv::RestoreFromBackup(
+      folder, options.original ? conv::RestoreTarget::Original() : conv::RestoreTarget::Latest(),
+      conv::MachineFileSystem(), &InterruptionRequested());
+  if (!restored) {
+    const bool interrupted = restored.failure().interrupted;
+    NotRestored(folder, interrupted ? "interrupted" : "failed", restored.failure().Describe(), options.json, out, err);
+    return interrupted ? InterruptionExitCode() : kExitFailure;
+  }
+  const conv::RestoreOutcome& outcome = restored.value();
+  if (options.json) {
+    out << JsonOf(folder, outcome);
+  } else {
+    Tell(folder, outcome, out);
+  }
+  for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(AboutFolder(folder, missing.Describe()));
   return outcome.notRestored.empty() ? kExitSuccess : kExitFailure;
 }
 
@@ -70,16 +127,18 @@ int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostrea
   int exitCode = kExitSuccess;
   WatchForInterruptions();
   for (std::size_t k = 0; k < options.folders.size(); ++k) {
-    const fs::path folder = conv::PathFromUtf8(options.folders[k]);
+    // As shown, without a trailing separator, so that every message begins with the same "PASTA: ".
+    const fs::path folder = conv::PathFromUtf8(Shown(conv::PathFromUtf8(options.folders[k])));
     // Stopped by a signal: the folders after this one are not begun, and are named.
     if (InterruptionRequested()) {
       for (std::size_t rest = k; rest < options.folders.size(); ++rest) {
-        err << ErrorLine(NotStartedText(conv::PathFromUtf8(options.folders[rest])));
+        const fs::path notBegun = conv::PathFromUtf8(options.folders[rest]);
+        NotRestored(notBegun, "interrupted", NotStartedText(notBegun), options.json, out, err);
       }
       return InterruptionExitCode();
     }
     if (const std::string problem = FolderProblem(folder); !problem.empty()) {
-      err << ErrorLine(Shown(folder) + ": " + problem);
+      NotRestored(folder, "failed", problem, options.json, out, err);
       exitCode = kExitFailure;
       continue;
     }
@@ -88,7 +147,7 @@ int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostrea
       continue;
     }
     // A failure, or a stop at a signal's request with the folder as it was and that signal's code.
-    if (const int restored = Restore(folder, options.original, out, err); restored != kExitSuccess) {
+    if (const int restored = Restore(folder, options, out, err); restored != kExitSuccess) {
       exitCode = restored;
     }
   }

@@ -37,7 +37,8 @@ class ScopedCurrentPath {
 // bad/afile.def: a file where a folder is expected; m/notes: a folder without character files;
 // n/newer: one in the newer syntax; s/spaces: a state file where 1002 lines change only in their
 // blanks and one beyond them; w/odd: a character with a folder named like a command file;
-// k/kept: a character converted before, its originals in Backup and in a generation there.
+// k/kept: a character converted before, its originals in Backup and in a generation there;
+// u/same: one whose file is already as its copy in a Backup from before generations.
 void WriteFolders(const fs::path& root) {
   WriteBytes(root / "m/hero/hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(root / "m/hero/hero.air", "[Begin Action 5051]\r\n5051,0, 0,0, 5\r\n");
@@ -60,6 +61,7 @@ void WriteFolders(const fs::path& root) {
   for (const char* copy : {"k/kept/Backup/kept.def", "k/kept/Backup/2026-12-24 12-52-23 conversão/kept.def"}) {
     WriteBytes(root / quindral::conversion::PathFromUtf8(copy), "[Info]\r\nname = \"Kept\"\r\n");
   }
+  for (const char* same : {"u/same/same.def", "u/same/Backup/same.def"}) WriteBytes(root / same, "[Info]\r\n");
 }
 
 struct CliRun {
@@ -168,6 +170,25 @@ const std::string kCheckHelp =
     "\n"
     "Códigos de saída: 0 nenhum erro encontrado (avisos não contam); 1 algum personagem tem erros ou não\n"
     "pôde ser verificado (os outros são verificados assim mesmo); 2 erro de uso.\n";
+
+const std::string kRestoreHelp =
+    "Desfaz a última conversão de cada pasta com as cópias guardadas em Backup/\n"
+    "Uso: quindral-cli restore [OPÇÕES] PASTA...\n"
+    "\n"
+    "Argumentos:\n"
+    "  PASTA ... obrigatório       Pasta do personagem\n"
+    "\n"
+    "Opções:\n"
+    "  -h,--help                   Mostra esta ajuda e sai\n"
+    "  --original                  Volta a antes da primeira conversão (desfaz todas)\n"
+    "                              (não vale com --list)\n"
+    "  --list                      Mostra as gerações guardadas em Backup/, sem restaurar nada\n"
+    "                              (não vale com --json nem --original)\n"
+    "  --json                      Uma linha JSON por pasta na saída, para scripts\n"
+    "                              (não vale com --list)\n"
+    "\n"
+    "Códigos de saída: 0 tudo restaurado (ou, com --original, já como os originais); 1 alguma pasta\n"
+    "falhou (as outras são tratadas assim mesmo); 2 erro de uso.\n";
 
 std::string UsageError(const std::string& problem, const std::string& command = "quindral-cli") {
   return "quindral-cli: " + problem + "\nUse " + command + " --help para ver as opções.\n";
@@ -328,6 +349,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        UsageError("valor inválido para --output: m/novos fica dentro de m", "quindral-cli convert")},
       {"into a folder with no name", {"convert", "-o", "", "m/hero"}, kExitUsage, "",
        UsageError("valor inválido para --output: o nome da pasta está vazio", "quindral-cli convert")},
+      {"help of restore", {"restore", "--help"}, kExitSuccess, kRestoreHelp, ""},
       {"check without a folder", {"check"}, kExitUsage, "",
        UsageError("falta o argumento obrigatório PASTA", "quindral-cli check")},
       {"check with an option of convert", {"check", "--dry-run", "m/hero"}, kExitUsage, "",
@@ -347,7 +369,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "m/hero: nenhum problema encontrado\n",
        "quindral-cli: m/nope: a pasta não existe\n"
        "quindral-cli: bad/afile.def: não é uma pasta\n"
-       "quindral-cli: nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes\n"},
+       "quindral-cli: m/notes: nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta\n"},
       {"check of a collection, two at a time", {"check", "-r", "-j", "2", "m", "m/nope"}, kExitFailure,
        "m/done: nenhum problema encontrado\nm/hero: nenhum problema encontrado\n",
        "quindral-cli: m/nope: a pasta não existe\n"},
@@ -385,9 +407,19 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        kCopiesRefused},
       {"check of a search that never enters a Backup", {"check", "-r", "k"}, kExitSuccess,
        "k/kept: nenhum problema encontrado\n", ""},
-      {"a restore without copies", {"restore", "m/hero", "m/nope"}, kExitFailure, "",
-       "quindral-cli: m/hero/Backup: não foi possível restaurar: não há pasta de cópias\n"
+      {"a restore without copies", {"restore", "m/hero/", "m/nope"}, kExitFailure, "",
+       "quindral-cli: m/hero: a pasta nunca foi convertida: não há cópias em Backup\n"
        "quindral-cli: m/nope: a pasta não existe\n"},
+      {"a list of a folder never converted", {"restore", "--list", "m/hero"}, kExitSuccess,
+       "m/hero: a pasta nunca foi convertida: não há cópias em Backup\n", ""},
+      {"a restore whose Backup is a plain file", {"restore", "m/broken"}, kExitFailure, "",
+       "quindral-cli: m/broken: m/broken/Backup: não foi possível restaurar: não é uma pasta\n"},
+      {"a restore of a folder already as its originals", {"restore", "--original", "u/same"}, kExitSuccess,
+       "u/same: os arquivos já estão como os originais; nada foi alterado\n", ""},
+      {"a restore of a folder already as its originals, in JSON Lines", {"restore", "--original", "--json", "u/same"},
+       kExitSuccess, "{\"folder\":\"u/same\",\"status\":\"unchanged\",\"restored\":[],\"undone\":[]}\n", ""},
+      {"a list in JSON Lines", {"restore", "--list", "--json", "u/same"}, kExitUsage, "",
+       UsageError("--list não vale junto com --json", "quindral-cli restore")},
       {"a word near a subcommand", {"conver", "m/hero"}, kExitUsage, "",
        UsageError("subcomando desconhecido: conver (quis dizer convert?)")},
       {"two letters of an option swapped", {"convert", "--jsno", "m/hero"}, kExitUsage, "",
@@ -550,11 +582,41 @@ TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
                             {"check", {{"errors", 0}, {"warnings", 0}, {"new", nlohmann::json::array()}}}}));
 }
 
+TEST(CliCasesTest, RestoreJsonGivesOneObjectPerFolder) {
+  const CliRun run = RunInFolders({"restore", "--json", "k/kept", "m/hero", "m/nope"});
+  EXPECT_EQ(run.exitCode, kExitFailure);
+  EXPECT_EQ(run.err,
+            "quindral-cli: m/hero: a pasta nunca foi convertida: não há cópias em Backup\n"
+            "quindral-cli: m/nope: a pasta não existe\n");
+  std::vector<nlohmann::json> lines;
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  // The generation that keeps what the restore replaced is named by the date it ran.
+  const std::string replaced = lines[0].value("replaced", "");
+  EXPECT_TRUE(replaced.starts_with("k/kept/Backup/0001 ") && replaced.ends_with(" restauração")) << replaced;
+  lines[0].erase("replaced");
+  EXPECT_EQ(lines[0], nlohmann::json({{"folder", "k/kept"},
+                                      {"status", "restored"},
+                                      {"restored", {"kept.def"}},
+                                      {"undone", {"2026-12-24 12-52-23 conversão"}}}));
+  EXPECT_EQ(lines[1], nlohmann::json({{"folder", "m/hero"},
+                                      {"status", "failed"},
+                                      {"restored", nlohmann::json::array()},
+                                      {"undone", nlohmann::json::array()},
+                                      {"failure", "a pasta nunca foi convertida: não há cópias em Backup"}}));
+  EXPECT_EQ(lines[2], nlohmann::json({{"folder", "m/nope"},
+                                      {"status", "failed"},
+                                      {"restored", nlohmann::json::array()},
+                                      {"undone", nlohmann::json::array()},
+                                      {"failure", "a pasta não existe"}}));
+}
+
 TEST(CliCasesTest, CheckJsonGivesOneObjectPerCharacter) {
   const CliRun run = RunInFolders({"check", "--json", "m/hero", "m/notes", "m/nope"});
   EXPECT_EQ(run.exitCode, kExitFailure);
   EXPECT_EQ(run.err,
-            "quindral-cli: nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes\n"
+            "quindral-cli: m/notes: nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta\n"
             "quindral-cli: m/nope: a pasta não existe\n");
   std::vector<nlohmann::json> lines;
   std::istringstream out(run.out);
@@ -565,7 +627,7 @@ TEST(CliCasesTest, CheckJsonGivesOneObjectPerCharacter) {
   };
   const nlohmann::json expected[] = {
       {{"folder", "m/hero"}, {"status", "checked"}, {"errors", 0}, {"warnings", 0}, {"findings", nlohmann::json::array()}},
-      failed("m/notes", "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em m/notes"),
+      failed("m/notes", "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta"),
       failed("m/nope", "a pasta não existe"),
   };
   ASSERT_EQ(lines.size(), std::size(expected)) << run.out;

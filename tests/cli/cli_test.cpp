@@ -220,6 +220,79 @@ TEST(CliTest, APartialRestoreNamesTheFileItCouldNotRestoreAndFails) {
   EXPECT_EQ(ReadBytes(folder.path() / "hero.cns"), converted);
 }
 
+// Going back to the originals when the files already are them writes nothing: no generation, nothing replaced.
+TEST(CliTest, ARestoreToTheOriginalsWritesNothingWhenTheFilesAreAlreadyThem) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  const auto original = CharacterFiles(folder.path());
+  const std::string unchanged = folder.path().string() + ": os arquivos já estão como os originais; nada foi alterado\n";
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  ASSERT_EQ(RunQuindralCli({"restore", "--original", folder.path().string()}).exitCode, kExitSuccess);
+  const auto restored = ReadTree(folder.path());
+  const CliRun again = RunQuindralCli({"restore", "--original", folder.path().string()});
+  EXPECT_EQ(again.exitCode, kExitSuccess) << again.err;
+  EXPECT_EQ(again.out, unchanged);
+  EXPECT_EQ(ReadTree(folder.path()), restored);
+
+  // Converted again, then put back by hand: the files are compared with the originals, not with the history.
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  for (const auto& [name, bytes] : original) WriteBytes(folder.path() / name, bytes);
+  const auto byHand = ReadTree(folder.path());
+  const CliRun json = RunQuindralCli({"restore", "--original", "--json", folder.path().string()});
+  EXPECT_EQ(json.exitCode, kExitSuccess) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out).value("status", ""), "unchanged") << json.out;
+  EXPECT_EQ(ReadTree(folder.path()), byHand);
+
+  // One byte away from its original, a file is restored, and the others with it.
+  WriteBytes(folder.path() / "hero.cns", original.at("hero.cns") + " ");
+  const CliRun changed = RunQuindralCli({"restore", "--original", folder.path().string()});
+  EXPECT_EQ(changed.exitCode, kExitSuccess) << changed.err;
+  EXPECT_NE(changed.out.find(": 3 arquivos restaurados"), std::string::npos) << changed.out;
+  EXPECT_EQ(CharacterFiles(folder.path()), original);
+}
+
+// The originals are those the manifest lists: a file as a copy changed in Backup since is not taken for one.
+TEST(CliTest, AFileAsAChangedCopyIsNotTakenForItsOriginal) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  const std::string edited = "[Statedef 0]\r\n; edited\r\n";
+  for (const auto& [name, files] : Generations(folder.path())) {
+    WriteBytes(folder.path() / "Backup" / quindral::conversion::PathFromUtf8(name) / "hero.cns", edited);
+  }
+  WriteBytes(folder.path() / "hero.cns", edited);
+  const auto before = ReadTree(folder.path());
+  const CliRun restore = RunQuindralCli({"restore", "--original", folder.path().string()});
+  EXPECT_EQ(restore.exitCode, kExitFailure);
+  EXPECT_EQ(restore.out, "");
+  EXPECT_TRUE(restore.err.starts_with("quindral-cli: " + folder.path().string() + ": ")) << restore.err;
+  EXPECT_NE(restore.err.find("a cópia foi alterada depois de guardada"), std::string::npos) << restore.err;
+  EXPECT_EQ(ReadTree(folder.path()), before);
+}
+
+// A partial restore in JSON Lines names the files put back and, apart, those that could not be, with why.
+TEST(CliTest, APartialRestoreInJsonNamesWhatCameBackAndWhatDidNot) {
+  TemporaryFolder folder;
+  WriteCharacter(folder.path());
+  ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
+  const std::string generation = Generations(folder.path()).begin()->first;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path() / "Backup")) {
+    if (entry.path().filename() == "hero.cns") fs::remove(entry.path());
+  }
+  const CliRun restore = RunQuindralCli({"restore", "--json", folder.path().string()});
+  EXPECT_EQ(restore.exitCode, kExitFailure);
+  EXPECT_NE(restore.err.find("não está mais em Backup"), std::string::npos) << restore.err;
+  const nlohmann::json line = nlohmann::json::parse(restore.out);
+  EXPECT_EQ(line["folder"], folder.path().string());
+  EXPECT_EQ(line["status"], "partial");
+  EXPECT_EQ(line["restored"], nlohmann::json({"hero.air", "hero.def"}));
+  EXPECT_EQ(line["undone"], nlohmann::json({generation}));
+  EXPECT_TRUE(line.value("replaced", "").ends_with(" restauração")) << line;
+  ASSERT_EQ(line["notRestored"].size(), 1u) << line;
+  EXPECT_EQ(line["notRestored"][0]["file"], "hero.cns");
+  EXPECT_NE(line["notRestored"][0].value("failure", "").find("não está mais em Backup"), std::string::npos) << line;
+}
+
 // A restore that first deals with an interrupted change says so, as a conversion does.
 TEST(CliTest, ARestoreSaysWhatItDidAboutAnInterruptedChange) {
   TemporaryFolder folder;
@@ -331,11 +404,18 @@ TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"check", "--help"}, {"restore", "--help"}}) {
     const std::string help = RunQuindralCli(arguments).out;
+    // A subcommand's options are completed in its own case of the completion.
+    std::string completed = completion;
+    if (arguments.size() > 1) {
+      const std::size_t begin = completion.find("    " + arguments.front() + ")\n");
+      ASSERT_NE(begin, std::string::npos) << arguments.front();
+      completed = completion.substr(begin, completion.find(";;", begin) - begin);
+    }
     const std::regex option("--[a-z-]+");
     for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
       SCOPED_TRACE(arguments.front() + " " + it->str());
       EXPECT_NE(manual.find(it->str()), std::string::npos);
-      EXPECT_NE(completion.find(it->str()), std::string::npos);
+      EXPECT_NE(completed.find(it->str()), std::string::npos);
     }
   }
 }

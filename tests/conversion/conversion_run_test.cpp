@@ -51,7 +51,7 @@ TEST_F(ConversionRunTest, FolderWithoutCharacterFilesIsRefusedAndLeftAlone) {
   WriteBytes(At("notes.txt"), kOriginal);
   auto outcome = RunConversion(Folder());
   ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().Describe(), "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em " + Folder().string());
+  EXPECT_EQ(outcome.failure().Describe(), Folder().string() + ": nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta");
   EXPECT_EQ(ReadTree(Folder()), (std::map<std::string, std::string>{{"notes.txt", kOriginal}}));
   EXPECT_FALSE(fs::exists(At("Backup")));
 }

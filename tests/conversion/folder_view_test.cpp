@@ -134,7 +134,7 @@ TEST(FolderCheckTest, RefusesAFolderWithoutCharacterFiles) {
   WriteBytes(folder.path() / "readme.txt", "");
   auto report = CheckFolder(folder.path());
   ASSERT_FALSE(report);
-  EXPECT_EQ(report.failure().Describe(), kNoCharacterFiles + folder.path().string());
+  EXPECT_EQ(report.failure().Describe(), folder.path().string() + ": " + kNoCharacterFiles);
   EXPECT_FALSE(CheckFolder(folder.path() / "missing"));
 }
 

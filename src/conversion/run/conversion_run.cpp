@@ -112,7 +112,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   if (Status noted = NoteEntriesLeftAlone(files, folder, outcome); !noted) return noted.failure();
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
+  if (characterFiles.value().empty()) return Failure::Refusal(folder, kNoCharacterFiles);
   if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
 
   // A character that needs no conversion is refused before anything is made

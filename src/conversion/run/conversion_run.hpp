@@ -38,7 +38,7 @@ struct ConversionOutcome {
   std::vector<std::string> folders;  // folders named like character files, left alone
 };
 
-inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) em ";
+inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta";
 
 // Converts every definition, animation, state and command file of `folder`,
 // as one change (FolderTransaction), holding the folder (HoldFolder)

@@ -30,7 +30,7 @@ Result<CheckReport> Checked(const FolderView& view) {
 Result<std::unique_ptr<FolderView>> CharacterView(FileSystem& files, const fs::path& folder) {
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
+  if (characterFiles.value().empty()) return Failure::Refusal(folder, kNoCharacterFiles);
   return FolderView::List(files, folder);
 }
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/content_digest.hpp"
@@ -121,6 +123,35 @@ Status CopyChecked(FileSystem& files, const RestoreSource& source, std::ostream&
                  "restaurado. Devolva a cópia ao que era, ou, se a alteração foi de propósito, copie o arquivo à mão");
 }
 
+// Takes in what is written and keeps none of it, for a digest of a file's bytes.
+class DiscardingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// Whether `file` already holds what `source` would put back: the bytes its manifest lists, else its copy's.
+Result<bool> AlreadyAsSource(FileSystem& files, const fs::path& file, const RestoreSource& source) {
+  std::error_code error;
+  const EntryKind kind = files.KindOf(file, error);
+  if (error) return Failure("consultar", file, error);
+  if (kind != EntryKind::File) return false;
+  if (!source.kept) return SameContent(files, file, source.copy);
+  DiscardingBuffer discarded;
+  std::ostream nowhere(&discarded);
+  ContentDigest digest;
+  if (Status read = CopyContent(files, file, nowhere, &digest); !read) return read.failure();
+  return digest.Size() == source.kept->size && digest.Hex() == source.kept->digest;
+}
+
+Result<bool> AlreadyAsPlanned(FileSystem& files, const fs::path& folder, const RestorePlan& plan) {
+  for (const auto& [name, source] : plan.sources) {
+    Result<bool> same = AlreadyAsSource(files, folder / PathFromUtf8(name), source);
+    if (!same || !same.value()) return same;
+  }
+  return true;
+}
+
 Failure Interrupted(const fs::path& folder) {
   return Failure::Interruption(folder, "restauração interrompida; nada foi alterado");
 }
@@ -130,7 +161,10 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
-  if (files.KindOf(backup, error) != EntryKind::Folder) return Failure("restaurar", backup, "não há pasta de cópias");
+  const EntryKind backupKind = files.KindOf(backup, error);
+  if (error) return Failure("consultar", backup, error);
+  if (backupKind == EntryKind::Missing) return Failure::Refusal(folder, kNeverConverted);
+  if (backupKind != EntryKind::Folder) return Failure("restaurar", backup, "não é uma pasta");
   // The originals come back from the generations' manifests alone, whatever a damaged journal says.
   Result<FolderHold> hold = HoldFolder(
       files, folder, target.kind == RestoreTarget::Kind::Original ? DamagedJournal::SetAside : DamagedJournal::Refuse);
@@ -154,13 +188,19 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   if (plan.value().sources.empty() && !missing.value().empty()) return missing.value().front();
   if (plan.value().sources.empty()) return Failure::Refusal(folder, "não há conversão a desfazer em Backup");
   outcome.notRestored = std::move(missing.value());
+  if (target.kind == RestoreTarget::Kind::Original) {
+    Result<bool> unchanged = AlreadyAsPlanned(files, folder, plan.value());
+    if (!unchanged) return unchanged.failure();
+    if (unchanged.value()) {
+      outcome.unchanged = true;
+      return outcome;
+    }
+  }
 
-  Result<std::string> generation =
-      NewGenerationName(files, backup, files.Now(), GenerationKind::Restore);
+  Result<std::string> generation = NewGenerationName(files, backup, files.Now(), GenerationKind::Restore);
   if (!generation) return generation.failure();
   FolderTransaction change(files, folder);
-  if (Status begun = change.Begin({GenerationKind::Restore, false, plan.value().undone}, generation.value());
-      !begun) {
+  if (Status begun = change.Begin({GenerationKind::Restore, false, plan.value().undone}, generation.value()); !begun) {
     return begun.failure();
   }
   for (const auto& [name, source] : plan.value().sources) {

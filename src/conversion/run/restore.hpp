@@ -32,8 +32,13 @@ struct RestoreOutcome {
   std::vector<std::string> undone;  // the generations whose files came back; none for copies from before generations
   std::string replacedKeptIn;       // the generation that keeps the files the restore replaced
   std::vector<std::filesystem::path> restored;  // the files put back, in order
-  std::vector<Failure> notRestored;  // the files whose copy is no longer in Backup, each named with why
+  std::vector<Failure> notRestored;             // the files whose copy is no longer in Backup, each named with why
+  // Going back to the originals found every file already as its original: nothing was written.
+  bool unchanged = false;
 };
+
+// Why a folder without Backup has nothing to restore or list.
+inline constexpr const char* kNeverConverted = "a pasta nunca foi convertida: não há cópias em Backup";
 
 // Puts back, as one change of the folder (held throughout), the files as they
 // were before the latest conversion (or before the first, or before a chosen
@@ -41,7 +46,8 @@ struct RestoreOutcome {
 // files it replaces are kept in a generation of their own, never discarded.
 // Each copy is checked against its generation's manifest: one that no longer
 // matches refuses the restore, one that is gone is named in notRestored.
-// Going back to the originals sets aside a damaged journal. Backup folders
+// Going back to the originals sets aside a damaged journal, and writes nothing
+// when every file is already as its original (by its manifest's digest). Backup folders
 // from before generations (NAME, NAME.1, ...) are understood: NAME is the
 // latest copy, NAME.1 the oldest.
 // Once `*interrupted` is set (by a signal), the restore stops at its next safe
