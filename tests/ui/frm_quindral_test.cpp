@@ -914,9 +914,13 @@ class FrmQuindralTest : public QObject {
     QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->contentsRect().width());
     QCOMPARE(TipOf(*status), whole);
 
+    // A status that fits is shown whole with no tip; the fonts decide whether this one does.
     PickFolder(*window, empty);
-    QCOMPARE(status->ShownText(), QStringLiteral("Nenhum arquivo de personagem nesta pasta"));
-    QCOMPARE(TipOf(*status), QString());
+    const QString message = QStringLiteral("Nenhum arquivo de personagem nesta pasta");
+    QCOMPARE(status->text(), message);
+    const bool fits = status->fontMetrics().horizontalAdvance(message) <= status->contentsRect().width();
+    QCOMPARE(status->ShownText() == message, fits);
+    QCOMPARE(TipOf(*status), fits ? QString() : message);
   }
 
   void aFolderWithoutCharacterFilesIsSaidSoInsteadOfConvertingOrPreviewing() {
