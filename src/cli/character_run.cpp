@@ -224,11 +224,9 @@ CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions
   }
   if (!options.dryRun) return Convert(character, options);
   // A preview writes nothing, so it needs no hold on the folder.
-  if (!options.force) {
-    auto verdict = conv::CheckAlreadyConverted(folder);
-    if (!verdict) return NotConverted(folder, Outcome::Failed, verdict.failure().Describe(), options);
-    if (std::optional<CharacterRun> unneeded = Unneeded(folder, verdict.value(), options)) return *unneeded;
-  }
+  auto verdict = conv::DecideConversionGuard(folder, options.force);
+  if (!verdict) return NotConverted(folder, Outcome::Failed, verdict.failure().Describe(), options);
+  if (std::optional<CharacterRun> unneeded = Unneeded(folder, verdict.value(), options)) return *unneeded;
   return Preview(character, options);
 }
 

@@ -294,7 +294,7 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder, const std
 }
 
 bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
-  const auto verdict = conversion::CheckAlreadyConverted(folder, *files_);
+  const auto verdict = conversion::DecideConversionGuard(folder, false, *files_);
   if (!verdict.ok()) {
     ShowFailure(verdict.failure());
     return false;

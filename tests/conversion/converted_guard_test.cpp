@@ -97,6 +97,13 @@ TEST(ConvertedGuardTest, TellsConvertedFromNewerSyntaxFromNotConverted) {
     ASSERT_TRUE(verdict.ok()) << verdict.failure().Describe();
     EXPECT_EQ(verdict.value().state, c.state);
     EXPECT_EQ(verdict.value().declaredVersion, c.declared);
+    // Every entry point decides through DecideConversionGuard: the same verdict, and none when forced.
+    const Result<GuardVerdict> decided = DecideConversionGuard(folder.path(), false);
+    ASSERT_TRUE(decided.ok()) << decided.failure().Describe();
+    EXPECT_EQ(decided.value().state, c.state);
+    const Result<GuardVerdict> forced = DecideConversionGuard(folder.path(), true);
+    ASSERT_TRUE(forced.ok()) << forced.failure().Describe();
+    EXPECT_EQ(forced.value().state, GuardVerdict::State::NotConverted);
   }
 }
 

@@ -26,7 +26,7 @@ std::string IntroducedFindings(const fs::path& character, bool force, bool& refu
   CopyTree(character, work.path());
   auto outcome = RunConversion(work.path(), {.force = force});
   EXPECT_TRUE(outcome.ok()) << outcome.failure().Describe();
-  refused = !outcome.ok() || outcome.value().refused.state != GuardVerdict::State::NotConverted;
+  refused = !outcome.ok() || outcome.value().Refused();
   if (refused) return {};
   auto check = CheckConversion(work.path(), outcome.value().files);
   EXPECT_TRUE(check.ok()) << check.failure().Describe();

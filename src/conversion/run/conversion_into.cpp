@@ -247,12 +247,10 @@ Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& ta
                                     "antes de convertê-la para outra pasta");
   }
   ConversionOutcome outcome;
-  if (!options.force) {
-    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
-    if (!verdict) return verdict.failure();
-    outcome.refused = verdict.value();
-    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
-  }
+  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force, files);
+  if (!verdict) return verdict.failure();
+  outcome.refused = verdict.value();
+  if (outcome.Refused()) return outcome;
   OutputFolder output(files, folder, target, options);
   if (Status written = output.Write(outcome); !written) return written.failure();
   return outcome;

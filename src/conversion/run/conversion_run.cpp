@@ -46,12 +46,10 @@ Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOp
                                       ConversionOutcome outcome) {
   if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
   // Checked again while the folder is held, so that two commands never both convert it.
-  if (!options.force) {
-    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
-    if (!verdict) return verdict.failure();
-    outcome.refused = verdict.value();
-    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
-  }
+  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force, files);
+  if (!verdict) return verdict.failure();
+  outcome.refused = verdict.value();
+  if (outcome.Refused()) return outcome;
 
   const fs::path backup = folder / kBackupFolderName;
   Result<std::string> generation =
@@ -119,12 +117,10 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   // for it, unless a change interrupted there must be dealt with first.
   Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
   if (!interrupted) return interrupted.failure();
-  if (!options.force && !interrupted.value()) {
-    Result<GuardVerdict> verdict = CheckAlreadyConverted(folder, files);
-    if (!verdict) return verdict.failure();
-    outcome.refused = verdict.value();
-    if (outcome.refused.state != GuardVerdict::State::NotConverted) return outcome;
-  }
+  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force || interrupted.value(), files);
+  if (!verdict) return verdict.failure();
+  outcome.refused = verdict.value();
+  if (outcome.Refused()) return outcome;
   Result<bool> created = PrepareBackupFolder(files, folder);
   if (!created) return created.failure();
   Result<FolderHold> hold = HoldFolder(files, folder);
@@ -135,7 +131,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   outcome.recovered = hold.value().recovered;
   Result<ConversionOutcome> converted = FailingOnException(
       "converter a pasta", folder, [&] { return ConvertHeld(folder, options, files, std::move(outcome)); });
-  const bool changed = converted && converted.value().refused.state == GuardVerdict::State::NotConverted;
+  const bool changed = converted && !converted.value().Refused();
   if (created.value() && !changed) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
   return converted;
 }

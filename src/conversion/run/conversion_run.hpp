@@ -32,10 +32,13 @@ struct ConversionOptions {
 
 struct ConversionOutcome {
   RecoveryOutcome recovered;  // an interrupted change found first, and what was done about it
-  GuardVerdict refused;       // why nothing was converted, when it needed no conversion
+  GuardVerdict refused;       // why nothing was converted, when it needed no conversion (NotConverted otherwise)
   std::vector<FileReport> files;  // in the order they were converted
   std::vector<std::string> links;    // symbolic links named like character files, left alone
   std::vector<std::string> folders;  // folders named like character files, left alone
+
+  // True when the character needed no conversion and nothing was done.
+  bool Refused() const { return refused.state != GuardVerdict::State::NotConverted; }
 };
 
 inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta";

@@ -71,4 +71,9 @@ Result<GuardVerdict> CheckAlreadyConverted(const fs::path& folder, FileSystem& f
   return FailingOnException("verificar a pasta", folder, [&] { return ReadVerdict(folder, files); });
 }
 
+Result<GuardVerdict> DecideConversionGuard(const fs::path& folder, bool force, FileSystem& files) {
+  if (force) return GuardVerdict{};
+  return CheckAlreadyConverted(folder, files);
+}
+
 }  // namespace quindral::conversion

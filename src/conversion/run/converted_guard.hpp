@@ -29,4 +29,10 @@ struct GuardVerdict {
 Result<GuardVerdict> CheckAlreadyConverted(const std::filesystem::path& folder,
                                            FileSystem& files = MachineFileSystem());
 
+// The one decision every entry point (convert, preview, --output, the window's
+// question, the collection) takes before it converts: NotConverted when
+// `force` is set, without reading a file; otherwise CheckAlreadyConverted.
+Result<GuardVerdict> DecideConversionGuard(const std::filesystem::path& folder, bool force,
+                                           FileSystem& files = MachineFileSystem());
+
 }  // namespace quindral::conversion
