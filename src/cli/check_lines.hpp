@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "check/finding.hpp"
 #include "conversion/run/core_types.hpp"
 #include "conversion/run/folder_check.hpp"
 

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "check/finding.hpp"
 #include "conversion/run/core_types.hpp"
 #include "conversion/run/folder_check.hpp"
 
