@@ -10,12 +10,11 @@
 #include "cli/json_line.hpp"
 #include "cli/readable_diff.hpp"
 #include "cli/unified_diff.hpp"
-#include "conversion/files/backup.hpp"
-#include "conversion/files/path_text.hpp"
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/folder_check.hpp"
+#include "conversion/run/path_texts.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
 

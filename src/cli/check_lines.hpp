@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "check/finding.hpp"
-#include "conversion/files/failure.hpp"
+#include "conversion/run/core_types.hpp"
 #include "conversion/run/folder_check.hpp"
 
 namespace quindral::cli {

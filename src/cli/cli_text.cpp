@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/cli_app.hpp"
-#include "conversion/files/path_text.hpp"
+#include "conversion/run/path_texts.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;

@@ -11,9 +11,9 @@
 #include "cli/folder_identity.hpp"
 #include "cli/interruption.hpp"
 #include "cli/named_characters.hpp"
-#include "conversion/files/path_text.hpp"
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "conversion/run/path_texts.hpp"
 #include "conversion/run/report.hpp"
 
 namespace quindral::cli {

@@ -3,7 +3,7 @@
 #include <set>
 #include <system_error>
 
-#include "conversion/files/path_text.hpp"
+#include "conversion/run/path_texts.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/finding.hpp"
+#include "conversion/run/core_types.hpp"
 #include "conversion/run/folder_check.hpp"
 
 namespace quindral::cli {

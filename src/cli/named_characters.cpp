@@ -4,8 +4,8 @@
 
 #include "cli/cli_text.hpp"
 #include "cli/folder_identity.hpp"
-#include "conversion/files/path_text.hpp"
 #include "conversion/run/character_search.hpp"
+#include "conversion/run/path_texts.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;

@@ -5,8 +5,7 @@
 #include "cli/commands.hpp"
 #include "cli/interruption.hpp"
 #include "cli/json_line.hpp"
-#include "conversion/files/backup.hpp"
-#include "conversion/files/path_text.hpp"
+#include "conversion/run/path_texts.hpp"
 #include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
 

@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <string_view>
 
-#include "conversion/lines/line_reader.hpp"
+#include "conversion/run/text_lines.hpp"
 
 namespace quindral::ui {
 namespace {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/files/failure.hpp"
-#include "conversion/files/file_system.hpp"
+#include "conversion/run/core_types.hpp"
 
 namespace quindral::ui {
 

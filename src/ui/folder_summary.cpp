@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "conversion/files/character_files.hpp"
 #include "conversion/run/converted_guard.hpp"
+#include "conversion/run/core_types.hpp"
 #include "ui/character_name.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"

@@ -9,9 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "conversion/files/failure.hpp"
-#include "conversion/files/file_system.hpp"
-#include "conversion/lines/file_kind.hpp"
+#include "conversion/run/core_types.hpp"
 
 namespace quindral::ui {
 

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "check/finding.hpp"
-#include "conversion/files/file_system.hpp"
+#include "conversion/run/core_types.hpp"
 #include "conversion/run/folder_check.hpp"
 
 class QCheckBox;

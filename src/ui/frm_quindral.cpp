@@ -22,18 +22,17 @@
 #include <optional>
 #include <thread>
 
+#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
-#include "conversion/files/path_text.hpp"
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/converted_guard.hpp"
-#include "conversion/files/backup.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
-#include "conversion/run/restore.hpp"
+#include "conversion/run/path_texts.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
+#include "conversion/run/restore.hpp"
 #include "ui/collection_progress.hpp"
 #include "ui/collection_run.hpp"
 #include "ui/eliding_label.hpp"

@@ -11,8 +11,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "conversion/files/failure.hpp"
-#include "conversion/files/file_system.hpp"
+#include "conversion/run/core_types.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/folder_icons.hpp"
 #include "ui/folder_summary.hpp"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "conversion/lines/line_reader.hpp"
 #include "conversion/run/blank_change.hpp"
+#include "conversion/run/text_lines.hpp"
 
 namespace quindral::ui {
 namespace {

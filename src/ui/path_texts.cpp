@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "conversion/files/path_text.hpp"
+#include "conversion/run/path_texts.hpp"
 
 namespace quindral::ui {
 

@@ -69,6 +69,29 @@ TEST_F(LocalFileSystemTest, RenameNoReplaceRefusesATakenNameAndChangesNothing) {
   EXPECT_FALSE(fs::exists(At("from")));
 }
 
+// A folder, too, moves only to a free name (a finished conversion into another folder is put there so).
+TEST_F(LocalFileSystemTest, RenameNoReplaceMovesAFolderOnlyToAFreeName) {
+  fs::create_directory(At("from"));
+  WriteBytes(At("from") / "inside", "moving");
+  fs::create_directory(At("empty folder"));
+  WriteBytes(At("file"), "kept");
+  for (const char* taken : {"empty folder", "file"}) {
+    SCOPED_TRACE(taken);
+    std::error_code error;
+    files_.RenameNoReplace(At("from"), At(taken), error);
+    EXPECT_EQ(error, std::errc::file_exists) << error.message();
+    EXPECT_EQ(ReadBytes(At("from") / "inside"), "moving");
+  }
+  EXPECT_TRUE(fs::is_empty(At("empty folder")));
+  EXPECT_EQ(ReadBytes(At("file")), "kept");
+
+  std::error_code error;
+  files_.RenameNoReplace(At("from"), At("free"), error);
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_EQ(ReadBytes(At("free") / "inside"), "moving");
+  EXPECT_FALSE(fs::exists(At("from")));
+}
+
 // A read-only file is replaced and removed like any other (Windows does neither by itself).
 TEST_F(LocalFileSystemTest, RenameReplacesAndRemoveRemovesEvenAReadOnlyFile) {
   for (const bool readOnly : {false, true}) {
@@ -128,8 +151,9 @@ TEST_F(LocalFileSystemTest, TheLockIsHeldUntilItGoes) {
   EXPECT_TRUE(files_.TryLock(At("lock"), error)) << error.message();
 }
 
-// A link is reported as one, never as what it points to.
-TEST_F(LocalFileSystemTest, KindOfReadsTheEntryItself) {
+// KindOf reports a link as one, never as what it points to; KindBehindLinks
+// follows it, and fails on a missing path.
+TEST_F(LocalFileSystemTest, KindOfReadsTheEntryItselfAndKindBehindLinksWhatItLeadsTo) {
   WriteBytes(At("file"), "");
   fs::create_directory(At("folder"));
   if (!MakeLink(At("file"), At("link to a file"), false) || !MakeLink(At("folder"), At("link to a folder"), true)) {
@@ -138,16 +162,19 @@ TEST_F(LocalFileSystemTest, KindOfReadsTheEntryItself) {
   const struct {
     const char* name;
     EntryKind kind;
-  } cases[] = {{"file", EntryKind::File},
-               {"folder", EntryKind::Folder},
-               {"link to a file", EntryKind::Link},
-               {"link to a folder", EntryKind::Link},
-               {"missing", EntryKind::Missing}};
+    EntryKind behind;
+  } cases[] = {{"file", EntryKind::File, EntryKind::File},
+               {"folder", EntryKind::Folder, EntryKind::Folder},
+               {"link to a file", EntryKind::Link, EntryKind::File},
+               {"link to a folder", EntryKind::Link, EntryKind::Folder},
+               {"missing", EntryKind::Missing, EntryKind::Missing}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::error_code error;
     EXPECT_EQ(files_.KindOf(At(c.name), error), c.kind);
     EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(files_.KindBehindLinks(At(c.name), error), c.behind);
+    EXPECT_EQ(error == std::errc::no_such_file_or_directory, c.behind == EntryKind::Missing) << error.message();
   }
 }
 

@@ -24,6 +24,16 @@ std::vector<FolderEntry> LocalFileSystem::ListFolder(const fs::path& folder, std
   return entries;
 }
 
+EntryKind LocalFileSystem::KindBehindLinks(const fs::path& path, std::error_code& error) {
+  const fs::file_status status = fs::status(path, error);
+  if (error) return EntryKind::Missing;
+  switch (status.type()) {
+    case fs::file_type::regular: return EntryKind::File;
+    case fs::file_type::directory: return EntryKind::Folder;
+    default: return EntryKind::Other;
+  }
+}
+
 void LocalFileSystem::CreateFolder(const fs::path& path, std::error_code& error) {
   if (!fs::create_directory(path, error) && !error) error = std::make_error_code(std::errc::file_exists);
 }

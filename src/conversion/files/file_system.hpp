@@ -33,6 +33,8 @@ class FileSystem {
 
   // The kind of the entry itself; a symbolic link is reported as Link, not followed.
   virtual EntryKind KindOf(const std::filesystem::path& path, std::error_code& error) = 0;
+  // The kind of what `path` leads to, links followed; a missing path sets `error`.
+  virtual EntryKind KindBehindLinks(const std::filesystem::path& path, std::error_code& error) = 0;
   // The entries of a folder, in no particular order.
   virtual std::vector<FolderEntry> ListFolder(const std::filesystem::path& folder, std::error_code& error) = 0;
   virtual void CreateFolder(const std::filesystem::path& path, std::error_code& error) = 0;
@@ -71,6 +73,7 @@ class FileSystem {
 class LocalFileSystem : public FileSystem {
  public:
   EntryKind KindOf(const std::filesystem::path& path, std::error_code& error) override;
+  EntryKind KindBehindLinks(const std::filesystem::path& path, std::error_code& error) override;
   std::vector<FolderEntry> ListFolder(const std::filesystem::path& folder, std::error_code& error) override;
   void CreateFolder(const std::filesystem::path& path, std::error_code& error) override;
   std::unique_ptr<std::istream> OpenForReading(const std::filesystem::path& path, std::error_code& error) override;

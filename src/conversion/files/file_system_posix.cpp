@@ -1,11 +1,14 @@
-// The POSIX forms of the file operations that differ between systems.
+// The POSIX forms of the file operations that differ between systems; the
+// Linux calls where the system has them, the plain POSIX forms elsewhere.
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 #include <cerrno>
 
@@ -30,10 +33,15 @@ EntryKind LocalFileSystem::KindOf(const fs::path& path, std::error_code& error) 
 }
 
 void LocalFileSystem::StartSyncToDisk(const fs::path& path) {
+#ifdef __linux__
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   ::close(fd);
+#else
+  // Only a hint: the SyncToDisk that follows does the work.
+  (void)path;
+#endif
 }
 
 void LocalFileSystem::SyncToDisk(const fs::path& path, std::error_code& error) {
@@ -52,12 +60,35 @@ void LocalFileSystem::Rename(const fs::path& from, const fs::path& to, std::erro
 }
 
 void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) {
+#ifdef __linux__
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
     error = std::error_code(errno, std::generic_category());
   }
+#else
+  // A file takes its second name only where nothing holds it, then loses the
+  // first; a folder, which cannot have two names, is renamed after a look.
+  struct stat moved {};
+  if (::lstat(from.c_str(), &moved) != 0) {
+    error = std::error_code(errno, std::generic_category());
+  } else if (!S_ISDIR(moved.st_mode)) {
+    if (::link(from.c_str(), to.c_str()) != 0 || ::unlink(from.c_str()) != 0) {
+      error = std::error_code(errno, std::generic_category());
+    }
+  } else if (struct stat held {}; ::lstat(to.c_str(), &held) == 0) {
+    error = std::make_error_code(std::errc::file_exists);
+  } else if (errno != ENOENT || ::rename(from.c_str(), to.c_str()) != 0) {
+    error = std::error_code(errno, std::generic_category());
+  }
+#endif
 }
 
 void LocalFileSystem::CloneFile(const fs::path& existing, const fs::path& copy, std::error_code& error) {
+#ifndef __linux__
+  // No clone call here: the caller copies the bytes instead.
+  (void)existing;
+  (void)copy;
+  error = std::make_error_code(std::errc::operation_not_supported);
+#else
   const int from = ::open(existing.c_str(), O_RDONLY | O_CLOEXEC);
   if (from < 0) {
     error = std::error_code(errno, std::generic_category());
@@ -75,6 +106,7 @@ void LocalFileSystem::CloneFile(const fs::path& existing, const fs::path& copy, 
   }
   if (to >= 0) ::close(to);
   ::close(from);
+#endif
 }
 
 void LocalFileSystem::Remove(const fs::path& path, std::error_code& error) { fs::remove(path, error); }

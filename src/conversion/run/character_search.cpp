@@ -27,12 +27,10 @@ Result<std::vector<fs::path>> SearchBelow(const fs::path& root) {
     if (!definitions.value().empty()) found.push_back(folder);
 
     std::error_code error;
-    for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
-      std::error_code typeError;
-      if (MachineFileSystem().KindOf(it->path(), typeError) != EntryKind::Folder) continue;
-      const std::string name = Utf8FileName(it->path());
-      if (name == kBackupFolderName || name.starts_with('.')) continue;
-      pending.push_back(it->path());
+    for (const FolderEntry& entry : MachineFileSystem().ListFolder(folder, error)) {
+      if (entry.kind != EntryKind::Folder) continue;
+      if (entry.name == kBackupFolderName || entry.name.starts_with('.')) continue;
+      pending.push_back(folder / PathFromUtf8(entry.name));
     }
     if (error) return Failure("listar a pasta", folder, error);
   }

@@ -225,7 +225,7 @@ class OutputFolder {
 Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& target, const ConversionOptions& options,
                                       FileSystem& files) {
   std::error_code error;
-  if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
+  if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
     return Failure(kOperation, folder, error ? error.message() : "não é uma pasta");
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();

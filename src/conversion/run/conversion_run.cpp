@@ -102,7 +102,7 @@ void RemoveUnusedBackup(FileSystem& files, const fs::path& folder, std::unique_p
 
 Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   std::error_code error;
-  if (files.KindOf(folder, error) != EntryKind::Folder && !fs::is_directory(folder, error)) {
+  if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
     return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
