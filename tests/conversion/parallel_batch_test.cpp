@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,28 @@
 
 namespace {
 using quindral::conversion::RunBatch;
+
+// A one-way flag that threads wait for, on a mutex and a condition variable:
+// the atomic waits of the Windows build's standard library can miss a wake-up.
+class Signal {
+ public:
+  void Set() {
+    {
+      const std::lock_guard lock(mutex_);
+      set_ = true;
+    }
+    changed_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return set_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool set_ = false;
+};
 
 std::vector<std::string> Delivered(std::size_t count, std::size_t jobs) {
   std::vector<std::string> delivered;
@@ -35,13 +58,13 @@ TEST(ParallelBatchTest, EveryResultIsDeliveredOnceInOrder) {
 
 // The first item finishes only after the last has: its result still comes first.
 TEST(ParallelBatchTest, AnItemFinishedLateStillComesInItsPlace) {
-  std::latch lastDone(1);
+  Signal lastDone;
   std::vector<std::size_t> order;
   RunBatch<std::size_t>(
       3, 3,
       [&](std::size_t k) {
-        if (k == 0) lastDone.wait();
-        if (k == 2) lastDone.count_down();
+        if (k == 0) lastDone.Wait();
+        if (k == 2) lastDone.Set();
         return k;
       },
       [&](std::size_t, std::size_t& k) { order.push_back(k); });
@@ -96,6 +119,7 @@ TEST(ParallelBatchTest, ACancelAtEveryPointDeliversEveryPieceThatRan) {
         SCOPED_TRACE("jobs " + std::to_string(jobs) + ", when " + std::to_string(static_cast<int>(when)) +
                      ", piece " + std::to_string(c));
         std::atomic<bool> cancel = when == When::Before;
+        Signal cancelled;
         std::vector<std::atomic<bool>> ran(kCount);
         std::vector<std::size_t> delivered;
         const std::size_t returned = RunBatch<std::size_t>(
@@ -104,9 +128,9 @@ TEST(ParallelBatchTest, ACancelAtEveryPointDeliversEveryPieceThatRan) {
               ran[k] = true;
               if (when == When::InWork && k == c) {
                 cancel = true;
-                cancel.notify_all();
+                cancelled.Set();
               }
-              if (when == When::InWork && k > c) cancel.wait(false);
+              if (when == When::InWork && k > c) cancelled.Wait();
               return k;
             },
             [&](std::size_t k, std::size_t& result) {
@@ -145,19 +169,18 @@ TEST(ParallelBatchTest, ACancelAtEveryPointDeliversEveryPieceThatRan) {
 class StallingCancel {
  public:
   bool load() const {
-    if (looks_++ == 0) pieceRan_.wait(false);
+    if (looks_++ == 0) pieceRan_.Wait();
     return set_;
   }
   void SetFromPiece() {
     set_ = true;
-    pieceRan_ = true;
-    pieceRan_.notify_all();
+    pieceRan_.Set();
   }
 
  private:
   mutable std::atomic<int> looks_ = 0;
   std::atomic<bool> set_ = false;
-  mutable std::atomic<bool> pieceRan_ = false;
+  mutable Signal pieceRan_;
 };
 
 // The piece another thread ran while the first thread looked at the cancel is delivered.
