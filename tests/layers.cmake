@@ -2,15 +2,16 @@
 # use, or when Qt is included below the desktop program.
 # Run as: cmake -DSOURCE_DIR=<src folder> -P layers.cmake
 cmake_minimum_required(VERSION 3.25)
-set(rooms text rewriter check conversion/lines conversion/files conversion/run cli ui)
+set(rooms text rewriter check conversion/lines conversion/files conversion/run words cli ui)
 set(allowed_text text)
 set(allowed_rewriter rewriter text)
 set(allowed_check check text)
 set(allowed_conversion/lines conversion/lines rewriter text)
 set(allowed_conversion/files conversion/files text)
 set(allowed_conversion/run conversion/run conversion/lines conversion/files check text)
-set(allowed_cli cli conversion/run)
-set(allowed_ui ui conversion/run)
+set(allowed_words words conversion/run)
+set(allowed_cli cli words conversion/run)
+set(allowed_ui ui words conversion/run)
 
 set(faults "")
 foreach(room IN LISTS rooms)
