@@ -17,6 +17,7 @@
 #include "conversion/run/path_texts.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/report.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -85,7 +86,8 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
   // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
   const fs::path& result = output.empty() ? folder : output;
   run.err = check ? IntroducedAlarm(result, check.value(), options.dryRun)
-                  : ErrorLine(Shown(result) + ": não foi possível verificar o resultado: " + check.failure().Describe());
+                  : ErrorLine(Shown(result) + ": não foi possível verificar o resultado: " +
+                              words::Describe(check.failure(), words::Language::Portuguese));
   if (options.json) {
     const std::string backup =
         options.dryRun || !output.empty() ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
@@ -94,7 +96,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
     if (check) {
       line.check = &check.value();
     } else {
-      line.checkFailure = check.failure().Describe();
+      line.checkFailure = words::Describe(check.failure(), words::Language::Portuguese);
     }
     run.out = JsonLine(line);
   } else if (!options.quiet) {
@@ -124,7 +126,9 @@ ReadableFileDiff FileDiff(const CharacterFolder& character, const conv::FilePrev
 CharacterRun Preview(const CharacterFolder& character, const ConvertOptions& options) {
   const fs::path& folder = character.folder;
   auto previews = conv::PreviewConversion(folder);
-  if (!previews) return NotConverted(folder, Outcome::Failed, previews.failure().Describe(), options);
+  if (!previews)
+    return NotConverted(folder, Outcome::Failed, words::Describe(previews.failure(), words::Language::Portuguese),
+                        options);
   std::vector<FileCount> files;
   std::string diff;
   std::size_t blankOnlyLines = 0;
@@ -182,7 +186,8 @@ CharacterRun Convert(const CharacterFolder& character, const ConvertOptions& opt
   const conv::ConversionOptions run{.force = options.force, .interrupted = &InterruptionRequested()};
   auto outcome = output.empty() ? conv::RunConversion(folder, run) : conv::RunConversionInto(folder, output, run);
   if (!outcome) {
-    CharacterRun failed = NotConverted(folder, Outcome::Failed, outcome.failure().Describe(), options);
+    CharacterRun failed =
+        NotConverted(folder, Outcome::Failed, words::Describe(outcome.failure(), words::Language::Portuguese), options);
     if (outcome.failure().interrupted) failed.outcome = Outcome::Interrupted;
     return failed;
   }
@@ -224,7 +229,9 @@ CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions
   if (!options.dryRun) return Convert(character, options);
   // A preview writes nothing, so it needs no hold on the folder.
   auto verdict = conv::DecideConversionGuard(folder, options.force);
-  if (!verdict) return NotConverted(folder, Outcome::Failed, verdict.failure().Describe(), options);
+  if (!verdict)
+    return NotConverted(folder, Outcome::Failed, words::Describe(verdict.failure(), words::Language::Portuguese),
+                        options);
   if (std::optional<CharacterRun> unneeded = Unneeded(folder, verdict.value(), options)) return *unneeded;
   return Preview(character, options);
 }

@@ -11,6 +11,7 @@
 #include "conversion/run/check_texts.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ CheckedCharacter Check(const NamedCharacter& character, const CheckOptions& opti
   if (problem.empty()) problem = FolderProblem(folder);
   if (!problem.empty()) return Failed(folder, Shown(folder) + ": " + problem, options);
   const conv::Result<conv::CheckReport> report = conv::CheckFolder(folder);
-  if (!report) return Failed(folder, report.failure().Describe(), options);
+  if (!report) return Failed(folder, words::Describe(report.failure(), words::Language::Portuguese), options);
 
   CheckedCharacter checked;
   checked.passed = report.value().errors == 0;

@@ -6,6 +6,7 @@
 #include "cli/folder_identity.hpp"
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/path_texts.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -32,8 +33,9 @@ std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& writ
     if (!found) {
       // A refusal names the folder already.
       const conv::Failure& failure = found.failure();
-      characters.push_back(
-          {folder, failure.operation.empty() ? WithoutFolder(folder, failure.Describe()) : failure.Describe()});
+      characters.push_back({folder, failure.IsRefusal()
+                                        ? WithoutFolder(folder, words::Describe(failure, words::Language::Portuguese))
+                                        : words::Describe(failure, words::Language::Portuguese)});
       continue;
     }
     if (found.value().empty() && tell) {

@@ -8,6 +8,7 @@
 #include "conversion/run/path_texts.hpp"
 #include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -35,7 +36,7 @@ std::string AboutFolder(const fs::path& folder, const std::string& message) {
 bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
   auto history = conv::ReadBackupHistory(folder);
   if (!history) {
-    err << ErrorLine(AboutFolder(folder, history.failure().Describe()));
+    err << ErrorLine(AboutFolder(folder, words::Describe(history.failure(), words::Language::Portuguese)));
     return false;
   }
   if (history.value().recovered.recovery != conv::Recovery::Nothing) {
@@ -45,7 +46,9 @@ bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
   std::error_code error;
   if (history.value().generations.empty() && history.value().oldCopies.empty() &&
       !fs::is_directory(folder / conv::kBackupFolderName, error)) {
-    out << Shown(folder) << ": " << conv::kNeverConverted << "\n";
+    out << Shown(folder) << ": "
+        << words::ReasonText(conv::Failure::Refusal({}, conv::Problem::NeverConverted), words::Language::Portuguese)
+        << "\n";
     return true;
   }
   out << Shown(folder) << ": " << Counted(history.value().generations.size(), "geração", "gerações") << " em "
@@ -86,7 +89,8 @@ std::string JsonOf(const fs::path& folder, const conv::RestoreOutcome& outcome) 
     line.replaced = Shown(folder / conv::kBackupFolderName / conv::PathFromUtf8(outcome.replacedKeptIn));
   }
   for (const conv::Failure& missing : outcome.notRestored) {
-    line.notRestored.push_back({conv::Utf8FileName(missing.path), missing.reason});
+    line.notRestored.push_back(
+        {conv::Utf8FileName(missing.path), words::ReasonText(missing, words::Language::Portuguese)});
   }
   if (outcome.recovered.recovery != conv::Recovery::Nothing) line.recovered = conv::RecoveryText(outcome.recovered);
   return JsonLine(line);
@@ -107,7 +111,8 @@ int Restore(const fs::path& folder, const RestoreOptions& options, std::ostream&
       conv::MachineFileSystem(), &InterruptionRequested());
   if (!restored) {
     const bool interrupted = restored.failure().interrupted;
-    NotRestored(folder, interrupted ? "interrupted" : "failed", restored.failure().Describe(), options.json, out, err);
+    NotRestored(folder, interrupted ? "interrupted" : "failed",
+                words::Describe(restored.failure(), words::Language::Portuguese), options.json, out, err);
     return interrupted ? InterruptionExitCode() : kExitFailure;
   }
   const conv::RestoreOutcome& outcome = restored.value();
@@ -116,7 +121,8 @@ int Restore(const fs::path& folder, const RestoreOptions& options, std::ostream&
   } else {
     Tell(folder, outcome, out);
   }
-  for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(AboutFolder(folder, missing.Describe()));
+  for (const conv::Failure& missing : outcome.notRestored)
+    err << ErrorLine(AboutFolder(folder, words::Describe(missing, words::Language::Portuguese)));
   return outcome.notRestored.empty() ? kExitSuccess : kExitFailure;
 }
 

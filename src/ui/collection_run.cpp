@@ -5,6 +5,7 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::ui {
 namespace fs = std::filesystem;
@@ -16,7 +17,7 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   result.folder = folder;
   const auto fail = [&](const conversion::Failure& failure) {
     result.outcome = CharacterResult::Outcome::Failed;
-    result.failure = failure.Describe();
+    result.failure = words::Describe(failure, words::Language::Portuguese);
     return result;
   };
   // A character that needs no conversion is skipped, decided while the run holds its folder.
@@ -37,7 +38,7 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   }
   const auto check = conversion::CheckConversion(folder, outcome.value().files, files);
   if (!check) {
-    result.check = "não foi possível verificar: " + check.failure().Describe();
+    result.check = "não foi possível verificar: " + words::Describe(check.failure(), words::Language::Portuguese);
   } else {
     result.check = conversion::CheckOutcomeText(check.value().result);
     if (!check.value().introduced.empty()) result.check += "; " + conversion::IntroducedText(check.value().introduced);
@@ -51,7 +52,7 @@ conversion::Result<std::vector<CharacterResult>> ConvertCollection(const fs::pat
                                                                    std::size_t jobs, const std::atomic<bool>& cancel,
                                                                    const CollectionEvents& events) {
   return conversion::FailingOnException(
-      "converter a coleção", root, [&]() -> conversion::Result<std::vector<CharacterResult>> {
+      conversion::Operation::ConvertCollection, root, [&]() -> conversion::Result<std::vector<CharacterResult>> {
         auto found = conversion::FindCharacterFolders(root);
         if (!found) return found.failure();
         const std::vector<fs::path>& folders = found.value();

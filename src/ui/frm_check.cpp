@@ -16,6 +16,7 @@
 #include "conversion/run/lines_around.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -121,7 +122,7 @@ void FrmCheck::ShowLinesOf(int row) {
   const check::Finding& finding = *shown_[row];
   const auto lines = conversion::LinesAround(folder_ / CorePath(finding.file), finding.line, kLinesAround, files_);
   if (!lines) {
-    lines_->setPlainText(CoreText(lines.failure().Describe()));
+    lines_->setPlainText(CoreText(words::Describe(lines.failure(), words::Language::Portuguese)));
     return;
   }
   QStringList shown;

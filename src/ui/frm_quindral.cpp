@@ -48,6 +48,7 @@
 #include "ui/ui_texts.hpp"
 #include "ui/volume_selector.hpp"
 #include "ui/worker.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -230,7 +231,8 @@ void FrmQuindral::RecoverInterruptedChange() {
 void FrmQuindral::RefreshStatus() { ShowStatus(SummarizeFolder(PathFromText(folder_), *files_)); }
 
 void FrmQuindral::ShowStatus(const conversion::Result<FolderSummary>& summary) {
-  QString text = summary ? StatusText(summary.value()) : CoreText(summary.failure().Describe());
+  QString text =
+      summary ? StatusText(summary.value()) : CoreText(words::Describe(summary.failure(), words::Language::Portuguese));
   if (!checkOutcome_.isEmpty()) text += texts::Text(texts::kStatusSeparator) + checkOutcome_;
   status_->setText(text);
 }
@@ -275,7 +277,9 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder, const std
         if (done.outcome.ok()) {
           // The message stays as it is; its details add the check of the result.
           const std::string details =
-              conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" + conversion::ConversionCheckDetails(*done.check);
+              conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" +
+              (done.check->ok() ? conversion::ConversionCheckDetails(done.check->value())
+                                : words::UncheckedResultText(done.check->failure(), words::Language::Portuguese));
           const QString message = output.empty() ? CoreText(conversion::CompletionMessage(folder))
                                                  : texts::Text(texts::kConvertedInto).arg(CoreText(
                                                        conversion::Utf8FromPath(conversion::ShownFolder(output))));
@@ -311,7 +315,10 @@ bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
 }
 
 void FrmQuindral::ShowFailure(const conversion::Failure& failure) {
-  boxes_->Show(this, WarningMessage(texts::Text(texts::kConversionStopped).arg(CoreText(failure.Describe()))));
+  boxes_->Show(
+      this,
+      WarningMessage(
+          texts::Text(texts::kConversionStopped).arg(CoreText(words::Describe(failure, words::Language::Portuguese)))));
 }
 
 void FrmQuindral::cmdSair_Click() { QCoreApplication::exit(0); }
@@ -328,7 +335,7 @@ void FrmQuindral::mnuPrevia_Click() {
       [this](conversion::Result<std::vector<conversion::FilePreview>> preview) {
         setEnabled(true);
         if (!preview) {
-          const QString reason = CoreText(preview.failure().Describe());
+          const QString reason = CoreText(words::Describe(preview.failure(), words::Language::Portuguese));
           boxes_->Show(this, WarningMessage(texts::Text(texts::kPreviewFailed).arg(reason)));
           return;
         }
@@ -351,7 +358,9 @@ void FrmQuindral::mnuVerificar_Click() {
         setEnabled(true);
         if (!report) {
           RefreshStatus();
-          boxes_->Show(this, WarningMessage(texts::Text(texts::kCheckFailed).arg(CoreText(report.failure().Describe()))));
+          boxes_->Show(
+              this, WarningMessage(texts::Text(texts::kCheckFailed)
+                                       .arg(CoreText(words::Describe(report.failure(), words::Language::Portuguese)))));
           return;
         }
         checkOutcome_ = CoreText(conversion::CheckOutcomeText(report.value()));
@@ -393,7 +402,8 @@ void FrmQuindral::mnuRestaurar_Click() {
           for (const std::filesystem::path& file : restored.value().restored) {
             names << FileNameText(file);
           }
-          for (const conversion::Failure& missing : restored.value().notRestored) names << CoreText(missing.Describe());
+          for (const conversion::Failure& missing : restored.value().notRestored)
+            names << CoreText(words::Describe(missing, words::Language::Portuguese));
           const QString kept =
               PathText(folder / conversion::kBackupFolderName / CorePath(restored.value().replacedKeptIn));
           const std::size_t count = restored.value().restored.size();

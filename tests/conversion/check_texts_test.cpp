@@ -55,8 +55,6 @@ TEST(CheckTextsTest, TheDetailsOfAConversionSayWhatItBroughtIn) {
             "verificação: 1 erro, 1 aviso\n"
             "a conversão trouxe 1 erro novo:\n"
             "kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
-  EXPECT_EQ(ConversionCheckDetails(Failure("ler o arquivo", "kfm/kfm.cns", "Input/output error")),
-            "Não foi possível verificar o resultado: kfm/kfm.cns: não foi possível ler o arquivo: Input/output error");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
+#include "failure_printer.hpp"
 #include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
 
@@ -56,7 +57,7 @@ class ConversionIntoTest : public ::testing::Test {
     const fs::path copy = temp_.path() / "in-place" / original.filename();
     CopyTree(original, copy);
     auto outcome = RunConversion(copy, options);
-    EXPECT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    EXPECT_TRUE(outcome.ok()) << outcome.failure();
     return WithoutBackup(ReadTree(copy));
   }
 
@@ -69,7 +70,7 @@ TEST_F(ConversionIntoTest, WritesWhatAnInPlaceConversionWritesAndLeavesTheOrigin
   const Tree before = ReadTree(Character());
   const Tree expected = ConvertedInPlace(Character());
   auto outcome = RunConversionInto(Character(), OutputFolderFor(Destination(), Character()));
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  ASSERT_TRUE(outcome.ok()) << outcome.failure();
   EXPECT_EQ(ReadTree(Target()), expected);
   EXPECT_EQ(ReadTree(Character()), before);
   EXPECT_FALSE(fs::exists(Character() / kBackupFolderName));
@@ -78,7 +79,7 @@ TEST_F(ConversionIntoTest, WritesWhatAnInPlaceConversionWritesAndLeavesTheOrigin
   EXPECT_EQ(outcome.value().files.front().path.parent_path(), Target());
   // The check of the result reads the new folder, with the original as what it was before.
   auto check = CheckConversionInto(Character(), Target(), outcome.value().files);
-  ASSERT_TRUE(check.ok()) << check.failure().Describe();
+  ASSERT_TRUE(check.ok()) << check.failure();
   EXPECT_TRUE(check.value().introduced.empty());
 }
 
@@ -91,10 +92,10 @@ TEST(ConversionIntoCorpusTest, WritesWhatAnInPlaceConversionWritesOnACorpusChara
   CopyTree(character, inPlace);
   const ConversionOptions forced{.force = true};
   auto converted = RunConversion(inPlace, forced);
-  ASSERT_TRUE(converted.ok()) << converted.failure().Describe();
+  ASSERT_TRUE(converted.ok()) << converted.failure();
   const Tree before = ReadTree(character);
   auto outcome = RunConversionInto(character, OutputFolderFor(temp.path() / "out", character), forced);
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  ASSERT_TRUE(outcome.ok()) << outcome.failure();
   EXPECT_EQ(ReadTree(temp.path() / "out" / character.filename()), WithoutBackup(ReadTree(inPlace)));
   EXPECT_EQ(ReadTree(character), before);
 }
@@ -105,13 +106,13 @@ TEST_F(ConversionIntoTest, RefusesATargetThatIsTakenAndTakesAnEmptyOne) {
   struct Case {
     const char* name;
     void (*prepare)(const fs::path& target);
-    const char* refusal;  // null when the conversion goes ahead
+    std::optional<Problem> refusal;  // none when the conversion goes ahead
   };
   const Case cases[] = {
-      {"empty folder", [](const fs::path& target) { fs::create_directories(target); }, nullptr},
+      {"empty folder", [](const fs::path& target) { fs::create_directories(target); }, std::nullopt},
       {"folder with a file", [](const fs::path& target) { WriteBytes(target / "x.txt", "x"); },
-       "a pasta já existe e não está vazia"},
-      {"file", [](const fs::path& target) { WriteBytes(target, "x"); }, "já existe e não é uma pasta"},
+       Problem::TargetNotEmpty},
+      {"file", [](const fs::path& target) { WriteBytes(target, "x"); }, Problem::TargetNotAFolder},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -120,14 +121,14 @@ TEST_F(ConversionIntoTest, RefusesATargetThatIsTakenAndTakesAnEmptyOne) {
     row.prepare(Target());
     const Tree destinationBefore = ReadTree(Destination());
     auto outcome = RunConversionInto(Character(), Target());
-    if (row.refusal == nullptr) {
-      ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    if (!row.refusal) {
+      ASSERT_TRUE(outcome.ok()) << outcome.failure();
       EXPECT_EQ(ReadTree(Target()), ConvertedInPlace(Character()));
       fs::remove_all(temp_.path() / "in-place");
       continue;
     }
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().Describe(), Target().string() + ": " + row.refusal);
+    EXPECT_EQ(Printed(outcome.failure()), Printed(Failure::Refusal(Target(), *row.refusal)));
     EXPECT_EQ(ReadTree(Destination()), destinationBefore);
     EXPECT_EQ(Entries(Destination()), (std::map<std::string, bool>{{"aurora", fs::is_directory(Target())}}));
   }
@@ -152,7 +153,7 @@ TEST_F(ConversionIntoTest, AFailureAtAnyOperationLeavesNothingNewOrTheWholeResul
       fs::remove_all(Destination() / "colecao");
     } else {
       ++failures;
-      EXPECT_TRUE(Entries(Destination()).empty()) << outcome.failure().Describe();
+      EXPECT_TRUE(Entries(Destination()).empty()) << outcome.failure();
     }
     ASSERT_LT(fault, 1000u);
   }
@@ -172,16 +173,19 @@ TEST_F(ConversionIntoTest, AnInterruptionLeavesNothing) {
 TEST_F(ConversionIntoTest, ATargetInsideTheCharacterIsRefused) {
   WriteSample();
   const Tree before = ReadTree(Character());
-  const std::pair<fs::path, std::string> cases[] = {
-      {Character() / "novo", "fica dentro da pasta do personagem " + Character().string()},
-      {Character() / "sons" / "aurora", "fica dentro da pasta do personagem " + Character().string()},
-      {Character() / "sons" / "..", "é a própria pasta do personagem"},
+  Failure inside = Failure::Refusal({}, Problem::TargetInsideTheCharacterFolder);
+  inside.subject = Character();
+  const std::pair<fs::path, Failure> cases[] = {
+      {Character() / "novo", inside},
+      {Character() / "sons" / "aurora", inside},
+      {Character() / "sons" / "..", Failure::Refusal({}, Problem::TargetIsTheCharacterFolder)},
   };
-  for (const auto& [target, refusal] : cases) {
+  for (auto [target, refusal] : cases) {
     SCOPED_TRACE(target.string());
+    refusal.path = target;
     auto outcome = RunConversionInto(Character(), target);
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().Describe(), target.string() + ": " + refusal);
+    EXPECT_EQ(Printed(outcome.failure()), Printed(refusal));
     EXPECT_EQ(ReadTree(Character()), before);
     EXPECT_FALSE(fs::exists(Character() / "novo"));
   }
@@ -194,7 +198,7 @@ TEST_F(ConversionIntoTest, AChangeInterruptedInTheOriginalRefuses) {
   const Tree before = ReadTree(Character());
   auto outcome = RunConversionInto(Character(), Target());
   ASSERT_FALSE(outcome.ok());
-  EXPECT_NE(outcome.failure().Describe().find("uma mudança interrompida espera em Backup"), std::string::npos);
+  EXPECT_EQ(Printed(outcome.failure()), Printed(Failure::Refusal(Character(), Problem::InterruptedChangeWaits)));
   EXPECT_EQ(ReadTree(Character()), before);
   EXPECT_TRUE(Entries(Destination()).empty());
 }
@@ -204,12 +208,12 @@ TEST_F(ConversionIntoTest, AConvertedCharacterIsRefusedUnlessForced) {
   WriteSample();
   ASSERT_TRUE(RunConversion(Character()).ok());
   auto refused = RunConversionInto(Character(), Target());
-  ASSERT_TRUE(refused.ok()) << refused.failure().Describe();
+  ASSERT_TRUE(refused.ok()) << refused.failure();
   EXPECT_EQ(refused.value().refused.state, GuardVerdict::State::Converted);
   EXPECT_TRUE(Entries(Destination()).empty());
   const Tree expected = ConvertedInPlace(Character(), {.force = true});
   auto forced = RunConversionInto(Character(), Target(), {.force = true});
-  ASSERT_TRUE(forced.ok()) << forced.failure().Describe();
+  ASSERT_TRUE(forced.ok()) << forced.failure();
   EXPECT_EQ(ReadTree(Target()), expected);
 }
 
@@ -220,7 +224,7 @@ TEST_F(ConversionIntoTest, LinksAreNamedAndNotCopied) {
   fs::create_symlink("aurora.cns", Character() / "outro.cns");
   fs::create_symlink("../leia.txt", Character() / "sons" / "leia.txt");
   auto outcome = RunConversionInto(Character(), Target());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  ASSERT_TRUE(outcome.ok()) << outcome.failure();
   EXPECT_EQ(outcome.value().links, (std::vector<std::string>{"outro.cns", "sons/leia.txt"}));
   EXPECT_FALSE(fs::exists(fs::symlink_status(Target() / "outro.cns")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(Target() / "sons" / "leia.txt")));

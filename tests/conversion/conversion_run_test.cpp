@@ -8,15 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "command_file_sample.hpp"
+#include "conversion/files/path_text.hpp"
+#include "conversion/files/safe_write.hpp"
+#include "conversion/lines/line_pass.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
 #include "conversion/run/report.hpp"
-#include "conversion/lines/line_pass.hpp"
-#include "conversion/files/path_text.hpp"
-#include "conversion/files/safe_write.hpp"
+#include "failure_printer.hpp"
 #include "faulty_file_system.hpp"
-#include "command_file_sample.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ class ConversionRunTest : public ::testing::Test {
 TEST_F(ConversionRunTest, BacksUpAndRewritesEveryKind) {
   for (const char* name : {"hero.def", "hero.AIR", "hero.Cns", "hero.cmd", "notes.txt"}) WriteBytes(At(name), kOriginal);
   auto outcome = RunConversion(Folder());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  ASSERT_TRUE(outcome.ok()) << outcome.failure();
   EXPECT_EQ(outcome.value().files.size(), 4u);
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kConverted);
   EXPECT_EQ(ReadBytes(At("notes.txt")), kOriginal);
@@ -51,7 +52,7 @@ TEST_F(ConversionRunTest, FolderWithoutCharacterFilesIsRefusedAndLeftAlone) {
   WriteBytes(At("notes.txt"), kOriginal);
   auto outcome = RunConversion(Folder());
   ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().Describe(), Folder().string() + ": nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta");
+  EXPECT_EQ(Printed(outcome.failure()), Printed(Failure::Refusal(Folder(), Problem::NoCharacterFiles)));
   EXPECT_EQ(ReadTree(Folder()), (std::map<std::string, std::string>{{"notes.txt", kOriginal}}));
   EXPECT_FALSE(fs::exists(At("Backup")));
 }
@@ -123,7 +124,7 @@ TEST_F(ConversionRunTest, AReadOnlyFileConvertsAndStaysReadOnly) {
   fs::permissions(At("hero.cmd"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const auto outcome = RunConversion(Folder());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  ASSERT_TRUE(outcome.ok()) << outcome.failure();
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kConverted);
   EXPECT_EQ(fs::status(At("hero.cmd")).permissions() & fs::perms::owner_write, fs::perms::none);
   EXPECT_EQ(LatestCopies(Folder()), (std::map<std::string, std::string>{{"hero.cmd", kOriginal}}));
@@ -136,7 +137,7 @@ TEST_F(ConversionRunTest, NamesInAnyScriptConvert) {
   const fs::path folder = Folder() / PathFromUtf8("personagem \xC3\xA7");
   WriteBytes(folder / PathFromUtf8(name), kOriginal);
   const auto outcome = RunConversion(folder);
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  ASSERT_TRUE(outcome.ok()) << outcome.failure();
   EXPECT_EQ(ReadBytes(folder / PathFromUtf8(name)), kConverted);
   EXPECT_EQ(ReadBytes(folder / "Backup" / PathFromUtf8(name)), kOriginal);
   ASSERT_EQ(outcome.value().files.size(), 1u);
@@ -164,7 +165,7 @@ TEST_F(ConversionRunTest, BackupThatIsNotAFolderStopsBeforeAnythingIsTouched) {
     auto outcome = RunConversion(Folder());
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.failure().path, At("Backup"));
-    EXPECT_NE(outcome.failure().Describe().find("Backup"), std::string::npos);
+    EXPECT_EQ(outcome.failure().problem, asLink ? Problem::IsASymbolicLink : Problem::IsAFileNotAFolder);
     EXPECT_EQ(ReadBytes(At("hero.cmd")), kOriginal);
     EXPECT_EQ(ReadTree(At("elsewhere")).size(), 1u);
   }
@@ -214,10 +215,10 @@ TEST_F(ConversionRunTest, FailureLeavesTheFolderAsItWasAndSaysWhere) {
     FaultyFileSystem files(c.at, below(c.faultyPath), c.bytesBeforeFault);
     auto outcome = RunConversion(folder.path(), {}, files);
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().path, below(c.reportedPath)) << outcome.failure().Describe();
-    EXPECT_FALSE(outcome.failure().reason.empty());
+    EXPECT_EQ(outcome.failure().path, below(c.reportedPath)) << outcome.failure();
+    EXPECT_TRUE(outcome.failure().error || outcome.failure().problem == Problem::OutOfMemory) << outcome.failure();
     if (c.at == FaultAt::Reading) {
-      EXPECT_EQ(outcome.failure().reason, std::error_code(kReadFailureErrno, std::generic_category()).message());
+      EXPECT_EQ(outcome.failure().error, std::error_code(kReadFailureErrno, std::generic_category()));
     }
     // The Backup this first conversion created is gone again, unless it keeps a change for the next command to finish.
     const fs::path backup = folder.path() / "Backup";
@@ -279,7 +280,7 @@ TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
       contents.push_back(content);
     }
     auto outcome = RunConversion(folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    ASSERT_TRUE(outcome.ok()) << outcome.failure();
     const std::vector<std::string> expected = ConvertedInOnePass(c.kind, contents);
     for (std::size_t k = 0; k < c.files.size(); ++k) {
       EXPECT_EQ(ReadBytes(folder.path() / c.files[k].first), expected[k]) << c.files[k].first;
@@ -304,7 +305,7 @@ TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
       WriteBytes(folder.path() / ("f" + std::to_string(k) + ".cns"), contents[k]);
     }
     auto outcome = RunConversion(folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    ASSERT_TRUE(outcome.ok()) << outcome.failure();
     const std::vector<std::string> expected = ConvertedInOnePass(FileKind::State, contents);
     for (std::size_t k = 0; k < contents.size(); ++k) {
       ASSERT_EQ(ReadBytes(folder.path() / ("f" + std::to_string(k) + ".cns")), expected[k]) << "file " << k;

@@ -15,6 +15,7 @@
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/restore.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ using namespace quindral::testing;
 
 // What each entry point of the core says about `folder`: its failure, or "ok".
 std::vector<std::string> EveryEntryPoint(const fs::path& folder) {
-  const auto said = [](const auto& result) { return result.ok() ? std::string("ok") : result.failure().Describe(); };
+  const auto said = [](const auto& result) { return result.ok() ? std::string("ok") : Printed(result.failure()); };
   return {said(RunConversion(folder)),
           said(RunConversion(folder, {.force = true})),
           said(PreviewConversion(folder)),
@@ -61,7 +62,7 @@ TEST(CopiesFolderTest, ACharactersBackupAndWhatLiesInsideItAreRefusedTouchingNot
   for (const Named& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.folder == root.path() / "link" && linked) continue;  // no links on this system
-    const std::string refusal = Utf8FromPath(c.shown) + ": " + kCopiesFolderRefusal;
+    const std::string refusal = Printed(Failure::Refusal(c.shown, Problem::CopiesFolder));
     EXPECT_EQ(EveryEntryPoint(c.folder), std::vector<std::string>(7, refusal));
     EXPECT_EQ(ReadTree(root.path()), before);
   }
@@ -76,11 +77,11 @@ TEST(CopiesFolderTest, AFolderNamedBackupBesideNoCharacterFileIsAnyFolder) {
   WriteBytes(collection / "hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(collection / "hero.cmd", kOriginal);
   auto found = FindCharacterFolders(collection);
-  ASSERT_TRUE(found.ok()) << found.failure().Describe();
+  ASSERT_TRUE(found.ok()) << found.failure();
   EXPECT_EQ(found.value(), std::vector<fs::path>{collection});
   ASSERT_TRUE(PreviewConversion(collection).ok());
   auto converted = RunConversion(collection);
-  ASSERT_TRUE(converted.ok()) << converted.failure().Describe();
+  ASSERT_TRUE(converted.ok()) << converted.failure();
   EXPECT_EQ(ReadBytes(collection / "hero.cmd"), kConverted);
   EXPECT_TRUE(RestoreFromBackup(collection).ok());
   EXPECT_EQ(ReadBytes(collection / "hero.cmd"), kOriginal);

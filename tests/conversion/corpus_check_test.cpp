@@ -11,6 +11,7 @@
 #include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -25,11 +26,11 @@ std::string IntroducedFindings(const fs::path& character, bool force, bool& refu
   TemporaryFolder work;
   CopyTree(character, work.path());
   auto outcome = RunConversion(work.path(), {.force = force});
-  EXPECT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  EXPECT_TRUE(outcome.ok()) << outcome.failure();
   refused = !outcome.ok() || outcome.value().Refused();
   if (refused) return {};
   auto check = CheckConversion(work.path(), outcome.value().files);
-  EXPECT_TRUE(check.ok()) << check.failure().Describe();
+  EXPECT_TRUE(check.ok()) << check.failure();
   if (!check.ok()) return {};
   std::string list;
   for (const quindral::check::Finding& finding : check.value().introduced) {

@@ -18,6 +18,7 @@
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/lines/state_step.hpp"
 #include "conversion/run/conversion_run.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 #include "rewriter/keyword_chain.hpp"
 #include "text/numbers.hpp"
@@ -63,7 +64,7 @@ TEST(CorpusTest, EveryCharacterConvertsAsTheManifestSaysAndKeepsItsOriginals) {
     const auto originals = ReadTree(work.path());
 
     auto outcome = quindral::conversion::RunConversion(work.path(), {.force = true});
-    ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    ASSERT_TRUE(outcome.ok()) << outcome.failure();
     for (const auto& file : outcome.value().files) {
       const std::string name = file.path.filename().string();
       const std::string converted = ReadBytes(file.path);
@@ -316,7 +317,7 @@ TEST(CorpusTest, ConvertedCharactersHoldNoNewBrokenLines) {
     TemporaryFolder work;
     CopyTree(entry.path(), work.path());
     auto outcome = quindral::conversion::RunConversion(work.path(), {.force = true});
-    ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    ASSERT_TRUE(outcome.ok()) << outcome.failure();
     for (const auto& file : outcome.value().files) {
       const std::string name = file.path.filename().string();
       const BrokenLines before = CountBrokenLines(ReadBytes(work.path() / "Backup" / file.path.filename()));

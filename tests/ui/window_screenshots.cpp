@@ -167,7 +167,8 @@ int main(int argc, char* argv[]) {
   std::string checked;
   if (const auto preview = conversion::PreviewConversion(folder)) {
     for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
-    checked = "\n" + conversion::ConversionCheckDetails(conversion::CheckPreview(folder, preview.value()));
+    const auto check = conversion::CheckPreview(folder, preview.value());
+    if (check) checked = "\n" + conversion::ConversionCheckDetails(check.value());
   }
   const auto message =
       BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),

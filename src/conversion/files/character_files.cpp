@@ -19,7 +19,7 @@ Result<std::vector<std::string>> ListCharacterFiles(FileSystem& files, const std
                                                     std::string_view extension) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   std::vector<std::string> names;
   for (const FolderEntry& entry : entries) {
     if (entry.kind == EntryKind::File && Matches(entry.name, extension)) names.push_back(entry.name);

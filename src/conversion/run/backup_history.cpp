@@ -73,7 +73,7 @@ bool Older(const Generation& a, const Generation& b) {
 Result<std::vector<Generation>> NamedGenerations(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+  if (error) return Failure(Operation::ListFolder, backup, error);
   std::vector<Generation> generations;
   for (const FolderEntry& entry : entries) {
     if (entry.kind != EntryKind::Folder) continue;
@@ -95,7 +95,7 @@ Result<bool> ReadContents(FileSystem& files, const fs::path& backup, Generation&
   }
   std::error_code error;
   const std::vector<FolderEntry> saved = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   for (const FolderEntry& file : saved) {
     if (file.kind == EntryKind::File && !file.name.starts_with('.')) generation.files.push_back(file.name);
   }
@@ -161,7 +161,7 @@ Result<std::vector<Generation>> ListGenerations(FileSystem& files, const fs::pat
 Result<std::vector<std::string>> ListOldCopies(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+  if (error) return Failure(Operation::ListFolder, backup, error);
   std::vector<std::pair<unsigned long, std::string>> numbered;
   for (const FolderEntry& entry : entries) {
     const std::size_t dot = entry.name.rfind('.');

@@ -43,12 +43,11 @@ std::string IntroducedText(const std::vector<check::Finding>& introduced) {
   return text;
 }
 
-std::string ConversionCheckDetails(const Result<ConversionCheck>& check) {
-  if (!check) return "Não foi possível verificar o resultado: " + check.failure().Describe();
-  std::string details = ConversionCheckText(check.value().result);
-  if (check.value().introduced.empty()) return details;
-  details += "\na conversão trouxe " + IntroducedText(check.value().introduced) + ":";
-  for (const check::Finding& finding : check.value().introduced) {
+std::string ConversionCheckDetails(const ConversionCheck& check) {
+  std::string details = ConversionCheckText(check.result);
+  if (check.introduced.empty()) return details;
+  details += "\na conversão trouxe " + IntroducedText(check.introduced) + ":";
+  for (const check::Finding& finding : check.introduced) {
     details += "\n" + FindingText(finding);
   }
   return details;

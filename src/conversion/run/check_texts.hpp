@@ -34,7 +34,7 @@ std::string IntroducedText(const std::vector<check::Finding>& introduced);
 
 // The check of a conversion's result, for the details of its completion message:
 // "verificação: 1 erro, 2 avisos", then what the conversion brought in, one
-// finding a line ("aurora.cns:88: erro: ... [controlador-desconhecido]"); or why it could not be checked.
-std::string ConversionCheckDetails(const Result<ConversionCheck>& check);
+// finding a line ("aurora.cns:88: erro: ... [controlador-desconhecido]").
+std::string ConversionCheckDetails(const ConversionCheck& check);
 
 }  // namespace quindral::conversion

@@ -26,7 +26,7 @@ namespace {
 Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, ConversionOutcome& outcome) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   for (const FolderEntry& entry : entries) {
     if (!IsCharacterFileName(entry.name)) continue;
     if (entry.kind == EntryKind::Link) outcome.links.push_back(entry.name);
@@ -37,9 +37,7 @@ Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, Conversio
   return Ok();
 }
 
-Failure Interrupted(const fs::path& folder) {
-  return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
-}
+Failure Interrupted(const fs::path& folder) { return Failure::Interruption(folder, Problem::ConversionInterrupted); }
 
 // Converts the held folder as one change; `outcome` holds what was found before it was held.
 Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
@@ -103,14 +101,15 @@ void RemoveUnusedBackup(FileSystem& files, const fs::path& folder, std::unique_p
 Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   std::error_code error;
   if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
-    return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
+    return error ? Failure(Operation::ConvertFolder, folder, error)
+                 : Failure(Operation::ConvertFolder, folder, Problem::NotAFolder);
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   ConversionOutcome outcome;
   if (Status noted = NoteEntriesLeftAlone(files, folder, outcome); !noted) return noted.failure();
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal(folder, kNoCharacterFiles);
+  if (characterFiles.value().empty()) return Failure::Refusal(folder, Problem::NoCharacterFiles);
   if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
 
   // A character that needs no conversion is refused before anything is made
@@ -130,7 +129,7 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
   }
   outcome.recovered = hold.value().recovered;
   Result<ConversionOutcome> converted = FailingOnException(
-      "converter a pasta", folder, [&] { return ConvertHeld(folder, options, files, std::move(outcome)); });
+      Operation::ConvertFolder, folder, [&] { return ConvertHeld(folder, options, files, std::move(outcome)); });
   const bool changed = converted && !converted.value().Refused();
   if (created.value() && !changed) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
   return converted;
@@ -159,7 +158,7 @@ std::string CompletionMessage(const fs::path& folder) {
 }
 
 Result<ConversionOutcome> RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
-  return FailingOnException("converter a pasta", folder, [&] { return ConvertFolder(folder, options, files); });
+  return FailingOnException(Operation::ConvertFolder, folder, [&] { return ConvertFolder(folder, options, files); });
 }
 
 }  // namespace quindral::conversion

@@ -41,8 +41,6 @@ struct ConversionOutcome {
   bool Refused() const { return refused.state != GuardVerdict::State::NotConverted; }
 };
 
-inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta";
-
 // Converts every definition, animation, state and command file of `folder`,
 // as one change (FolderTransaction), holding the folder (HoldFolder)
 // throughout: pass after pass, file after file, each file's converted content

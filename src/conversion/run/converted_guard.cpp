@@ -46,7 +46,7 @@ Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
   for (const std::string& name : names.value()) {
     std::error_code error;
     std::unique_ptr<std::istream> in = files.OpenForReading(folder / PathFromUtf8(name), error);
-    if (!in) return Failure("abrir o arquivo", folder / PathFromUtf8(name), error);
+    if (!in) return Failure(Operation::OpenFile, folder / PathFromUtf8(name), error);
     LineReader reader(*in);
     ReleaseDeclarations declarations;
     std::string_view line;
@@ -57,7 +57,7 @@ Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
     }
     if (reader.Failed()) {
       errno = reader.Error();
-      return Failure("ler o arquivo", folder / PathFromUtf8(name), StreamError());
+      return Failure(Operation::ReadFile, folder / PathFromUtf8(name), StreamError());
     }
     if (!declared) declared = declarations.NewerSyntaxValue();
   }
@@ -68,7 +68,7 @@ Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
 }  // namespace
 
 Result<GuardVerdict> CheckAlreadyConverted(const fs::path& folder, FileSystem& files) {
-  return FailingOnException("verificar a pasta", folder, [&] { return ReadVerdict(folder, files); });
+  return FailingOnException(Operation::CheckFolder, folder, [&] { return ReadVerdict(folder, files); });
 }
 
 Result<GuardVerdict> DecideConversionGuard(const fs::path& folder, bool force, FileSystem& files) {

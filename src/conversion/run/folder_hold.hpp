@@ -13,7 +13,6 @@
 namespace quindral::conversion {
 
 inline constexpr const char* kLockName = ".quindral-lock";
-inline constexpr const char* kFolderBusy = "outra conversão desta pasta está em andamento";
 
 struct FolderHold {
   std::unique_ptr<FileLock> lock;
@@ -21,7 +20,7 @@ struct FolderHold {
 };
 
 // Takes the lock of `folder`, whose Backup folder must exist, and recovers an
-// interrupted change. Refused with kFolderBusy while another command holds it.
+// interrupted change. Refused with Problem::FolderBusy while another command holds it.
 Result<FolderHold> HoldFolder(FileSystem& files, const std::filesystem::path& folder,
                               DamagedJournal damaged = DamagedJournal::Refuse);
 

@@ -31,7 +31,7 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
       case StreamFault::None: break;
       case StreamFault::TooLongLine: return TooLongLineRefusal(file, tally.LinesRead() + 1);
       case StreamFault::Read:
-      case StreamFault::Write: return Failure("converter na memória", file, StreamError());
+      case StreamFault::Write: return Failure(Operation::ConvertInMemory, file, StreamError());
     }
     previews.push_back({file, original.str(), out.str(), tally.Finish(), tally.Kept(), tally.Lines()});
     return Ok();
@@ -43,7 +43,7 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
 }  // namespace
 
 Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileSystem& files) {
-  return FailingOnException("converter na memória", folder, [&] { return PreviewFolder(folder, files); });
+  return FailingOnException(Operation::ConvertInMemory, folder, [&] { return PreviewFolder(folder, files); });
 }
 
 std::vector<NumberedLine> KeptLineTexts(const FilePreview& file) {

@@ -1,0 +1,175 @@
+#include "words/failure_words.hpp"
+
+#include "conversion/run/path_texts.hpp"
+#include "conversion/run/text_lines.hpp"
+#include "words/system_error_words.hpp"
+#include "words/words_pair.hpp"
+
+namespace quindral::words {
+namespace {
+
+using conversion::Aftermath;
+using conversion::Failure;
+using conversion::Operation;
+using conversion::Problem;
+
+// One row per step; the compiler names a step without words.
+constexpr Words OperationWords(Operation operation) {
+  switch (operation) {
+    case Operation::None: return {"", ""};
+    case Operation::ListFolder: return {"listar a pasta", "list the folder"};
+    case Operation::Inspect: return {"consultar", "look up"};
+    case Operation::OpenFile: return {"abrir o arquivo", "open the file"};
+    case Operation::ReadFile: return {"ler o arquivo", "read the file"};
+    case Operation::WriteFile: return {"gravar o arquivo", "write the file"};
+    case Operation::CreateTemporaryFile:
+      return {"criar o arquivo temporário para gravar", "create the temporary file to write"};
+    case Operation::FlushFile: return {"gravar no disco o arquivo", "flush to the disk the file"};
+    case Operation::KeepPermissions: return {"manter as permissões do arquivo", "keep the permissions of the file"};
+    case Operation::ReplaceFile: return {"substituir o arquivo", "replace the file"};
+    case Operation::RenamePreviousCopy: return {"renomear a cópia anterior", "rename the previous copy"};
+    case Operation::CreateFolder: return {"criar a pasta", "create the folder"};
+    case Operation::UseAsCopiesFolder: return {"usar como pasta de cópias", "use as the copies folder"};
+    case Operation::WriteCopy: return {"gravar a cópia do arquivo", "write the copy of the file"};
+    case Operation::ConvertFolder: return {"converter a pasta", "convert the folder"};
+    case Operation::ConvertIntoFolder: return {"converter para outra pasta", "convert into another folder"};
+    case Operation::ConvertInMemory: return {"converter na memória", "convert in memory"};
+    case Operation::ConvertCollection: return {"converter a coleção", "convert the collection"};
+    case Operation::CheckFolder: return {"verificar a pasta", "check the folder"};
+    case Operation::SearchCharacters: return {"procurar personagens em", "search for characters in"};
+    case Operation::LockFolder: return {"travar a pasta para a conversão", "lock the folder for the conversion"};
+    case Operation::Remove: return {"remover", "remove"};
+    case Operation::PutInPlace: return {"pôr no lugar", "put in place"};
+    case Operation::PutFilesInPlace: return {"pôr os arquivos no lugar", "put the files in place"};
+    case Operation::PutFolderInPlace: return {"pôr no lugar a pasta", "put in place the folder"};
+    case Operation::ReplaceEmptyFolder: return {"substituir a pasta vazia", "replace the empty folder"};
+    case Operation::Flush: return {"gravar no disco", "flush to the disk"};
+    case Operation::FlushFolder: return {"gravar no disco a pasta", "flush to the disk the folder"};
+    case Operation::CopyPermissions: return {"copiar as permissões para", "copy the permissions to"};
+    case Operation::FollowJournal:
+      return {"seguir o diário da alteração interrompida", "follow the journal of the interrupted change"};
+    case Operation::ReadJournal: return {"ler o diário da conversão", "read the journal of the conversion"};
+    case Operation::RemoveJournal: return {"remover o diário da conversão", "remove the journal of the conversion"};
+    case Operation::Restore: return {"restaurar", "restore"};
+    case Operation::ReadCopies: return {"ler as cópias de", "read the copies of"};
+  }
+  return {"", ""};
+}
+
+constexpr Words AftermathWords(Aftermath aftermath) {
+  switch (aftermath) {
+    case Aftermath::None: return {"", ""};
+    case Aftermath::NothingChanged: return {"; nada foi alterado", "; nothing was changed"};
+    case Aftermath::PartlyUndone:
+      return {"; não foi possível desfazer tudo: o próximo comando nesta pasta termina de desfazer",
+              "; not everything could be undone: the next command in this folder finishes undoing"};
+    case Aftermath::AlreadyConverted:
+      return {"; os arquivos já estão convertidos e o próximo comando nesta pasta conclui o resto",
+              "; the files are already converted and the next command in this folder finishes the rest"};
+  }
+  return {"", ""};
+}
+
+std::string ProblemText(const Failure& failure, Language language) {
+  const bool pt = language == Language::Portuguese;
+  const std::string subject = conversion::Utf8FromPath(failure.subject);
+  const auto said = [language](Words words) { return std::string(words.In(language)); };
+  switch (failure.problem) {
+    case Problem::SystemError: return SystemErrorText(failure.error, language);
+    case Problem::OutOfMemory: return said({"memória insuficiente", "not enough memory"});
+    case Problem::LibraryError: return failure.name;
+    case Problem::UnexpectedError: return said({"erro inesperado", "unexpected error"});
+    case Problem::IsAFileNotAFolder: return said({"é um arquivo, não uma pasta", "is a file, not a folder"});
+    case Problem::IsASymbolicLink:
+      return said({"é um link simbólico; as cópias ficariam fora da pasta",
+                   "is a symbolic link; the copies would end up outside the folder"});
+    case Problem::NotAFolder: return said({"não é uma pasta", "is not a folder"});
+    case Problem::NotAFile: return said({"não é um arquivo", "is not a file"});
+    case Problem::DamagedJournal:
+      return said({"está danificado (cortado ou alterado) e nada foi feito com ele; os arquivos podem estar em parte "
+                   "convertidos. Para voltar aos arquivos originais: quindral-cli restore --original ",
+                   "is damaged (cut short or changed) and nothing was done with it; the files may be partly "
+                   "converted. To go back to the original files: quindral-cli restore --original "}) +
+             subject;
+    case Problem::ChangedCopy:
+      return said(
+          {"a cópia foi alterada depois de guardada (não confere com o manifesto da geração); nada foi "
+           "restaurado. Devolva a cópia ao que era, ou, se a alteração foi de propósito, copie o arquivo à mão",
+           "the copy was changed after it was kept (it does not match the generation's manifest); nothing "
+           "was restored. Put the copy back as it was or, if the change was on purpose, copy the file by "
+           "hand"});
+    case Problem::MissingCopy:
+      return pt ? "a cópia " + subject + " não está mais em Backup" : "the copy " + subject + " is no longer in Backup";
+    case Problem::NoCharacterFiles:
+      return said({"nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta",
+                   "no character files (.def, .air, .cns, .cmd) in the folder"}) +
+             (subject.empty() ? "" : " " + subject);
+    case Problem::FolderBusy:
+      return said({"outra conversão desta pasta está em andamento", "another conversion of this folder is under way"});
+    case Problem::TooLongLine: {
+      const std::string line = std::to_string(failure.number);
+      const std::string longest = conversion::LineReader::kLongestLineText;
+      return pt ? "linha " + line + " de " + failure.name + " tem mais de " + longest +
+                      "; não parece um arquivo de personagem"
+                : "line " + line + " of " + failure.name + " is longer than " + longest +
+                      "; it does not look like a character file";
+    }
+    case Problem::CopiesFolder:
+      return said({"é a pasta de cópias de um personagem; converta a pasta do personagem",
+                   "is the copies folder of a character; convert the character's folder"});
+    case Problem::ConversionInterrupted:
+      return said({"conversão interrompida; nada foi alterado", "conversion interrupted; nothing was changed"});
+    case Problem::ConversionIntoInterrupted:
+      return said({"conversão interrompida; nada foi gravado", "conversion interrupted; nothing was written"});
+    case Problem::RestoreInterrupted:
+      return said({"restauração interrompida; nada foi alterado", "restore interrupted; nothing was changed"});
+    case Problem::TargetNotAFolder: return said({"já existe e não é uma pasta", "already exists and is not a folder"});
+    case Problem::TargetNotEmpty:
+      return said({"a pasta já existe e não está vazia", "the folder already exists and is not empty"});
+    case Problem::TargetIsTheCharacterFolder:
+      return said({"é a própria pasta do personagem", "is the character's own folder"});
+    case Problem::TargetInsideTheCharacterFolder:
+      return said({"fica dentro da pasta do personagem ", "lies inside the folder of the character "}) + subject;
+    case Problem::InterruptedChangeWaits:
+      return said(
+          {"uma mudança interrompida espera em Backup; converta ou restaure a própria pasta antes de "
+           "convertê-la para outra pasta",
+           "an interrupted change waits in Backup; convert or restore the folder itself before converting "
+           "it into another folder"});
+    case Problem::NoSuchGeneration:
+      return said({"não há em Backup a geração ", "Backup holds no generation "}) + failure.name;
+    case Problem::NeverConverted:
+      return said({"a pasta nunca foi convertida: não há cópias em Backup",
+                   "the folder was never converted: Backup holds no copies"});
+    case Problem::NothingToUndo:
+      return said({"não há conversão a desfazer em Backup", "Backup holds no conversion to undo"});
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string OperationText(Operation operation, Language language) {
+  return std::string(OperationWords(operation).In(language));
+}
+
+std::string ReasonText(const Failure& failure, Language language) {
+  return ProblemText(failure, language) + std::string(AftermathWords(failure.aftermath).In(language));
+}
+
+std::string Describe(const Failure& failure, Language language) {
+  const std::string reason = ReasonText(failure, language);
+  const std::string path = conversion::Utf8FromPath(failure.path);
+  if (failure.IsRefusal()) return path.empty() ? reason : path + ": " + reason;
+  const std::string could = language == Language::English ? ": could not " : ": não foi possível ";
+  std::string text = path + could + OperationText(failure.operation, language);
+  if (!reason.empty()) text += ": " + reason;
+  return text;
+}
+
+std::string UncheckedResultText(const Failure& failure, Language language) {
+  const Words unchecked{"Não foi possível verificar o resultado: ", "Could not check the result: "};
+  return std::string(unchecked.In(language)) + Describe(failure, language);
+}
+
+}  // namespace quindral::words

@@ -1,0 +1,15 @@
+// The system's errors as a user reads them: the common ones worded in each
+// language, the system's own text for the rest.
+#pragma once
+
+#include <string>
+#include <system_error>
+
+#include "words/language.hpp"
+
+namespace quindral::words {
+
+// "arquivo ou pasta inexistente", "permissão negada", ...; error.message() for an error without words here.
+std::string SystemErrorText(const std::error_code& error, Language language);
+
+}  // namespace quindral::words
