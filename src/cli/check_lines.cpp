@@ -2,6 +2,7 @@
 
 #include "cli/cli_text.hpp"
 #include "conversion/run/check_texts.hpp"
+#include "words/finding_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ std::string FindingLines(const fs::path& folder, const std::vector<check::Findin
   std::string lines;
   for (const check::Finding& finding : findings) {
     if (errorsOnly && finding.severity != check::Severity::Error) continue;
-    lines += conv::FindingLine(Shown(folder), finding) + "\n";
+    lines += words::FindingLine(Shown(folder), finding, words::Language::Portuguese) + "\n";
   }
   return lines;
 }
@@ -28,7 +29,8 @@ std::string CheckSummary(const fs::path& folder, const conv::ConversionCheck& ch
   std::string text = "  " + conv::ConversionCheckText(check.result);
   if (check.introduced.empty()) return text + "\n";
   text += "; " + Brought(check, dryRun) + ":\n";
-  for (const check::Finding& finding : check.introduced) text += "    " + conv::FindingLine(Shown(folder), finding) + "\n";
+  for (const check::Finding& finding : check.introduced)
+    text += "    " + words::FindingLine(Shown(folder), finding, words::Language::Portuguese) + "\n";
   return text;
 }
 

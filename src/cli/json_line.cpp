@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "conversion/run/check_texts.hpp"
+#include "words/finding_words.hpp"
 
 namespace quindral::cli {
 namespace {
@@ -16,7 +17,7 @@ Json FindingsJson(const std::vector<check::Finding>& findings) {
                    {"line", finding.line},
                    {"severity", conversion::SeverityWord(finding.severity)},
                    {"code", finding.code},
-                   {"message", finding.message}};
+                   {"message", words::FindingMessage(finding, words::Language::Portuguese)}};
     if (!finding.engine.empty()) object["engine"] = finding.engine;
     list.push_back(std::move(object));
   }

@@ -17,6 +17,7 @@
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 #include "words/failure_words.hpp"
+#include "words/finding_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -107,7 +108,8 @@ void FrmCheck::ShowFindings() {
     table_->setItem(row, kFile, Cell(PathText(CorePath(finding.file)), finding));
     table_->setItem(row, kLine, Cell(QString::number(finding.line), finding));
     table_->setItem(row, kSeverity, Cell(CoreText(conversion::SeverityWord(finding.severity)), finding));
-    table_->setItem(row, kMessage, Cell(CoreText(finding.message), finding));
+    table_->setItem(row, kMessage,
+                    Cell(CoreText(words::FindingMessage(finding, words::Language::Portuguese)), finding));
   }
   if (table_->rowCount() > 0) {
     table_->setCurrentCell(0, kFile);

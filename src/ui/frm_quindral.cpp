@@ -49,6 +49,7 @@
 #include "ui/volume_selector.hpp"
 #include "ui/worker.hpp"
 #include "words/failure_words.hpp"
+#include "words/finding_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -278,7 +279,7 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder, const std
           // The message stays as it is; its details add the check of the result.
           const std::string details =
               conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" +
-              (done.check->ok() ? conversion::ConversionCheckDetails(done.check->value())
+              (done.check->ok() ? words::ConversionCheckDetails(done.check->value(), words::Language::Portuguese)
                                 : words::UncheckedResultText(done.check->failure(), words::Language::Portuguese));
           const QString message = output.empty() ? CoreText(conversion::CompletionMessage(folder))
                                                  : texts::Text(texts::kConvertedInto).arg(CoreText(

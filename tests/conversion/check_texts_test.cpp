@@ -10,18 +10,8 @@ using namespace quindral::conversion;
 using quindral::check::Finding;
 using quindral::check::Severity;
 
-const Finding kUnknownController{"kfm.cns", 123, Severity::Error, "controlador-desconhecido",
-                                 "controlador desconhecido: ChangeStat", "Invalid state controller: changestat"};
-const Finding kTriggerGap{"sub/kfm.cmd", 7, Severity::Warning, "trigger-sem-numero-seguido",
-                          "trigger3 sem trigger2: os grupos depois da falha são ignorados", ""};
-
-TEST(CheckTextsTest, OneLinePerFindingAsEditorsReadThem) {
-  EXPECT_EQ(FindingLine("chars/kfm", kUnknownController),
-            "chars/kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
-  EXPECT_EQ(FindingLine("kfm", kTriggerGap),
-            "kfm/sub/kfm.cmd:7: aviso: trigger3 sem trigger2: os grupos depois da falha são ignorados "
-            "[trigger-sem-numero-seguido]");
-}
+const Finding kUnknownController{"kfm.cns", 123, Severity::Error, "controlador-desconhecido"};
+const Finding kTriggerGap{"sub/kfm.cmd", 7, Severity::Warning, "trigger-sem-numero-seguido"};
 
 TEST(CheckTextsTest, CountsInTheirSingularAndPlural) {
   const struct {
@@ -47,14 +37,6 @@ TEST(CheckTextsTest, WhatAConversionBroughtIn) {
   EXPECT_EQ(IntroducedText({kUnknownController, kUnknownController}), "2 erros novos");
   EXPECT_EQ(IntroducedText({kTriggerGap}), "1 aviso novo");
   EXPECT_EQ(IntroducedText({kTriggerGap, kUnknownController, kTriggerGap}), "1 erro novo, 2 avisos novos");
-}
-
-TEST(CheckTextsTest, TheDetailsOfAConversionSayWhatItBroughtIn) {
-  EXPECT_EQ(ConversionCheckDetails(ConversionCheck{{{kTriggerGap}, 0, 1}, {}}), "verificação: 0 erros, 1 aviso");
-  EXPECT_EQ(ConversionCheckDetails(ConversionCheck{{{kUnknownController, kTriggerGap}, 1, 1}, {kUnknownController}}),
-            "verificação: 1 erro, 1 aviso\n"
-            "a conversão trouxe 1 erro novo:\n"
-            "kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
 }
 
 }  // namespace

@@ -27,18 +27,19 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/preview.hpp"
-#include "conversion/run/restore.hpp"
 #include "conversion/run/report.hpp"
+#include "conversion/run/restore.hpp"
 #include "ui/collection_run.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
 #include "ui/frm_check.hpp"
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
-#include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
+#include "ui/frm_restore.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/resources.hpp"
+#include "words/finding_words.hpp"
 
 namespace {
 
@@ -168,7 +169,8 @@ int main(int argc, char* argv[]) {
   if (const auto preview = conversion::PreviewConversion(folder)) {
     for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
     const auto check = conversion::CheckPreview(folder, preview.value());
-    if (check) checked = "\n" + conversion::ConversionCheckDetails(check.value());
+    if (check)
+      checked = "\n" + quindral::words::ConversionCheckDetails(check.value(), quindral::words::Language::Portuguese);
   }
   const auto message =
       BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),

@@ -20,15 +20,6 @@ std::string CheckOutcomeText(const CheckReport& report) {
   return FindingCountsText(report.errors, report.warnings);
 }
 
-std::string FindingText(const check::Finding& finding) {
-  return finding.file + ":" + std::to_string(finding.line) + ": " + SeverityWord(finding.severity) + ": " +
-         finding.message + " [" + finding.code + "]";
-}
-
-std::string FindingLine(const std::string& folder, const check::Finding& finding) {
-  return folder + "/" + FindingText(finding);
-}
-
 std::string ConversionCheckText(const CheckReport& result) {
   return "verificação: " + FindingCountsText(result.errors, result.warnings);
 }
@@ -41,16 +32,6 @@ std::string IntroducedText(const std::vector<check::Finding>& introduced) {
   if (errors > 0) text = Counted(errors, "erro novo", "erros novos");
   if (warnings > 0) text += (text.empty() ? "" : ", ") + Counted(warnings, "aviso novo", "avisos novos");
   return text;
-}
-
-std::string ConversionCheckDetails(const ConversionCheck& check) {
-  std::string details = ConversionCheckText(check.result);
-  if (check.introduced.empty()) return details;
-  details += "\na conversão trouxe " + IntroducedText(check.introduced) + ":";
-  for (const check::Finding& finding : check.introduced) {
-    details += "\n" + FindingText(finding);
-  }
-  return details;
 }
 
 }  // namespace quindral::conversion

@@ -19,22 +19,10 @@ std::string FindingCountsText(std::size_t errors, std::size_t warnings);
 // The counts of a check as FindingCountsText gives them, or "nenhum problema encontrado".
 std::string CheckOutcomeText(const CheckReport& report);
 
-// "arquivo.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]".
-std::string FindingText(const check::Finding& finding);
-
-// One finding as compilers and editors write them:
-// "FOLDER/arquivo.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]".
-std::string FindingLine(const std::string& folder, const check::Finding& finding);
-
 // "verificação: 1 erro, 2 avisos", for the summary of a conversion.
 std::string ConversionCheckText(const CheckReport& result);
 
 // "1 erro novo", "2 erros novos, 1 aviso novo": what a conversion brought in.
 std::string IntroducedText(const std::vector<check::Finding>& introduced);
-
-// The check of a conversion's result, for the details of its completion message:
-// "verificação: 1 erro, 2 avisos", then what the conversion brought in, one
-// finding a line ("aurora.cns:88: erro: ... [controlador-desconhecido]").
-std::string ConversionCheckDetails(const ConversionCheck& check);
 
 }  // namespace quindral::conversion

@@ -1,0 +1,117 @@
+#include "words/finding_words.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "check/expression_faults.hpp"
+#include "check/finding_codes.hpp"
+
+namespace {
+using namespace quindral::check;
+using quindral::conversion::ConversionCheck;
+using quindral::words::Language;
+
+Finding Of(FindingKind kind, std::vector<std::string> details, MessageForm form = MessageForm::Plain) {
+  return {"kfm.cns", 1, Severity::Error, "code", kind, form, std::move(details)};
+}
+
+// Every kind the checker gives has its words in both languages, in each form it is given in.
+TEST(FindingWordsTest, EveryKindHasWordsInBothLanguages) {
+  for (const CodeText& text : CodeTexts()) {
+    EXPECT_TRUE(quindral::words::HasWords(text.code, MessageForm::Plain)) << text.name;
+  }
+  const MessageForm forms[] = {MessageForm::Plain, MessageForm::ClosingWithoutOpening, MessageForm::MissingClosing,
+                               MessageForm::MissingLimitComma, MessageForm::MissingLimitEnd};
+  for (const ExpressionFaultRow& row : ExpressionFaultRows()) {
+    bool worded = false;
+    for (const MessageForm form : forms) worded = worded || quindral::words::HasWords(row.kind, form);
+    EXPECT_TRUE(worded) << row.code;
+  }
+}
+
+struct Case {
+  Finding finding;
+  const char* portuguese;
+  const char* english;
+};
+
+// Details go into the message in order, a count chooses the singular or the plural,
+// choices are listed, and a detail the message has no place for follows it after ": ".
+TEST(FindingWordsTest, PutsWhatAFindingNamesIntoItsMessage) {
+  Finding many = Of(Code::DuplicateStatedef, {});
+  many.moreInFile = 2;
+  const Case cases[] = {
+      {Of(Code::UnknownController, {"ChangeStat"}), "controlador desconhecido: ChangeStat",
+       "unknown controller: ChangeStat"},
+      {Of(Code::MissingTrigger1, {}), "controlador sem trigger1", "controller without trigger1"},
+      {Of(Code::TriggerNumberGap, {"2"}),
+       "números de trigger com um salto: o motor ignora os grupos a partir do salto: trigger2 não existe",
+       "trigger numbers with a gap: the engine ignores the groups from the gap on: there is no trigger2"},
+      {Of(Code::MissingCollisionBoxes, {"1", "3"}),
+       "menos caixas de colisão que as declaradas: as que faltam ficam vazias: 1 de 3",
+       "fewer collision boxes than declared: the missing ones stay empty: 1 of 3"},
+      {Of(ExpressionFaultKind::CommandLetterCase, {"qcf_x", "QCF_x"}),
+       "comando inexistente: \"qcf_x\"; o motor distingue maiúsculas de minúsculas e o comando se chama \"QCF_x\"",
+       "no such command: \"qcf_x\"; the engine tells capitals from small letters, and the command is called "
+       "\"QCF_x\""},
+      {Of(ExpressionFaultKind::InvalidStateLetter, {"StateType", "U", "S|C|A|L"}),
+       "StateType = U: o motor lê só a primeira letra, que tem de ser S, C, A ou L",
+       "StateType = U: the engine reads only the first letter, which must be S, C, A or L"},
+      {Of(ExpressionFaultKind::MissingComponent, {"Vel", "x|y"}), "Vel pede um componente: x ou y",
+       "Vel takes a component: x or y"},
+      {Of(ExpressionFaultKind::WrongArgumentCount, {"IfElse", "3"}), "IfElse pede 3 argumentos",
+       "IfElse takes 3 arguments"},
+      {Of(ExpressionFaultKind::WrongArgumentCount, {"Abs", "1"}), "Abs pede 1 argumento", "Abs takes 1 argument"},
+      {Of(ExpressionFaultKind::TooManyValues, {"1"}), "valores demais: a chave aceita 1 valor",
+       "too many values: the key takes 1 value"},
+      {Of(ExpressionFaultKind::TrailingComma, {"2"}),
+       "vírgula sobrando depois do último valor: a chave aceita 2 valores",
+       "a comma left over after the last value: the key takes 2 values"},
+      {Of(ExpressionFaultKind::UnbalancedParentheses, {}, MessageForm::ClosingWithoutOpening),
+       "parênteses desbalanceados: ')' sem '(' antes", "unbalanced parentheses: ')' without '(' before it"},
+      {Of(ExpressionFaultKind::IncompleteInterval, {}, MessageForm::MissingLimitEnd),
+       "intervalo incompleto: falta ']' ou ')' depois do segundo limite",
+       "incomplete interval: ']' or ')' is missing after the second limit"},
+      {many, "[Statedef] com um número já definido: vale o primeiro (e mais 2 como este neste arquivo)",
+       "[Statedef] with a number already defined: the first one counts (and 2 more like it in this file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.portuguese);
+    EXPECT_EQ(quindral::words::FindingMessage(c.finding, Language::Portuguese), c.portuguese);
+    EXPECT_EQ(quindral::words::FindingMessage(c.finding, Language::English), c.english);
+  }
+}
+
+const Finding kUnknownController{"kfm.cns",
+                                 123,
+                                 Severity::Error,
+                                 "controlador-desconhecido",
+                                 Code::UnknownController,
+                                 MessageForm::Plain,
+                                 {"ChangeStat"},
+                                 0,
+                                 "Invalid state controller: changestat"};
+const Finding kDroppedFrame{"sub/kfm.air", 7, Severity::Warning, "quadro-ignorado", Code::DroppedFrame};
+
+TEST(FindingWordsTest, OneLinePerFindingAsEditorsReadThem) {
+  EXPECT_EQ(quindral::words::FindingLine("chars/kfm", kUnknownController, Language::Portuguese),
+            "chars/kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
+  EXPECT_EQ(quindral::words::FindingLine("kfm", kDroppedFrame, Language::Portuguese),
+            "kfm/sub/kfm.air:7: aviso: quadro com menos de cinco campos ou que não começa por um número: o motor o "
+            "ignora [quadro-ignorado]");
+}
+
+TEST(FindingWordsTest, TheDetailsOfAConversionSayWhatItBroughtIn) {
+  EXPECT_EQ(quindral::words::ConversionCheckDetails(ConversionCheck{{{kDroppedFrame}, 0, 1}, {}}, Language::Portuguese),
+            "verificação: 0 erros, 1 aviso");
+  EXPECT_EQ(
+      quindral::words::ConversionCheckDetails(
+          ConversionCheck{{{kUnknownController, kDroppedFrame}, 1, 1}, {kUnknownController}}, Language::Portuguese),
+      "verificação: 1 erro, 1 aviso\n"
+      "a conversão trouxe 1 erro novo:\n"
+      "kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
+}
+
+}  // namespace
