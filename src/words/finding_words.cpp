@@ -29,7 +29,8 @@ struct FindingWords {
   int choicesAt = kNone;  // which detail lists choices, one from the next by "|"
 };
 
-// One row per kind of finding, and per form of the kinds that have several.
+// One row per kind of finding, and per form of the kinds that have several; a finding
+// of a kind without a row is shown by its code.
 const std::array kFindingWords{
     FindingWords{Code::UnknownController, {}, {"controlador desconhecido", "unknown controller"}},
     FindingWords{Code::ControllerWithoutType, {}, {"controlador sem a chave type", "controller without the type key"}},
@@ -266,12 +267,6 @@ std::string ListOfChoices(std::string_view choices, Language language) {
 }
 
 }  // namespace
-
-bool HasWords(const check::FindingKind& kind, MessageForm form) {
-  const FindingWords* words = WordsOf(kind, form);
-  return words != nullptr && !words->one.portuguese.empty() && !words->one.english.empty() &&
-         (words->countAt == kNone || (!words->many.portuguese.empty() && !words->many.english.empty()));
-}
 
 std::string FindingMessage(const check::Finding& finding, Language language) {
   const FindingWords* words = WordsOf(finding.kind, finding.form);

@@ -13,9 +13,6 @@ namespace quindral::words {
 // "controlador desconhecido: ChangeStat", "StateType = U: o motor lê só a primeira letra, que tem de ser S, C, A ou L".
 std::string FindingMessage(const check::Finding& finding, Language language);
 
-// True when `kind` in `form` has words in both languages.
-bool HasWords(const check::FindingKind& kind, check::MessageForm form);
-
 // "arquivo.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]".
 std::string FindingText(const check::Finding& finding, Language language);
 

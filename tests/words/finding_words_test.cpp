@@ -17,16 +17,22 @@ Finding Of(FindingKind kind, std::vector<std::string> details, MessageForm form 
   return {"kfm.cns", 1, Severity::Error, "code", kind, form, std::move(details)};
 }
 
-// Every kind the checker gives has its words in both languages, in each form it is given in.
-TEST(FindingWordsTest, EveryKindHasWordsInBothLanguages) {
-  for (const CodeText& text : CodeTexts()) {
-    EXPECT_TRUE(quindral::words::HasWords(text.code, MessageForm::Plain)) << text.name;
+// A finding without words is shown by its code ("code" here).
+bool Worded(const FindingKind& kind, MessageForm form) {
+  for (const Language language : {Language::Portuguese, Language::English}) {
+    if (quindral::words::FindingMessage(Of(kind, {}, form), language) == "code") return false;
   }
+  return true;
+}
+
+// Every kind the checker gives has its words in both languages, in a form it is given in.
+TEST(FindingWordsTest, EveryKindHasWordsInBothLanguages) {
+  for (const CodeText& text : CodeTexts()) EXPECT_TRUE(Worded(text.code, MessageForm::Plain)) << text.name;
   const MessageForm forms[] = {MessageForm::Plain, MessageForm::ClosingWithoutOpening, MessageForm::MissingClosing,
                                MessageForm::MissingLimitComma, MessageForm::MissingLimitEnd};
   for (const ExpressionFaultRow& row : ExpressionFaultRows()) {
     bool worded = false;
-    for (const MessageForm form : forms) worded = worded || quindral::words::HasWords(row.kind, form);
+    for (const MessageForm form : forms) worded = worded || Worded(row.kind, form);
     EXPECT_TRUE(worded) << row.code;
   }
 }
