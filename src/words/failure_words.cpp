@@ -24,13 +24,13 @@ constexpr Words OperationWords(Operation operation) {
     case Operation::WriteFile: return {"gravar o arquivo", "write the file"};
     case Operation::CreateTemporaryFile:
       return {"criar o arquivo temporário para gravar", "create the temporary file to write"};
-    case Operation::FlushFile: return {"gravar no disco o arquivo", "flush to the disk the file"};
-    case Operation::KeepPermissions: return {"manter as permissões do arquivo", "keep the permissions of the file"};
+    case Operation::FlushFile: return {"gravar no disco o arquivo", "flush the file to disk"};
+    case Operation::KeepPermissions: return {"manter as permissões do arquivo", "keep the file's permissions"};
     case Operation::ReplaceFile: return {"substituir o arquivo", "replace the file"};
     case Operation::RenamePreviousCopy: return {"renomear a cópia anterior", "rename the previous copy"};
     case Operation::CreateFolder: return {"criar a pasta", "create the folder"};
     case Operation::UseAsCopiesFolder: return {"usar como pasta de cópias", "use as the copies folder"};
-    case Operation::WriteCopy: return {"gravar a cópia do arquivo", "write the copy of the file"};
+    case Operation::WriteCopy: return {"gravar a cópia do arquivo", "write the file's copy"};
     case Operation::ConvertFolder: return {"converter a pasta", "convert the folder"};
     case Operation::ConvertIntoFolder: return {"converter para outra pasta", "convert into another folder"};
     case Operation::ConvertInMemory: return {"converter na memória", "convert in memory"};
@@ -41,15 +41,15 @@ constexpr Words OperationWords(Operation operation) {
     case Operation::Remove: return {"remover", "remove"};
     case Operation::PutInPlace: return {"pôr no lugar", "put in place"};
     case Operation::PutFilesInPlace: return {"pôr os arquivos no lugar", "put the files in place"};
-    case Operation::PutFolderInPlace: return {"pôr no lugar a pasta", "put in place the folder"};
+    case Operation::PutFolderInPlace: return {"pôr no lugar a pasta", "put the folder in place"};
     case Operation::ReplaceEmptyFolder: return {"substituir a pasta vazia", "replace the empty folder"};
-    case Operation::Flush: return {"gravar no disco", "flush to the disk"};
-    case Operation::FlushFolder: return {"gravar no disco a pasta", "flush to the disk the folder"};
+    case Operation::Flush: return {"gravar no disco", "flush to disk"};
+    case Operation::FlushFolder: return {"gravar no disco a pasta", "flush the folder to disk"};
     case Operation::CopyPermissions: return {"copiar as permissões para", "copy the permissions to"};
     case Operation::FollowJournal:
       return {"seguir o diário da alteração interrompida", "follow the journal of the interrupted change"};
-    case Operation::ReadJournal: return {"ler o diário da conversão", "read the journal of the conversion"};
-    case Operation::RemoveJournal: return {"remover o diário da conversão", "remove the journal of the conversion"};
+    case Operation::ReadJournal: return {"ler o diário da conversão", "read the conversion's journal"};
+    case Operation::RemoveJournal: return {"remover o diário da conversão", "remove the conversion's journal"};
     case Operation::Restore: return {"restaurar", "restore"};
     case Operation::ReadCopies: return {"ler as cópias de", "read the copies of"};
   }

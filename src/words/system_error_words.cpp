@@ -29,6 +29,9 @@ constexpr std::array<std::pair<std::errc, Words>, 13> kSystemErrors{{
 }  // namespace
 
 std::string SystemErrorText(const std::error_code& error, Language language) {
+  // Only the portable codes the file system gives are worded: a system's own code (on
+  // Windows, no errno value) keeps the system's text.
+  if (error.category() != std::generic_category()) return error.message();
   for (const auto& [condition, words] : kSystemErrors) {
     if (error == condition) return std::string(words.In(language));
   }

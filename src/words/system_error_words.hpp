@@ -9,7 +9,8 @@
 
 namespace quindral::words {
 
-// "arquivo ou pasta inexistente", "permissão negada", ...; error.message() for an error without words here.
+// "arquivo ou pasta inexistente", "permissão negada", ... for the portable (generic) codes;
+// error.message() for an error without words here and for a system's own codes.
 std::string SystemErrorText(const std::error_code& error, Language language);
 
 }  // namespace quindral::words

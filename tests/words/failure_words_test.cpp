@@ -51,7 +51,7 @@ TEST(FailureWordsTest, DescribesEachKindOfFailureInEachLanguage) {
        "m/broken/Backup: could not restore: is not a folder"},
       {Failure(Operation::ReadJournal, "m/Backup/.quindral-journal", Problem::NotAFile),
        "m/Backup/.quindral-journal: não foi possível ler o diário da conversão: não é um arquivo",
-       "m/Backup/.quindral-journal: could not read the journal of the conversion: is not a file"},
+       "m/Backup/.quindral-journal: could not read the conversion's journal: is not a file"},
       {With(Failure(Operation::FollowJournal, "m/Backup/.quindral-journal", Problem::DamagedJournal), "m"),
        "m/Backup/.quindral-journal: não foi possível seguir o diário da alteração interrompida: está danificado "
        "(cortado ou alterado) e nada foi feito com ele; os arquivos podem estar em parte convertidos. Para voltar aos "
@@ -162,17 +162,17 @@ TEST(FailureWordsTest, WordsTheCommonSystemErrorsAndGivesTheSystemsTextForTheRes
       {Errno(std::errc::read_only_file_system), "o disco só permite leitura", "the disk is read-only"},
       {Errno(std::errc::device_or_resource_busy), "em uso por outro programa", "in use by another program"},
       {Errno(std::errc::filename_too_long), "nome longo demais", "name too long"},
-      {std::error_code(static_cast<int>(std::errc::permission_denied), std::system_category()), "permissão negada",
-       "permission denied"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.english);
     EXPECT_EQ(quindral::words::SystemErrorText(c.error, Language::Portuguese), c.portuguese);
     EXPECT_EQ(quindral::words::SystemErrorText(c.error, Language::English), c.english);
   }
-  const std::error_code rare = Errno(std::errc::file_too_large);
-  EXPECT_EQ(quindral::words::SystemErrorText(rare, Language::Portuguese), rare.message());
-  EXPECT_EQ(quindral::words::SystemErrorText(rare, Language::English), rare.message());
+  for (const std::error_code rare : {Errno(std::errc::file_too_large), std::error_code(5, std::system_category())}) {
+    SCOPED_TRACE(rare.message());
+    EXPECT_EQ(quindral::words::SystemErrorText(rare, Language::Portuguese), rare.message());
+    EXPECT_EQ(quindral::words::SystemErrorText(rare, Language::English), rare.message());
+  }
 }
 
 // Every step has its words in both languages, and no two steps share them.
