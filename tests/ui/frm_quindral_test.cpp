@@ -39,7 +39,7 @@
 #include "ui/eliding_label.hpp"
 #include "ui/frm_quindral.hpp"
 #include "ui/path_texts.hpp"
-#include "ui/resources.hpp"
+#include "ui/window_language.hpp"
 
 using quindral::ui::FrmQuindral;
 using quindral::ui::MainWindowSeams;
@@ -242,7 +242,7 @@ class FrmQuindralTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
 
   void init() {
     boxes_ = RecordingMessageBoxes();

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "ui/dialogs.hpp"
-#include "ui/resources.hpp"
+#include "ui/window_language.hpp"
 
 using namespace quindral::ui;
 
@@ -19,7 +19,7 @@ class PortugueseTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(InstallTranslations()); }
 
   void datesAndNumbersAreWrittenAsInBrazil() {
     QCOMPARE(QLocale().toString(4358), QStringLiteral("4.358"));

@@ -38,7 +38,8 @@
 #include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
 #include "ui/path_texts.hpp"
-#include "ui/resources.hpp"
+#include "ui/ui_texts.hpp"
+#include "ui/window_language.hpp"
 
 namespace {
 
@@ -138,7 +139,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  InstallQtTranslations();
+  InstallTranslations(SystemWindowLanguage());  // the system's language, as the program's
   // The arguments as Qt reads them, whole in any script on Windows too.
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2 || arguments.size() > 3) {
@@ -197,7 +198,7 @@ int main(int argc, char* argv[]) {
     saved = Save(dialog, output, "check.png") && saved;
   }
   const auto chooser =
-      BuildFolderDialog(&window, QString::fromUtf8("Escolha a pasta da coleção"), QFileInfo(character).absolutePath());
+      BuildFolderDialog(&window, texts::Text(texts::kChooseCollection), QFileInfo(character).absolutePath());
   chooser->show();
   WaitForDialogFolders(*chooser);
   saved = Save(*chooser, output, "folder.png") && saved;
