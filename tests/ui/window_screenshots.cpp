@@ -7,6 +7,7 @@
 // of a copy converted twice, to restore from) and collection.png (the
 // results of a collection of three copies of the character: one converted, one
 // converted before, one whose Backup is a plain file; and a character that declares the newer syntax).
+// The windows speak the system's language, as the program's do.
 // Usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]
 #include <QApplication>
 #include <QCheckBox>
