@@ -2,6 +2,7 @@
 // the status line, a conversion on a worker with its question and message box,
 // the preview, a collection, volumes, the keyboard, the About entry and "Sair".
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
