@@ -5,6 +5,10 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "main_window_harness.hpp"
+#include "ui/conversion_controller.hpp"
+#include "ui/eliding_label.hpp"
+#include "ui/status_line.hpp"
+#include "ui/workflow_context.hpp"
 
 using namespace quindral::ui::testing;
 using quindral::ui::FrmQuindral;
@@ -418,6 +422,30 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
     // The status line ends with the check of the result.
     QVERIFY2(status->text().endsWith(QString::fromUtf8(" · já convertido · nenhum problema encontrado")),
              qPrintable(status->text()));
+  }
+
+  // The controller needs no main window: a widget to act over, a status line and the seams.
+  void theControllerAloneConvertsTheFolderItIsGiven() {
+    const QString hero = MakeFolder(QStringLiteral("alone/hero"));
+    WriteCharacter(hero);
+    RecordingFolderChooser chooser;
+    QWidget window;
+    auto* label = new quindral::ui::ElidingLabel(&window);
+    quindral::conversion::FileSystem& files = quindral::conversion::MachineFileSystem();
+    quindral::ui::StatusLine status(*label, files);
+    quindral::ui::WorkInHand work;
+    quindral::ui::WorkflowContext context{window, boxes_, files, chooser, status, work, [&] { return hero; }};
+    quindral::ui::ConversionController conversion(context);
+
+    conversion.OnConvertClicked();
+    QVERIFY(!window.isEnabled());  // until the worker's result comes back through the event loop
+    QTRY_COMPARE(boxes_.shown.size(), size_t{1});
+    QCOMPARE(boxes_.shown.front().owner, &window);
+    QCOMPARE(boxes_.shown.front().request.text, CompletionText(hero));
+    QVERIFY(window.isEnabled());
+    QVERIFY2(label->text().endsWith(QString::fromUtf8(" · já convertido · nenhum problema encontrado")),
+             qPrintable(label->text()));
+    QCOMPARE(ReadFile(hero + QStringLiteral("/Backup/hero.cns")), kStateFile);
   }
 };
 

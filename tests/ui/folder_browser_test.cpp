@@ -6,6 +6,7 @@
 #include <QMimeDatabase>
 
 #include "main_window_harness.hpp"
+#include "ui/folder_browser.hpp"
 
 using namespace quindral::ui::testing;
 using quindral::ui::FrmQuindral;
@@ -143,6 +144,26 @@ class FolderBrowserTest : public QObject, public MainWindowFixture {
     QCOMPARE(window->FolderPath(), ShownFolderPath(hero));
     QCOMPARE(qobject_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), hero);
     QVERIFY(StatusOf(*window).startsWith(QString::fromUtf8("Hero · ")));
+  }
+
+  // The browser needs no main window: a window to take drops and report over, and a widget for its lists.
+  void theBrowserAloneTellsEachFolderChosen() {
+    const QString start = MakeFolder(QStringLiteral("alone/start"));
+    const QString hero = MakeFolder(QStringLiteral("alone/hero"));
+    QWidget window;
+    auto* client = new QWidget(&window);
+    quindral::ui::FolderBrowser browser(window, *client, boxes_, [] { return QList<Volume>{{QDir::rootPath(), {}}}; });
+    QStringList chosen;
+    QObject::connect(&browser, &quindral::ui::FolderBrowser::folderChosen,
+                     [&](const QString& folder) { chosen << folder; });
+
+    QVERIFY(browser.SetFolder(start));
+    QVERIFY(browser.SetFolder(hero));
+    QVERIFY(!browser.SetFolder(scratch_.filePath(QStringLiteral("alone/none"))));
+    QCOMPARE(chosen, (QStringList{start, hero}));
+    QCOMPARE(browser.Folder(), hero);
+    QCOMPARE(Named<QComboBox>(&window, "Drive1")->currentData().toString(), QDir::rootPath());
+    QVERIFY(boxes_.shown.empty());
   }
 };
 
