@@ -25,8 +25,9 @@ void CheckController::OnCheckChosen() {
         context_.window.setEnabled(true);
         if (!report) {
           context_.RefreshStatus();
-          context_.boxes.Show(&context_.window, WarningMessage(texts::Text(texts::kCheckFailed)
-                                                                   .arg(CoreText(report.failure().Describe()))));
+          context_.boxes.Show(
+              &context_.window,
+              WarningMessage(texts::Text(texts::kCheckFailed).arg(CoreText(report.failure().Describe()))));
           return;
         }
         context_.status.SetCheckOutcome(CoreText(conversion::CheckOutcomeText(report.value())));

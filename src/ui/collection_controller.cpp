@@ -24,8 +24,8 @@ std::size_t CollectionJobs() { return std::max(1U, std::thread::hardware_concurr
 }  // namespace
 
 void CollectionController::OnCollectionChosen() {
-  const QString chosen =
-      context_.folderDialog.ChooseFolder(&context_.window, texts::Text(texts::kChooseCollection), context_.chosenFolder());
+  const QString chosen = context_.folderDialog.ChooseFolder(&context_.window, texts::Text(texts::kChooseCollection),
+                                                            context_.chosenFolder());
   if (chosen.isEmpty()) return;
   const std::filesystem::path root = PathFromText(QDir::cleanPath(chosen));
   context_.window.setEnabled(false);
@@ -35,13 +35,16 @@ void CollectionController::OnCollectionChosen() {
   // The events come from the worker's threads; the progress dialog takes them on its own.
   CollectionEvents events;
   events.found = [progress](std::size_t count) {
-    QMetaObject::invokeMethod(progress, [progress, count] { progress->Found(count); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        progress, [progress, count] { progress->Found(count); }, Qt::QueuedConnection);
   };
   events.started = [progress](const std::filesystem::path& folder) {
-    QMetaObject::invokeMethod(progress, [progress, folder] { progress->Started(folder); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        progress, [progress, folder] { progress->Started(folder); }, Qt::QueuedConnection);
   };
   events.finished = [progress](const std::filesystem::path& folder) {
-    QMetaObject::invokeMethod(progress, [progress, folder] { progress->Finished(folder); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        progress, [progress, folder] { progress->Finished(folder); }, Qt::QueuedConnection);
   };
   context_.work.Run(
       &context_.window,
@@ -54,8 +57,9 @@ void CollectionController::OnCollectionChosen() {
         if (!results) {
           context_.ShowConversionStopped(results.failure());
         } else if (results.value().empty()) {
-          context_.boxes.Show(&context_.window, PlainMessage(texts::Text(texts::kNoCharacters)
-                                                                 .arg(PathText(conversion::ShownFolder(root)))));
+          context_.boxes.Show(
+              &context_.window,
+              PlainMessage(texts::Text(texts::kNoCharacters).arg(PathText(conversion::ShownFolder(root)))));
         } else {
           FrmCollection table(root, results.value(), &context_.window);
           table.exec();

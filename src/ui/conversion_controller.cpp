@@ -42,14 +42,14 @@ bool ConversionController::ConfirmConversion(const std::filesystem::path& folder
     return false;
   }
   switch (verdict.value().state) {
-    case conversion::GuardVerdict::State::NotConverted:
-      return true;
+    case conversion::GuardVerdict::State::NotConverted: return true;
     case conversion::GuardVerdict::State::Converted:
       return context_.boxes.Ask(&context_.window,
                                 YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
     case conversion::GuardVerdict::State::NewerSyntax:
-      return context_.boxes.Ask(&context_.window, YesNoQuestion(texts::Text(texts::kNewerSyntaxQuestion)
-                                                                    .arg(CoreText(verdict.value().declaredVersion))));
+      return context_.boxes.Ask(
+          &context_.window,
+          YesNoQuestion(texts::Text(texts::kNewerSyntaxQuestion).arg(CoreText(verdict.value().declaredVersion))));
   }
   return false;
 }
@@ -76,9 +76,10 @@ void ConversionController::StartConversion(const std::filesystem::path& folder, 
           // The message stays as it is; its details add the check of the result.
           const std::string details = conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" +
                                       conversion::ConversionCheckDetails(*done.check);
-          const QString message = output.empty() ? CoreText(conversion::CompletionMessage(folder))
-                                                 : texts::Text(texts::kConvertedInto).arg(CoreText(
-                                                       conversion::Utf8FromPath(conversion::ShownFolder(output))));
+          const QString message = output.empty()
+                                      ? CoreText(conversion::CompletionMessage(folder))
+                                      : texts::Text(texts::kConvertedInto)
+                                            .arg(CoreText(conversion::Utf8FromPath(conversion::ShownFolder(output))));
           context_.boxes.Show(&context_.window, PlainMessage(message, CoreText(details)));
           // The counts in the status line are of the chosen folder's own files.
           if (done.check->ok() && output.empty()) {

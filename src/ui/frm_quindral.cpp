@@ -110,8 +110,8 @@ void FrmQuindral::BuildControls(VolumeLister volumes) {
   statusBar()->addWidget(statusLabel_, 1);
 
   status_ = std::make_unique<StatusLine>(*statusLabel_, *files_);
-  context_ = std::make_unique<WorkflowContext>(WorkflowContext{
-      *this, *boxes_, *files_, *folderDialog_, *status_, work_, [browser = browser_] { return browser->Folder(); }});
+  context_ = std::make_unique<WorkflowContext>(WorkflowContext{*this, *boxes_, *files_, *folderDialog_, *status_, work_,
+                                                               [browser = browser_] { return browser->Folder(); }});
   conversion_ = std::make_unique<ConversionController>(*context_);
   conversionInto_ = std::make_unique<ConversionIntoController>(*context_, *conversion_);
   preview_ = std::make_unique<PreviewController>(*context_, *conversion_);

@@ -34,7 +34,7 @@ struct MainWindowSeams {
   UrlOpener* urls = nullptr;
   VolumeLister volumes;
   conversion::FileSystem* files = nullptr;  // what a conversion reads and writes through
-  FolderChooser* folderDialog = nullptr;     // asks for a collection's folder
+  FolderChooser* folderDialog = nullptr;    // asks for a collection's folder
 };
 
 class FrmQuindral : public QMainWindow {

@@ -1,9 +1,9 @@
 #include "ui/interrupted_change.hpp"
 
 #include "conversion/run/conversion_run.hpp"
-#include "conversion/run/path_texts.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
+#include "conversion/run/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
 namespace quindral::ui {
@@ -21,10 +21,11 @@ void RecoverInterruptedChange(const std::filesystem::path& folder, WorkflowConte
   if (recovered.recovery == conversion::Recovery::Nothing) return;
   const bool restore = recovered.kind == conversion::GenerationKind::Restore;
   const bool finished = recovered.recovery == conversion::Recovery::Finished;
-  context.boxes.Show(&context.window,
-                     PlainMessage(texts::Text(restore ? (finished ? texts::kRestoreFinished : texts::kRestoreUndone)
-                                                      : (finished ? texts::kConversionFinished : texts::kConversionUndone)),
-                                  QString()));
+  context.boxes.Show(
+      &context.window,
+      PlainMessage(texts::Text(restore ? (finished ? texts::kRestoreFinished : texts::kRestoreUndone)
+                                       : (finished ? texts::kConversionFinished : texts::kConversionUndone)),
+                   QString()));
 }
 
 }  // namespace quindral::ui

@@ -78,8 +78,9 @@ inline QString Shown(const QString& path) { return QDir::toNativeSeparators(path
 inline QString ShownFolderPath(const QString& folder) { return Shown(folder) + QDir::separator(); }
 
 inline QString CompletionText(const QString& folder) {
-  return QString::fromUtf8("Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
-                           "Tem copias de Segurança no diretorio:\n\r") +
+  return QString::fromUtf8(
+             "Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
+             "Tem copias de Segurança no diretorio:\n\r") +
          Shown(folder + QStringLiteral("/Backup"));
 }
 
