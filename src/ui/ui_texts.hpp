@@ -95,10 +95,6 @@ inline constexpr char kRestoreOriginalQuestion[] = QT_TRANSLATE_NOOP(
 //: %1 is the folder that keeps the files replaced.
 inline constexpr char kRestored[] =
     QT_TRANSLATE_N_NOOP("quindral", "%Ln arquivos restaurados. Os arquivos substituídos estão em:\n%1");
-inline constexpr char kRestoredOne[] =
-    QT_TRANSLATE_NOOP("quindral", "1 arquivo restaurado. O arquivo substituído está em:\n%1");
-inline constexpr char kRestoredMany[] =
-    QT_TRANSLATE_NOOP("quindral", "%1 arquivos restaurados. Os arquivos substituídos estão em:\n%2");
 
 // Converting a collection.
 inline constexpr char kChooseCollection[] = QT_TRANSLATE_NOOP("quindral", "Escolha a pasta da coleção");

@@ -227,18 +227,6 @@ The original folder was not changed.</translation>
         </translation>
     </message>
     <message>
-        <source>1 arquivo restaurado. O arquivo substituído está em:
-%1</source>
-        <translation>1 file restored. The file replaced is in:
-%1</translation>
-    </message>
-    <message>
-        <source>%1 arquivos restaurados. Os arquivos substituídos estão em:
-%2</source>
-        <translation>%1 files restored. The files replaced are in:
-%2</translation>
-    </message>
-    <message>
         <source>Escolha a pasta da coleção</source>
         <translation>Choose the folder of the collection</translation>
     </message>

@@ -1,0 +1,40 @@
+#include "ui/check_controller.hpp"
+
+#include <QWidget>
+#include <filesystem>
+
+#include "conversion/run/check_texts.hpp"
+#include "conversion/run/folder_check.hpp"
+#include "ui/frm_check.hpp"
+#include "ui/path_texts.hpp"
+#include "ui/ui_texts.hpp"
+
+namespace quindral::ui {
+
+void CheckController::OnCheckChosen() {
+  context_.window.setEnabled(false);
+  if (!context_.HoldsCharacterFiles()) {
+    context_.window.setEnabled(true);
+    return;
+  }
+  const std::filesystem::path folder = context_.ChosenPath();
+  context_.status.ShowInHand(texts::Text(texts::kChecking));
+  context_.work.Run(
+      &context_.window, [folder, files = &context_.files] { return conversion::CheckFolder(folder, *files); },
+      [this, folder](const conversion::Result<conversion::CheckReport>& report) {
+        context_.window.setEnabled(true);
+        if (!report) {
+          context_.RefreshStatus();
+          context_.boxes.Show(
+              &context_.window,
+              WarningMessage(texts::Text(texts::kCheckFailed).arg(CoreText(report.failure().Describe()))));
+          return;
+        }
+        context_.status.SetCheckOutcome(CoreText(conversion::CheckOutcomeText(report.value())));
+        context_.RefreshStatus();
+        FrmCheck dialog(folder, report.value(), context_.files, &context_.window);
+        dialog.exec();
+      });
+}
+
+}  // namespace quindral::ui
