@@ -41,8 +41,8 @@ bool InstallTranslations(const WindowLanguage& language) {
   static QTranslator qtTexts;  // Qt's source texts are English
   const bool english = language.language == words::Language::English;
   QLocale::setDefault(language.locale);  // "25/12/2026 15:11", "4.358" in Brazil
-  const bool windows = Install(windowTexts, english ? QStringLiteral("quindral_en") : QStringLiteral("quindral_pt"),
-                               {kTranslations});
+  const bool windows =
+      Install(windowTexts, english ? QStringLiteral("quindral_en") : QStringLiteral("quindral_pt"), {kTranslations});
   const bool qt = Install(qtTexts, english ? QString() : QStringLiteral("qtbase_pt_BR"),
                           {kTranslations, QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
   return windows && qt;

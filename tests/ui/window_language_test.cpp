@@ -115,8 +115,9 @@ class WindowLanguageTest : public QObject {
     const QTemporaryDir scratch;
     const QString fresh = scratch.filePath(QStringLiteral("fresh.ts"));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(QUINDRAL_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral(QUINDRAL_SOURCE_DIR "/src/ui"), QStringLiteral("-ts"), fresh});
+    lupdate.start(
+        QStringLiteral(QUINDRAL_LUPDATE),
+        {QStringLiteral("-silent"), QStringLiteral(QUINDRAL_SOURCE_DIR "/src/ui"), QStringLiteral("-ts"), fresh});
     QVERIFY(lupdate.waitForFinished(-1));
     QCOMPARE(lupdate.exitCode(), 0);
     const QStringList texts = ReadTs(fresh).keys();
