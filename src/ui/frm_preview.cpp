@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -145,9 +144,7 @@ void FrmPreview::ShowChangesOf(int file) {
   const PreviewDiff diff =
       DiffForPreview(preview.original, preview.converted, {.hideBlankOnly = hideBlankOnly_->isChecked()});
   if (diff.blankOnlyLines > 0) {
-    const QString count = QLocale().toString(static_cast<qulonglong>(diff.blankOnlyLines));
-    blankOnlyCount_->setText(
-        texts::Text(diff.blankOnlyLines == 1 ? texts::kPreviewBlankOnlyOne : texts::kPreviewBlankOnlyMany).arg(count));
+    blankOnlyCount_->setText(texts::Text(texts::kPreviewBlankOnly, static_cast<qsizetype>(diff.blankOnlyLines)));
   }
   const std::vector<std::size_t>& keptNumbers = preview.keptLines.numbers;
   const auto isKept = [&](const PreviewRow& row) {

@@ -51,9 +51,8 @@ void RestoreController::OnRestoreChosen() {
           for (const conversion::Failure& missing : restored.value().notRestored) names << CoreText(missing.Describe());
           const QString kept =
               PathText(folder / conversion::kBackupFolderName / CorePath(restored.value().replacedKeptIn));
-          const std::size_t count = restored.value().restored.size();
-          const QString text = count == 1 ? texts::Text(texts::kRestoredOne).arg(kept)
-                                          : texts::Text(texts::kRestoredMany).arg(count).arg(kept);
+          const auto count = static_cast<qsizetype>(restored.value().restored.size());
+          const QString text = texts::Text(texts::kRestored, count).arg(kept);
           context_.boxes.Show(&context_.window, PlainMessage(text, names.join(QLatin1Char('\n'))));
         } else {
           context_.ShowConversionStopped(restored.failure());

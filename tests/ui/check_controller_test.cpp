@@ -10,7 +10,7 @@ class CheckControllerTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
   void init() { ResetSeams(); }
 
   // "Verificar…" checks on a worker, then opens the findings (none for the sample until the checker finds

@@ -13,7 +13,7 @@ class CollectionControllerTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
   void init() { ResetSeams(); }
 
   void aCollectionConvertsEachCharacterWhileShowingProgressThenTheTable() {

@@ -34,7 +34,7 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
   void init() { ResetSeams(); }
 
   void converterConvertsTheShownFolderAndShowsTheMessage() {

@@ -11,7 +11,7 @@ class ConversionIntoControllerTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
   void init() { ResetSeams(); }
 
   void converterParaOutraPastaWritesANewFolderAndLeavesTheCharacterAsItWas() {

@@ -33,7 +33,7 @@ class FrmQuindralTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
   void init() { ResetSeams(); }
 
   void controlsHaveTheirNamesCaptionsAndPlaces() {

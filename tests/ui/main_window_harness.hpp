@@ -28,7 +28,7 @@
 #include "recording_seams.hpp"
 #include "ui/frm_quindral.hpp"
 #include "ui/path_texts.hpp"
-#include "ui/resources.hpp"
+#include "ui/window_language.hpp"
 
 namespace quindral::ui::testing {
 

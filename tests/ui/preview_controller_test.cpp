@@ -13,7 +13,7 @@ class PreviewControllerTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
   void init() { ResetSeams(); }
 
   // A line the rules keep as written is listed in the preview, marked for the user to check.

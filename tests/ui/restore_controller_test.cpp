@@ -12,7 +12,7 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(quindral::ui::InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
   void init() { ResetSeams(); }
 
   // Restaurar…: the generations, newest first; the one chosen comes back after Sim, and the run is reported.

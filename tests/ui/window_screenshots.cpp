@@ -7,6 +7,7 @@
 // of a copy converted twice, to restore from) and collection.png (the
 // results of a collection of three copies of the character: one converted, one
 // converted before, one whose Backup is a plain file; and a character that declares the newer syntax).
+// The windows speak the system's language, as the program's do.
 // Usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +39,8 @@
 #include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
 #include "ui/path_texts.hpp"
-#include "ui/resources.hpp"
+#include "ui/ui_texts.hpp"
+#include "ui/window_language.hpp"
 
 namespace {
 
@@ -138,7 +140,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  InstallQtTranslations();
+  InstallTranslations(SystemWindowLanguage());  // the system's language, as the program's
   // The arguments as Qt reads them, whole in any script on Windows too.
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2 || arguments.size() > 3) {
@@ -197,7 +199,7 @@ int main(int argc, char* argv[]) {
     saved = Save(dialog, output, "check.png") && saved;
   }
   const auto chooser =
-      BuildFolderDialog(&window, QString::fromUtf8("Escolha a pasta da coleção"), QFileInfo(character).absolutePath());
+      BuildFolderDialog(&window, texts::Text(texts::kChooseCollection), QFileInfo(character).absolutePath());
   chooser->show();
   WaitForDialogFolders(*chooser);
   saved = Save(*chooser, output, "folder.png") && saved;
