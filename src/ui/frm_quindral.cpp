@@ -22,7 +22,6 @@
 #include <optional>
 #include <thread>
 
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
@@ -31,7 +30,6 @@
 #include "conversion/run/journal.hpp"
 #include "conversion/run/path_texts.hpp"
 #include "conversion/run/preview.hpp"
-#include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
 #include "ui/collection_progress.hpp"
 #include "ui/collection_run.hpp"
@@ -47,7 +45,10 @@
 #include "ui/twips.hpp"
 #include "ui/ui_texts.hpp"
 #include "ui/volume_selector.hpp"
+#include "ui/words_language.hpp"
 #include "ui/worker.hpp"
+#include "words/check_words.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -275,14 +276,15 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder, const std
         if (done.outcome.ok()) {
           // The message stays as it is; its details add the check of the result.
           const std::string details =
-              conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" + conversion::ConversionCheckDetails(*done.check);
-          const QString message = output.empty() ? CoreText(conversion::CompletionMessage(folder))
+              words::RunDetails(WordsLanguage(), done.outcome.value(), !output.empty()) + "\n" +
+              words::ConversionCheckDetails(WordsLanguage(), *done.check);
+          const QString message = output.empty() ? CoreText(words::CompletionMessage(WordsLanguage(), folder))
                                                  : texts::Text(texts::kConvertedInto).arg(CoreText(
                                                        conversion::Utf8FromPath(conversion::ShownFolder(output))));
           boxes_->Show(this, PlainMessage(message, CoreText(details)));
           // The counts in the status line are of the chosen folder's own files.
           if (done.check->ok() && output.empty()) {
-            checkOutcome_ = CoreText(conversion::CheckOutcomeText(done.check->value().result));
+            checkOutcome_ = CoreText(words::CheckOutcomeText(WordsLanguage(), done.check->value().result));
           }
         } else {
           ShowFailure(done.outcome.failure());
@@ -302,7 +304,7 @@ bool FrmQuindral::ConfirmConversion(const std::filesystem::path& folder) {
     case conversion::GuardVerdict::State::NotConverted:
       return true;
     case conversion::GuardVerdict::State::Converted:
-      return boxes_->Ask(this, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+      return boxes_->Ask(this, YesNoQuestion(CoreText(words::AlreadyConvertedQuestion(WordsLanguage()))));
     case conversion::GuardVerdict::State::NewerSyntax:
       return boxes_->Ask(this, YesNoQuestion(texts::Text(texts::kNewerSyntaxQuestion)
                                                  .arg(CoreText(verdict.value().declaredVersion))));
@@ -354,7 +356,7 @@ void FrmQuindral::mnuVerificar_Click() {
           boxes_->Show(this, WarningMessage(texts::Text(texts::kCheckFailed).arg(CoreText(report.failure().Describe()))));
           return;
         }
-        checkOutcome_ = CoreText(conversion::CheckOutcomeText(report.value()));
+        checkOutcome_ = CoreText(words::CheckOutcomeText(WordsLanguage(), report.value()));
         RefreshStatus();
         FrmCheck dialog(folder, report.value(), *files_, this);
         dialog.exec();
@@ -388,7 +390,7 @@ void FrmQuindral::mnuRestaurar_Click() {
           // What was done first about an interrupted change, the files put back, then each one that could not be.
           QStringList names;
           if (restored.value().recovered.recovery != conversion::Recovery::Nothing) {
-            names << CoreText(conversion::RecoveryText(restored.value().recovered));
+            names << CoreText(words::RecoveryText(WordsLanguage(), restored.value().recovered));
           }
           for (const std::filesystem::path& file : restored.value().restored) {
             names << FileNameText(file);
