@@ -1,5 +1,5 @@
-// A text in each language the front ends speak, side by side, and the one
-// function that chooses between the singular and the plural of a count.
+// A text in each language the front ends speak, side by side: its values filled in,
+// the one choice between the singular and the plural of a count, and lists.
 #pragma once
 
 #include <cstddef>
