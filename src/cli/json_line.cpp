@@ -2,19 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "conversion/run/check_texts.hpp"
-
 namespace quindral::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// A finding's severity for scripts: a code, the same whatever language the text is in.
+const char* SeverityCode(check::Severity severity) { return severity == check::Severity::Error ? "erro" : "aviso"; }
 
 Json FindingsJson(const std::vector<check::Finding>& findings) {
   Json list = Json::array();
   for (const check::Finding& finding : findings) {
     Json object = {{"file", finding.file},
                    {"line", finding.line},
-                   {"severity", conversion::SeverityWord(finding.severity)},
+                   {"severity", SeverityCode(finding.severity)},
                    {"code", finding.code},
                    {"message", finding.message}};
     if (!finding.engine.empty()) object["engine"] = finding.engine;

@@ -3,11 +3,12 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "ui/frm_check.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/check_words.hpp"
 
 namespace quindral::ui {
 
@@ -30,7 +31,7 @@ void CheckController::OnCheckChosen() {
               WarningMessage(texts::Text(texts::kCheckFailed).arg(CoreText(report.failure().Describe()))));
           return;
         }
-        context_.status.SetCheckOutcome(CoreText(conversion::CheckOutcomeText(report.value())));
+        context_.status.SetCheckOutcome(CoreText(words::CheckOutcomeText(WordsLanguage(), report.value())));
         context_.RefreshStatus();
         FrmCheck dialog(folder, report.value(), context_.files, &context_.window);
         dialog.exec();

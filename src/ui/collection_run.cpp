@@ -1,10 +1,11 @@
 #include "ui/collection_run.hpp"
 
 #include "conversion/run/character_search.hpp"
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "ui/words_language.hpp"
+#include "words/check_words.hpp"
 
 namespace quindral::ui {
 namespace fs = std::filesystem;
@@ -39,8 +40,10 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   if (!check) {
     result.check = "não foi possível verificar: " + check.failure().Describe();
   } else {
-    result.check = conversion::CheckOutcomeText(check.value().result);
-    if (!check.value().introduced.empty()) result.check += "; " + conversion::IntroducedText(check.value().introduced);
+    result.check = words::CheckOutcomeText(WordsLanguage(), check.value().result);
+    if (!check.value().introduced.empty()) {
+      result.check += "; " + words::IntroducedText(WordsLanguage(), check.value().introduced);
+    }
   }
   return result;
 }

@@ -4,15 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/path_texts.hpp"
-#include "conversion/run/report.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/check_words.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -45,7 +46,7 @@ bool ConversionController::ConfirmConversion(const std::filesystem::path& folder
     case conversion::GuardVerdict::State::NotConverted: return true;
     case conversion::GuardVerdict::State::Converted:
       return context_.boxes.Ask(&context_.window,
-                                YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+                                YesNoQuestion(CoreText(words::AlreadyConvertedQuestion(WordsLanguage()))));
     case conversion::GuardVerdict::State::NewerSyntax:
       return context_.boxes.Ask(
           &context_.window,
@@ -74,16 +75,16 @@ void ConversionController::StartConversion(const std::filesystem::path& folder, 
       [this, folder, output](const CheckedConversion& done) {
         if (done.outcome.ok()) {
           // The message stays as it is; its details add the check of the result.
-          const std::string details = conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" +
-                                      conversion::ConversionCheckDetails(*done.check);
+          const std::string details = words::RunDetails(WordsLanguage(), done.outcome.value(), !output.empty()) + "\n" +
+                                      words::ConversionCheckDetails(WordsLanguage(), *done.check);
           const QString message = output.empty()
-                                      ? CoreText(conversion::CompletionMessage(folder))
+                                      ? CoreText(words::CompletionMessage(WordsLanguage(), folder))
                                       : texts::Text(texts::kConvertedInto)
                                             .arg(CoreText(conversion::Utf8FromPath(conversion::ShownFolder(output))));
           context_.boxes.Show(&context_.window, PlainMessage(message, CoreText(details)));
           // The counts in the status line are of the chosen folder's own files.
           if (done.check->ok() && output.empty()) {
-            context_.status.SetCheckOutcome(CoreText(conversion::CheckOutcomeText(done.check->value().result)));
+            context_.status.SetCheckOutcome(CoreText(words::CheckOutcomeText(WordsLanguage(), done.check->value().result)));
           }
         } else {
           context_.ShowConversionStopped(done.outcome.failure());

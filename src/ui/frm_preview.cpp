@@ -12,10 +12,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "conversion/run/report.hpp"
 #include "ui/line_changes.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -53,9 +54,9 @@ QString LineText(const PreviewRow& row) {
 }
 
 QString FileItem(const conversion::FilePreview& file) {
-  QString counts = CoreText(conversion::ChangedLinesText(file.changedLines));
+  QString counts = CoreText(words::ChangedLinesText(WordsLanguage(), file.changedLines));
   if (file.keptLines.count > 0)
-    counts += QStringLiteral(", ") + CoreText(conversion::KeptLinesText(file.keptLines.count));
+    counts += QStringLiteral(", ") + CoreText(words::KeptLinesText(WordsLanguage(), file.keptLines.count));
   return texts::Text(texts::kPreviewFileItem).arg(FileNameText(file.path), counts);
 }
 

@@ -7,11 +7,12 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/path_texts.hpp"
-#include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
 #include "ui/frm_restore.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::ui {
 
@@ -43,7 +44,7 @@ void RestoreController::OnRestoreChosen() {
           // What was done first about an interrupted change, the files put back, then each one that could not be.
           QStringList names;
           if (restored.value().recovered.recovery != conversion::Recovery::Nothing) {
-            names << CoreText(conversion::RecoveryText(restored.value().recovered));
+            names << CoreText(words::RecoveryText(WordsLanguage(), restored.value().recovered));
           }
           for (const std::filesystem::path& file : restored.value().restored) {
             names << FileNameText(file);

@@ -24,12 +24,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/restore.hpp"
-#include "conversion/run/report.hpp"
 #include "ui/collection_run.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/frm_about.hpp"
@@ -41,6 +39,9 @@
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 #include "ui/window_language.hpp"
+#include "ui/words_language.hpp"
+#include "words/check_words.hpp"
+#include "words/outcome_words.hpp"
 
 namespace {
 
@@ -164,22 +165,23 @@ int main(int argc, char* argv[]) {
 
   // The box a finished conversion shows, with the report of a conversion computed in memory.
   namespace conversion = quindral::conversion;
+  namespace words = quindral::words;
   const std::filesystem::path folder = PathFromText(character);
   std::vector<conversion::FileReport> report;
   std::string checked;
   if (const auto preview = conversion::PreviewConversion(folder)) {
     for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
-    checked = "\n" + conversion::ConversionCheckDetails(conversion::CheckPreview(folder, preview.value()));
+    checked = "\n" + words::ConversionCheckDetails(WordsLanguage(), conversion::CheckPreview(folder, preview.value()));
   }
   const auto message =
-      BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),
-                                            QString::fromStdString(conversion::ChangeReport(report) + checked)));
+      BuildMessageBox(&window, PlainMessage(QString::fromStdString(words::CompletionMessage(WordsLanguage(), folder)),
+                                            QString::fromStdString(words::ChangeReport(WordsLanguage(), report) + checked)));
   message->show();
   saved = Save(*message, output, "message.png") && saved;
   message->close();
 
   const auto question =
-      BuildMessageBox(&window, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+      BuildMessageBox(&window, YesNoQuestion(QString::fromStdString(words::AlreadyConvertedQuestion(WordsLanguage()))));
   question->show();
   saved = Save(*question, output, "question.png") && saved;
   question->close();
