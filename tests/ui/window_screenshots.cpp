@@ -90,6 +90,15 @@ bool CopyCharacter(const QString& from, const QString& to) {
   return true;
 }
 
+// Whether a conversion the pictures need was done; says why not when it failed.
+bool Converted(const quindral::conversion::Result<quindral::conversion::ConversionOutcome>& outcome) {
+  if (!outcome) {
+    std::fprintf(stderr, "quindral_screenshots: cannot convert a copy of the character: %s\n",
+                 outcome.failure().Describe().c_str());
+  }
+  return outcome.ok();
+}
+
 // The results of converting three copies of `character` in a temporary folder.
 bool SaveCollection(QWidget& window, const QString& character, const QDir& output) {
   namespace conversion = quindral::conversion;
@@ -103,10 +112,11 @@ bool SaveCollection(QWidget& window, const QString& character, const QDir& outpu
   if (!CopyCharacter(character, fresh) || !CopyCharacter(character, converted) || !CopyCharacter(character, blocked) ||
       !QDir().mkpath(newer) || !declaration.open(QIODevice::WriteOnly) ||
       declaration.write("[Info]\r\nname = \"Aurora\"\r\nmugenversion = 1.0\r\n") < 0 ||
-      !conversion::RunConversion(PathFromText(converted)) || !backup.open(QIODevice::WriteOnly)) {
+      !backup.open(QIODevice::WriteOnly)) {
     std::fputs("quindral_screenshots: cannot prepare the collection\n", stderr);
     return false;
   }
+  if (!Converted(conversion::RunConversion(PathFromText(converted)))) return false;
   backup.close();
   declaration.close();
   const std::filesystem::path root = PathFromText(scratch.path());
@@ -125,9 +135,11 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
   const QTemporaryDir scratch;
   const QString copy = scratch.filePath(QStringLiteral("aurora"));
   const std::filesystem::path folder = PathFromText(copy);
-  if (!CopyCharacter(character, copy) || !conversion::RunConversion(folder) ||
-      !conversion::RunConversion(folder, {.force = true})) {
+  if (!CopyCharacter(character, copy)) {
     std::fputs("quindral_screenshots: cannot prepare the restore\n", stderr);
+    return false;
+  }
+  if (!Converted(conversion::RunConversion(folder)) || !Converted(conversion::RunConversion(folder, {.force = true}))) {
     return false;
   }
   const auto history = conversion::ReadBackupHistory(folder);
