@@ -22,7 +22,8 @@ echo "quindral-cli convert --recursive:"
 convert=$(best_of_three "$cli" convert --recursive --force)
 echo "quindral-cli check --recursive:"
 check=$(best_of_three "$cli" check --recursive)
-findings=$("$cli" check --recursive "$work/source" | grep -c ': \(erro\|aviso\): ' || true)
+# Counted in Portuguese, the source language, whatever the machine's.
+findings=$(LC_ALL=C "$cli" check --recursive "$work/source" | grep -c ': \(erro\|aviso\): ' || true)
 awk -v k="$check" -v c="$convert" -v n="$findings" \
   'BEGIN{printf "best: convert %.3fs, check %.3fs (%d findings), ratio check/convert = %.2f (goal: at most 0.50)\n", c, k, n, k/c}'
 

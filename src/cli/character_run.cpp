@@ -6,6 +6,7 @@
 
 #include "cli/check_lines.hpp"
 #include "cli/cli_text.hpp"
+#include "cli/cli_words.hpp"
 #include "cli/interruption.hpp"
 #include "cli/json_line.hpp"
 #include "cli/readable_diff.hpp"
@@ -16,12 +17,13 @@
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/path_texts.hpp"
 #include "conversion/run/preview.hpp"
-#include "conversion/run/report.hpp"
 #include "words/failure_words.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
 namespace conv = quindral::conversion;
+using words::Say;
 
 namespace {
 
@@ -32,7 +34,7 @@ CharacterRun Skipped(const fs::path& folder, const std::string& why, const Conve
   if (options.json) {
     run.out = JsonLine({Shown(folder), "skipped", {}, "", "", why});
   } else if (!options.quiet) {
-    run.out = Shown(folder) + ": pulado, " + why + "\n";
+    run.out = Say(options.language, kSkipped, {Shown(folder), why}) + "\n";
   }
   return run;
 }
@@ -54,23 +56,26 @@ CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::st
 // `output`, when the conversion went there).
 std::string Summary(const fs::path& folder, const std::vector<FileCount>& files, std::size_t blankOnlyLines,
                     const ConversionCheckResult& check, const ConvertOptions& options, const fs::path& output) {
+  const words::Language language = options.language;
   std::size_t changed = 0;
   for (const FileCount& file : files) changed += file.changed;
-  std::string text = Shown(folder) + ": ";
+  std::string counts = GroupedCount(language, files.size(), options.dryRun ? kFilesToConvert : kFilesConverted) + ", " +
+                       words::ChangedLinesText(language, changed);
+  std::string text;
   if (options.dryRun) {
-    text += Counted(files.size(), "arquivo a converter", "arquivos a converter") + ", " +
-            conv::ChangedLinesText(changed) +
-            (options.ignoreSpaceChange ? BeyondBlanksText(changed, blankOnlyLines) : "") +
-            "; nada foi gravado\n";
+    if (options.ignoreSpaceChange) counts += ", " + BeyondBlanksText(language, changed, blankOnlyLines);
+    text = Say(language, kPreviewed, {Shown(folder), counts});
+  } else if (output.empty()) {
+    text = Say(language, kConvertedWithCopies,
+               {Shown(folder), counts, conv::Utf8FromPath(folder / conv::kBackupFolderName)});
   } else {
-    text += Counted(files.size(), "arquivo convertido", "arquivos convertidos") + ", " +
-            conv::ChangedLinesText(changed) +
-            (output.empty() ? "; cópias em " + conv::Utf8FromPath(folder / conv::kBackupFolderName)
-                            : "; personagem convertido em " + Shown(output)) +
-            "\n";
+    text = Say(language, kConvertedInto, {Shown(folder), counts, Shown(output)});
   }
-  for (const FileCount& file : files) text += "  " + conv::FileChangeText(file.name, file.changed, file.kept) + "\n";
-  if (check) text += CheckSummary(output.empty() ? folder : output, check.value(), options.dryRun);
+  text += "\n";
+  for (const FileCount& file : files) {
+    text += "  " + words::FileChangeText(language, file.name, file.changed, file.kept) + "\n";
+  }
+  if (check) text += CheckSummary(language, output.empty() ? folder : output, check.value(), options.dryRun);
   return text;
 }
 
@@ -85,9 +90,9 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
   for (const FileCount& file : files) run.changedLines += file.changed;
   // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
   const fs::path& result = output.empty() ? folder : output;
-  run.err = check ? IntroducedAlarm(result, check.value(), options.dryRun)
-                  : ErrorLine(Shown(result) + ": não foi possível verificar o resultado: " +
-                              words::Describe(check.failure(), words::Language::Portuguese));
+  run.err = check ? IntroducedAlarm(options.language, result, check.value(), options.dryRun)
+                  : ErrorLine(Say(options.language, kResultNotChecked,
+                                  {Shown(result), words::Describe(options.language, check.failure())}));
   if (options.json) {
     const std::string backup =
         options.dryRun || !output.empty() ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
@@ -96,7 +101,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
     if (check) {
       line.check = &check.value();
     } else {
-      line.checkFailure = words::Describe(check.failure(), words::Language::Portuguese);
+      line.checkFailure = words::Describe(options.language, check.failure());
     }
     run.out = JsonLine(line);
   } else if (!options.quiet) {
@@ -118,8 +123,9 @@ ReadableFileDiff FileDiff(const CharacterFolder& character, const conv::FilePrev
   ReadableFileDiff diff = ReadableDiff(label, file.original, file.converted,
                                        {.colored = options.color,
                                         .context = options.context,
-                                        .hideBlankOnly = options.ignoreSpaceChange});
-  diff.text += KeptLinesNote(label, file);
+                                        .hideBlankOnly = options.ignoreSpaceChange,
+                                        .language = options.language});
+  diff.text += KeptLinesNote(options.language, label, file);
   return diff;
 }
 
@@ -127,8 +133,7 @@ CharacterRun Preview(const CharacterFolder& character, const ConvertOptions& opt
   const fs::path& folder = character.folder;
   auto previews = conv::PreviewConversion(folder);
   if (!previews)
-    return NotConverted(folder, Outcome::Failed, words::Describe(previews.failure(), words::Language::Portuguese),
-                        options);
+    return NotConverted(folder, Outcome::Failed, words::Describe(options.language, previews.failure()), options);
   std::vector<FileCount> files;
   std::string diff;
   std::size_t blankOnlyLines = 0;
@@ -148,35 +153,36 @@ std::optional<CharacterRun> Unneeded(const fs::path& folder, const conv::GuardVe
   switch (verdict.state) {
     case conv::GuardVerdict::State::NotConverted: break;
     case conv::GuardVerdict::State::Converted:
-      if (options.skipConverted) return Skipped(folder, "já foi convertido", options);
-      return NotConverted(folder, Outcome::Refused, AlreadyConvertedRefusal(folder), options);
+      if (options.skipConverted) return Skipped(folder, Say(options.language, kSkippedConverted), options);
+      return NotConverted(folder, Outcome::Refused, AlreadyConvertedRefusal(options.language, folder), options);
     case conv::GuardVerdict::State::NewerSyntax:
       if (options.skipConverted) {
-        return Skipped(folder, "já usa a sintaxe nova (mugenversion = " + verdict.declaredVersion + ")", options);
+        return Skipped(folder, Say(options.language, kSkippedNewerSyntax, {verdict.declaredVersion}), options);
       }
-      return NotConverted(folder, Outcome::Refused, NewerSyntaxRefusal(folder, verdict.declaredVersion), options);
+      return NotConverted(folder, Outcome::Refused,
+                          NewerSyntaxRefusal(options.language, folder, verdict.declaredVersion), options);
   }
   return std::nullopt;
 }
 
 // What the run found before it began: an interrupted change it finished or undid, links it left alone.
-std::string Notes(const fs::path& folder, const conv::ConversionOutcome& outcome) {
+std::string Notes(words::Language language, const fs::path& folder, const conv::ConversionOutcome& outcome) {
   std::string notes;
   const conv::RecoveryOutcome& recovered = outcome.recovered;
   if (recovered.recovery != conv::Recovery::Nothing) {
-    notes += Shown(folder) + ": " + conv::RecoveryText(recovered) + "\n";
+    notes += Shown(folder) + ": " + words::RecoveryText(language, recovered) + "\n";
   }
   return notes;
 }
 
 // The links and folders named like character files the conversion left alone; into another folder, every link
 // it did not copy.
-std::string LeftAloneWarnings(const conv::ConversionOutcome& outcome, bool copied) {
+std::string LeftAloneWarnings(words::Language language, const conv::ConversionOutcome& outcome, bool copied) {
   std::string warnings;
   for (const std::string& link : outcome.links) {
-    warnings += ErrorLine(copied ? conv::UncopiedLinkWarning(link) : conv::LinkWarning(link));
+    warnings += ErrorLine(copied ? words::UncopiedLinkWarning(language, link) : words::LinkWarning(language, link));
   }
-  for (const std::string& folder : outcome.folders) warnings += ErrorLine(conv::FolderWarning(folder));
+  for (const std::string& folder : outcome.folders) warnings += ErrorLine(words::FolderWarning(language, folder));
   return warnings;
 }
 
@@ -187,12 +193,12 @@ CharacterRun Convert(const CharacterFolder& character, const ConvertOptions& opt
   auto outcome = output.empty() ? conv::RunConversion(folder, run) : conv::RunConversionInto(folder, output, run);
   if (!outcome) {
     CharacterRun failed =
-        NotConverted(folder, Outcome::Failed, words::Describe(outcome.failure(), words::Language::Portuguese), options);
+        NotConverted(folder, Outcome::Failed, words::Describe(options.language, outcome.failure()), options);
     if (outcome.failure().interrupted) failed.outcome = Outcome::Interrupted;
     return failed;
   }
-  const std::string notes = Notes(folder, outcome.value());
-  const std::string warnings = LeftAloneWarnings(outcome.value(), !output.empty());
+  const std::string notes = Notes(options.language, folder, outcome.value());
+  const std::string warnings = LeftAloneWarnings(options.language, outcome.value(), !output.empty());
   CharacterRun done;
   if (std::optional<CharacterRun> unneeded = Unneeded(folder, outcome.value().refused, options)) {
     done = std::move(*unneeded);
@@ -218,20 +224,19 @@ CharacterRun FailedFolder(const fs::path& folder, const std::string& problem, co
 }
 
 CharacterRun NotStartedFolder(const fs::path& folder, const ConvertOptions& options) {
-  return NotConverted(folder, Outcome::Interrupted, NotStartedText(folder), options);
+  return NotConverted(folder, Outcome::Interrupted, NotStartedText(options.language, folder), options);
 }
 
 CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions& options) {
   const fs::path& folder = character.folder;
-  if (const std::string problem = FolderProblem(folder); !problem.empty()) {
+  if (const std::string problem = FolderProblem(options.language, folder); !problem.empty()) {
     return FailedFolder(folder, problem, options);
   }
   if (!options.dryRun) return Convert(character, options);
   // A preview writes nothing, so it needs no hold on the folder.
   auto verdict = conv::DecideConversionGuard(folder, options.force);
   if (!verdict)
-    return NotConverted(folder, Outcome::Failed, words::Describe(verdict.failure(), words::Language::Portuguese),
-                        options);
+    return NotConverted(folder, Outcome::Failed, words::Describe(options.language, verdict.failure()), options);
   if (std::optional<CharacterRun> unneeded = Unneeded(folder, verdict.value(), options)) return *unneeded;
   return Preview(character, options);
 }

@@ -8,9 +8,9 @@
 #include "cli/commands.hpp"
 #include "cli/json_line.hpp"
 #include "cli/named_characters.hpp"
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "words/check_words.hpp"
 #include "words/failure_words.hpp"
 
 namespace quindral::cli {
@@ -36,18 +36,20 @@ CheckedCharacter Failed(const fs::path& folder, const std::string& message, cons
 CheckedCharacter Check(const NamedCharacter& character, const CheckOptions& options) {
   const fs::path& folder = character.folder;
   std::string problem = character.problem;
-  if (problem.empty()) problem = FolderProblem(folder);
+  if (problem.empty()) problem = FolderProblem(options.language, folder);
   if (!problem.empty()) return Failed(folder, Shown(folder) + ": " + problem, options);
   const conv::Result<conv::CheckReport> report = conv::CheckFolder(folder);
-  if (!report) return Failed(folder, words::Describe(report.failure(), words::Language::Portuguese), options);
+  if (!report) return Failed(folder, words::Describe(options.language, report.failure()), options);
 
   CheckedCharacter checked;
   checked.passed = report.value().errors == 0;
   if (options.json) {
     checked.out = JsonLine(CheckedLine{Shown(folder), &report.value(), ""});
   } else {
-    checked.out = FindingLines(folder, report.value().findings, options.quiet);
-    if (!options.quiet) checked.out += Shown(folder) + ": " + conv::CheckOutcomeText(report.value()) + "\n";
+    checked.out = FindingLines(options.language, folder, report.value().findings, options.quiet);
+    if (!options.quiet) {
+      checked.out += Shown(folder) + ": " + words::CheckOutcomeText(options.language, report.value()) + "\n";
+    }
   }
   return checked;
 }
@@ -56,7 +58,7 @@ CheckedCharacter Check(const NamedCharacter& character, const CheckOptions& opti
 
 int CheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& err) {
   const std::vector<NamedCharacter> characters =
-      NamedCharacters(options.folders, options.recursive, !options.quiet && !options.json, out);
+      NamedCharacters(options.language, options.folders, options.recursive, !options.quiet && !options.json, out);
   // Several characters are checked at once; what each prints comes out in their order. A check
   // writes nothing, so an interruption may end the program where it stands.
   bool passed = true;

@@ -3,28 +3,19 @@
 #include <algorithm>
 
 #include "cli/cli_app.hpp"
+#include "cli/cli_words.hpp"
 #include "conversion/run/path_texts.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
 
-std::string Grouped(std::size_t count) {
-  const std::string digits = std::to_string(count);
-  std::string grouped;
-  for (std::size_t k = 0; k < digits.size(); ++k) {
-    if (k > 0 && (digits.size() - k) % 3 == 0) grouped += '.';
-    grouped += digits[k];
-  }
-  return grouped;
+std::string GroupedCount(words::Language language, std::size_t count, const words::CountPhrase& phrase,
+                    std::initializer_list<std::string_view> values) {
+  return words::Counted(language, count, phrase, words::Digits::Grouped, values);
 }
 
-std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
-  return Grouped(count) + " " + std::string(count == 1 ? one : many);
-}
-
-std::string BeyondBlanksText(std::size_t changed, std::size_t blankOnlyLines) {
-  const std::size_t beyond = changed - std::min(changed, blankOnlyLines);
-  return ", " + Grouped(beyond) + (beyond == 1 ? " muda além de espaços" : " mudam além de espaços");
+std::string BeyondBlanksText(words::Language language, std::size_t changed, std::size_t blankOnlyLines) {
+  return GroupedCount(language, changed - std::min(changed, blankOnlyLines), kBeyondBlanks);
 }
 
 std::string Shown(const fs::path& folder) {
@@ -49,26 +40,25 @@ std::string WithoutFolder(const fs::path& folder, const std::string& message) {
   return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
 }
 
-std::string FolderProblem(const fs::path& folder) {
+std::string FolderProblem(words::Language language, const fs::path& folder) {
   std::error_code error;
   const fs::file_status status = fs::status(folder, error);
-  if (status.type() == fs::file_type::not_found) return "a pasta não existe";
-  if (error) return "não foi possível ver a pasta: " + error.message();
-  if (status.type() != fs::file_type::directory) return "não é uma pasta";
+  if (status.type() == fs::file_type::not_found) return words::Say(language, kFolderMissing);
+  if (error) return words::Say(language, kFolderUnseen, {error.message()});
+  if (status.type() != fs::file_type::directory) return words::Say(language, kNotAFolder);
   return {};
 }
 
-std::string AlreadyConvertedRefusal(const fs::path& folder) {
-  return Shown(folder) + ": este personagem já foi convertido; use --force para converter de novo";
+std::string AlreadyConvertedRefusal(words::Language language, const fs::path& folder) {
+  return words::Say(language, kAlreadyConvertedRefusal, {Shown(folder)});
 }
 
-std::string NewerSyntaxRefusal(const fs::path& folder, const std::string& declaredVersion) {
-  return Shown(folder) + ": este personagem já usa a sintaxe nova (mugenversion = " + declaredVersion +
-         "); use --force para converter assim mesmo";
+std::string NewerSyntaxRefusal(words::Language language, const fs::path& folder, const std::string& declaredVersion) {
+  return words::Say(language, kNewerSyntaxRefusal, {Shown(folder), declaredVersion});
 }
 
-std::string NotStartedText(const fs::path& folder) {
-  return Shown(folder) + ": interrompido antes de começar; nada foi alterado";
+std::string NotStartedText(words::Language language, const fs::path& folder) {
+  return words::Say(language, kNotStarted, {Shown(folder)});
 }
 
 std::string ErrorLine(std::string_view message) {

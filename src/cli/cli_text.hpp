@@ -4,19 +4,21 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "words/phrase.hpp"
+
 namespace quindral::cli {
 
-// A count as pt-BR writes it, with "." between thousands: "4.358".
-std::string Grouped(std::size_t count);
+// "1 arquivo convertido", "5 arquivos convertidos", "1.200 arquivos convertidos": the count grouped as
+// the language writes it; further `values` fill "%2" onwards.
+std::string GroupedCount(words::Language language, std::size_t count, const words::CountPhrase& phrase,
+                    std::initializer_list<std::string_view> values = {});
 
-// "1 arquivo convertido", "5 arquivos convertidos", "1.200 arquivos convertidos".
-std::string Counted(std::size_t count, std::string_view one, std::string_view many);
-
-// ", 106 mudam além de espaços": how many of `changed` lines change more than their blanks.
-std::string BeyondBlanksText(std::size_t changed, std::size_t blankOnlyLines);
+// "106 mudam além de espaços": how many of `changed` lines change more than their blanks.
+std::string BeyondBlanksText(words::Language language, std::size_t changed, std::size_t blankOnlyLines);
 
 // The folder as the user wrote it, without a trailing separator (except a root's own).
 std::string Shown(const std::filesystem::path& folder);
@@ -28,15 +30,16 @@ std::string CharacterName(const std::filesystem::path& folder);
 std::string WithoutFolder(const std::filesystem::path& folder, const std::string& message);
 
 // What is wrong with `folder` as a folder to work in ("a pasta não existe"), or empty when it is one.
-std::string FolderProblem(const std::filesystem::path& folder);
+std::string FolderProblem(words::Language language, const std::filesystem::path& folder);
 
 // A character refused because it was converted before.
-std::string AlreadyConvertedRefusal(const std::filesystem::path& folder);
+std::string AlreadyConvertedRefusal(words::Language language, const std::filesystem::path& folder);
 // A character refused because it declares a release that reads the newer syntax (`declaredVersion`, as written).
-std::string NewerSyntaxRefusal(const std::filesystem::path& folder, const std::string& declaredVersion);
+std::string NewerSyntaxRefusal(words::Language language, const std::filesystem::path& folder,
+                               const std::string& declaredVersion);
 
 // A folder a command never began because a signal stopped it first.
-std::string NotStartedText(const std::filesystem::path& folder);
+std::string NotStartedText(words::Language language, const std::filesystem::path& folder);
 
 // A line for stderr: the program's name, then `message`.
 std::string ErrorLine(std::string_view message);

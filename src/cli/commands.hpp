@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "words/language.hpp"
+
 namespace quindral::cli {
 
 struct ConvertOptions {
@@ -22,6 +24,7 @@ struct ConvertOptions {
   bool json = false;       // one JSON object per character on stdout instead of text
   bool color = false;      // colour the readable diff
   std::size_t jobs = 1;    // characters converted at once
+  words::Language language = words::Language::Portuguese;  // of every text printed
 };
 
 struct CheckOptions {
@@ -30,6 +33,7 @@ struct CheckOptions {
   bool quiet = false;      // the errors found only, no warnings and no summary
   bool json = false;       // one JSON object per character on stdout instead of text
   std::size_t jobs = 1;    // characters checked at once
+  words::Language language = words::Language::Portuguese;  // of every text printed
 };
 
 struct RestoreOptions {
@@ -37,6 +41,7 @@ struct RestoreOptions {
   bool original = false;  // back to before the first conversion
   bool list = false;      // show the generations, restore nothing
   bool json = false;      // one JSON object per folder on stdout instead of text
+  words::Language language = words::Language::Portuguese;  // of every text printed
 };
 
 // Returns the exit code.

@@ -7,6 +7,7 @@
 #include "cli/character_run.hpp"
 #include "cli/cli_app.hpp"
 #include "cli/cli_text.hpp"
+#include "cli/cli_words.hpp"
 #include "cli/commands.hpp"
 #include "cli/folder_identity.hpp"
 #include "cli/interruption.hpp"
@@ -14,7 +15,7 @@
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/parallel_batch.hpp"
 #include "conversion/run/path_texts.hpp"
-#include "conversion/run/report.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -79,16 +80,17 @@ struct Tally {
     blankOnlyLines += run.blankOnlyLines;
   }
 
+  // "Resumo de 4 personagens: 1 convertido, 0 recusados, 3 com erro; 3 arquivos, 3 linhas alteradas".
   std::string Text(const ConvertOptions& options) const {
-    const bool dryRun = options.dryRun;
-    return std::string(dryRun ? "Prévia de " : "Resumo de ") + Counted(characters, "personagem", "personagens") +
-           ": " +
-           (dryRun ? Grouped(converted) + " a converter" : Counted(converted, "convertido", "convertidos")) +
-           ", " + (options.skipConverted ? Counted(skipped, "pulado", "pulados") + ", " : "") +
-           Counted(refused, "recusado", "recusados") + ", " + Grouped(failed) + " com erro; " +
-           Counted(files, "arquivo", "arquivos") + ", " + conv::ChangedLinesText(changedLines) +
-           (options.ignoreSpaceChange ? BeyondBlanksText(changedLines, blankOnlyLines) : "") +
-           (dryRun ? "; nada foi gravado\n" : "\n");
+    const words::Language language = options.language;
+    std::string outcomes = GroupedCount(language, converted, options.dryRun ? kToConvert : kConverted) + ", ";
+    if (options.skipConverted) outcomes += GroupedCount(language, skipped, kSkippedCount) + ", ";
+    outcomes += GroupedCount(language, refused, kRefused) + ", " + GroupedCount(language, failed, kFailed);
+    std::string lines = GroupedCount(language, files, kFiles) + ", " + words::ChangedLinesText(language, changedLines);
+    if (options.ignoreSpaceChange) lines += ", " + BeyondBlanksText(language, changedLines, blankOnlyLines);
+    return words::Say(language, options.dryRun ? kPreviewSummary : kSummary,
+                      {GroupedCount(language, characters, kCharacters), outcomes, lines}) +
+           "\n";
   }
 };
 
@@ -103,7 +105,7 @@ void Print(const CharacterRun& run, std::ostream& out, std::ostream& err, Tally&
 int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
   // Every character to handle, once and in order, with the failures met while looking for them in their places.
   const std::vector<NamedCharacter> characters =
-      NamedCharacters(options.folders, options.recursive, !options.quiet && !options.json, out);
+      NamedCharacters(options.language, options.folders, options.recursive, !options.quiet && !options.json, out);
   // A patch of several folders names each file from the folder that holds them all.
   const bool patchOfSeveral = options.patch && (options.recursive || options.folders.size() > 1);
   const fs::path holding = patchOfSeveral ? HoldingFolder(options.folders) : fs::path();

@@ -1,44 +1,29 @@
 #include "cli/help_formatter.hpp"
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cli/help_words.hpp"
+
 namespace quindral::cli {
 namespace {
 
-// CLI11's own words in its help screens, and how they read here.
-constexpr std::array<std::pair<const char*, const char*>, 8> kLabels{{
-    {"Usage", "Uso"},
-    {"OPTIONS", "OPÇÕES"},
-    {"SUBCOMMAND", "SUBCOMANDO"},
-    {"SUBCOMMANDS", "SUBCOMANDOS"},
-    {"Positionals", "Argumentos"},
-    {"Options", "Opções"},
-    {"REQUIRED", "obrigatório"},
-    {"TEXT", "TEXTO"},
-}};
-
-// "--json", "--json e --quiet", "--json, --patch e --quiet" (with `last` " nem ": "--json nem --quiet").
-std::string NamesOf(const std::set<CLI::Option*>& options, const char* last) {
+// "--json", "--json e --quiet", "--json, --patch e --quiet" (with `last` kNor: "--json nem --quiet").
+std::string NamesOf(words::Language language, const std::set<CLI::Option*>& options, const words::Phrase& last) {
   std::vector<std::string> names;
   for (const CLI::Option* option : options) names.push_back(option->get_name());
   std::sort(names.begin(), names.end());
-  std::string text;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    text += (k == 0 ? "" : k + 1 == names.size() ? last : ", ") + names[k];
-  }
-  return text;
+  return words::Listed(language, names, last);
 }
 
 }  // namespace
 
-HelpFormatter::HelpFormatter() {
-  for (const auto& [word, translation] : kLabels) label(word, translation);
+HelpFormatter::HelpFormatter(words::Language language) : language_(language) {
+  for (const HelpLabel& shown : kHelpLabels) label(shown.cli11, std::string(shown.shown.In(language)));
 }
 
 std::string HelpFormatter::make_group(std::string group, bool isPositional,
@@ -66,9 +51,12 @@ std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {
 
 std::string HelpFormatter::make_option_desc(const CLI::Option* option) const {
   std::string notes;
-  if (!option->get_needs().empty()) notes += "só com " + NamesOf(option->get_needs(), " e ");
+  if (!option->get_needs().empty()) {
+    notes += words::Say(language_, kOnlyWithNote, {NamesOf(language_, option->get_needs(), kAnd)});
+  }
   if (!option->get_excludes().empty()) {
-    notes += (notes.empty() ? "" : "; ") + std::string("não vale com ") + NamesOf(option->get_excludes(), " nem ");
+    notes += (notes.empty() ? "" : "; ") +
+             words::Say(language_, kNotWithNote, {NamesOf(language_, option->get_excludes(), kNor)});
   }
   return notes.empty() ? option->get_description() : option->get_description() + "\n(" + notes + ")";
 }

@@ -1,13 +1,15 @@
-// The help screens in Portuguese: CLI11's layout with its headings and labels translated.
+// The help screens in the user's language: CLI11's layout with its headings and labels translated.
 #pragma once
 
 #include <CLI/CLI.hpp>
+
+#include "words/language.hpp"
 
 namespace quindral::cli {
 
 class HelpFormatter : public CLI::Formatter {
  public:
-  HelpFormatter();
+  explicit HelpFormatter(words::Language language);
 
   // Every heading, the options' group included, goes through the labels.
   std::string make_group(std::string group, bool isPositional, std::vector<const CLI::Option*> options) const override;
@@ -19,6 +21,9 @@ class HelpFormatter : public CLI::Formatter {
   std::string make_option_desc(const CLI::Option* option) const override;
   // The description alone: CLI11 would add English words for a required subcommand.
   std::string make_description(const CLI::App* app) const override;
+
+ private:
+  words::Language language_;
 };
 
 }  // namespace quindral::cli

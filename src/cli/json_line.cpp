@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "conversion/run/check_texts.hpp"
 #include "words/finding_words.hpp"
 
 namespace quindral::cli {
@@ -10,14 +9,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A finding's severity for scripts: a code, the same whatever language the text is in.
+const char* SeverityCode(check::Severity severity) { return severity == check::Severity::Error ? "erro" : "aviso"; }
+
+// Scripts read the same words whatever the user's language: a finding's message in Portuguese.
 Json FindingsJson(const std::vector<check::Finding>& findings) {
   Json list = Json::array();
   for (const check::Finding& finding : findings) {
     Json object = {{"file", finding.file},
                    {"line", finding.line},
-                   {"severity", conversion::SeverityWord(finding.severity)},
+                   {"severity", SeverityCode(finding.severity)},
                    {"code", finding.code},
-                   {"message", words::FindingMessage(finding, words::Language::Portuguese)}};
+                   {"message", words::FindingMessage(words::Language::Portuguese, finding)}};
     if (!finding.engine.empty()) object["engine"] = finding.engine;
     list.push_back(std::move(object));
   }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "cli/cli_text.hpp"
+#include "cli/cli_words.hpp"
 #include "cli/folder_identity.hpp"
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/path_texts.hpp"
@@ -12,8 +13,8 @@ namespace quindral::cli {
 namespace fs = std::filesystem;
 namespace conv = quindral::conversion;
 
-std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& written, bool recursive, bool tell,
-                                            std::ostream& out) {
+std::vector<NamedCharacter> NamedCharacters(words::Language language, const std::vector<std::string>& written,
+                                            bool recursive, bool tell, std::ostream& out) {
   std::vector<NamedCharacter> characters;
   std::set<fs::path> seen;
   for (const std::string& name : written) {
@@ -25,7 +26,7 @@ std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& writ
       add(folder);
       continue;
     }
-    if (const std::string problem = FolderProblem(folder); !problem.empty()) {
+    if (const std::string problem = FolderProblem(language, folder); !problem.empty()) {
       characters.push_back({folder, problem});
       continue;
     }
@@ -33,13 +34,12 @@ std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& writ
     if (!found) {
       // A refusal names the folder already.
       const conv::Failure& failure = found.failure();
-      characters.push_back({folder, failure.IsRefusal()
-                                        ? WithoutFolder(folder, words::Describe(failure, words::Language::Portuguese))
-                                        : words::Describe(failure, words::Language::Portuguese)});
+      characters.push_back({folder, failure.IsRefusal() ? WithoutFolder(folder, words::Describe(language, failure))
+                                                        : words::Describe(language, failure)});
       continue;
     }
     if (found.value().empty() && tell) {
-      out << Shown(folder) << ": nenhuma pasta de personagem (com arquivo .def) encontrada\n";
+      out << words::Say(language, kNoCharacterFound, {Shown(folder)}) << "\n";
     }
     for (fs::path& character : found.value()) add(std::move(character));
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "words/language.hpp"
+
 namespace quindral::cli {
 
 // One character to handle: its folder, and why it cannot be handled when a
@@ -19,8 +21,8 @@ struct NamedCharacter {
 // Each folder `written` as itself or, with `recursive`, the character folders
 // below it, in order, each character folder once however it was reached: two runs
 // on the same folder at once would stop each other. A search that finds none is
-// said on `out` when `tell`.
-std::vector<NamedCharacter> NamedCharacters(const std::vector<std::string>& written, bool recursive, bool tell,
-                                            std::ostream& out);
+// said on `out`, in `language`, when `tell`.
+std::vector<NamedCharacter> NamedCharacters(words::Language language, const std::vector<std::string>& written,
+                                            bool recursive, bool tell, std::ostream& out);
 
 }  // namespace quindral::cli

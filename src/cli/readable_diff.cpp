@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cli/cli_text.hpp"
+#include "cli/cli_words.hpp"
 #include "cli/unified_diff.hpp"
 
 namespace quindral::cli {
@@ -55,7 +56,7 @@ ReadableFileDiff ReadableDiff(const std::string& label, std::string_view before,
                               const DiffLook& look) {
   ReadableFileDiff out;
   if (before != after && !EndsAllInCrLf(before) && EndsAllInCrLf(after)) {
-    out.text = label + ": os fins de linha passam a CR LF\n";
+    out.text = words::Say(look.language, kLineEndsBecomeCrLf, {label}) + "\n";
   }
   std::string diff;
   if (look.hideBlankOnly) {
@@ -67,21 +68,21 @@ ReadableFileDiff ReadableDiff(const std::string& label, std::string_view before,
   }
   out.text += look.colored ? Colored(diff) : diff;
   if (out.blankOnlyLines > 0) {
-    out.text += label + ": " + Counted(out.blankOnlyLines, "linha só muda espaços", "linhas só mudam espaços") + "\n";
+    out.text += label + ": " + GroupedCount(look.language, out.blankOnlyLines, kBlankOnlyLines) + "\n";
   }
   return out;
 }
 
-std::string KeptLinesNote(const std::string& label, const conversion::FilePreview& file) {
+std::string KeptLinesNote(words::Language language, const std::string& label, const conversion::FilePreview& file) {
   const conversion::KeptLines& kept = file.keptLines;
   if (kept.count == 0) return {};
-  std::string note = label + ": " + (kept.count == 1 ? "1 linha mantida como estava" : std::to_string(kept.count) +
-                                                                                         " linhas mantidas como estavam") +
-                     ", para conferir à mão:\n";
+  std::string note = label + ": " + words::Counted(language, kept.count, kKeptLinesToCheck) + "\n";
   for (const conversion::NumberedLine& line : conversion::KeptLineTexts(file)) {
     note += "  " + std::to_string(line.number) + ": " + std::string(line.text) + "\n";
   }
-  if (kept.count > kept.numbers.size()) note += "  … e mais " + std::to_string(kept.count - kept.numbers.size()) + "\n";
+  if (kept.count > kept.numbers.size()) {
+    note += "  " + words::Say(language, kAndMore, {std::to_string(kept.count - kept.numbers.size())}) + "\n";
+  }
   return note;
 }
 

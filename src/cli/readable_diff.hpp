@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/run/preview.hpp"
+#include "words/language.hpp"
 
 namespace quindral::cli {
 
@@ -16,6 +17,7 @@ struct DiffLook {
   bool colored = false;        // terminal colours on the header, the hunk lines and the removed and added lines
   std::size_t context = 3;     // unchanged lines around each change
   bool hideBlankOnly = false;  // lines whose change is only in their blanks are not shown as changes, only counted
+  words::Language language = words::Language::Portuguese;  // of the notes about the file
 };
 
 struct ReadableFileDiff {
@@ -31,7 +33,7 @@ ReadableFileDiff ReadableDiff(const std::string& label, std::string_view before,
 
 // The lines of `file` that rules kept as written, each with its number, for
 // the user to check by hand; empty when none.
-std::string KeptLinesNote(const std::string& label, const conversion::FilePreview& file);
+std::string KeptLinesNote(words::Language language, const std::string& label, const conversion::FilePreview& file);
 
 // True when every line of `text` ends in CR LF (an empty text has no other line end).
 bool EndsAllInCrLf(std::string_view text);

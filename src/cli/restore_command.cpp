@@ -2,17 +2,20 @@
 
 #include "cli/cli_app.hpp"
 #include "cli/cli_text.hpp"
+#include "cli/cli_words.hpp"
 #include "cli/commands.hpp"
 #include "cli/interruption.hpp"
 #include "cli/json_line.hpp"
 #include "conversion/run/path_texts.hpp"
-#include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
 #include "words/failure_words.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
 namespace conv = quindral::conversion;
+using words::Language;
+using words::Say;
 
 namespace {
 
@@ -33,53 +36,55 @@ std::string AboutFolder(const fs::path& folder, const std::string& message) {
   return message.starts_with(prefix) ? message : prefix + message;
 }
 
-bool List(const fs::path& folder, std::ostream& out, std::ostream& err) {
+bool List(Language language, const fs::path& folder, std::ostream& out, std::ostream& err) {
   auto history = conv::ReadBackupHistory(folder);
   if (!history) {
-    err << ErrorLine(AboutFolder(folder, words::Describe(history.failure(), words::Language::Portuguese)));
+    err << ErrorLine(AboutFolder(folder, words::Describe(language, history.failure())));
     return false;
   }
   if (history.value().recovered.recovery != conv::Recovery::Nothing) {
-    out << Shown(folder) << ": " << conv::RecoveryText(history.value().recovered) << "\n";
+    out << Shown(folder) << ": " << words::RecoveryText(language, history.value().recovered) << "\n";
   }
   // A folder never converted has no Backup: said so, rather than "0 gerações" in a folder that is not there.
   std::error_code error;
   if (history.value().generations.empty() && history.value().oldCopies.empty() &&
       !fs::is_directory(folder / conv::kBackupFolderName, error)) {
     out << Shown(folder) << ": "
-        << words::ReasonText(conv::Failure::Refusal({}, conv::Problem::NeverConverted), words::Language::Portuguese)
-        << "\n";
+        << words::ReasonText(language, conv::Failure::Refusal({}, conv::Problem::NeverConverted)) << "\n";
     return true;
   }
-  out << Shown(folder) << ": " << Counted(history.value().generations.size(), "geração", "gerações") << " em "
-      << Shown(folder / conv::kBackupFolderName) << "\n";
+  out << Shown(folder) << ": "
+      << GroupedCount(language, history.value().generations.size(), kGenerations, {Shown(folder / conv::kBackupFolderName)})
+      << "\n";
   for (const conv::Generation& generation : history.value().generations) out << GenerationLine(generation);
-  if (!history.value().oldCopies.empty()) out << "  cópias antigas: " << Joined(history.value().oldCopies) << "\n";
+  if (!history.value().oldCopies.empty()) {
+    out << "  " << Say(language, kOldCopies, {Joined(history.value().oldCopies)}) << "\n";
+  }
   return true;
 }
 
 // One folder's restore told to a person.
-void Tell(const fs::path& folder, const conv::RestoreOutcome& outcome, std::ostream& out) {
+void Tell(Language language, const fs::path& folder, const conv::RestoreOutcome& outcome, std::ostream& out) {
   if (outcome.recovered.recovery != conv::Recovery::Nothing) {
-    out << Shown(folder) << ": " << conv::RecoveryText(outcome.recovered) << "\n";
+    out << Shown(folder) << ": " << words::RecoveryText(language, outcome.recovered) << "\n";
   }
   if (outcome.unchanged) {
-    out << Shown(folder) << ": "
-        << (outcome.notRestored.empty() ? "os arquivos já estão como os originais"
-                                        : "os arquivos com cópia em Backup já estão como os originais")
-        << "; nada foi alterado\n";
-  } else {
-    const fs::path backup = folder / conv::kBackupFolderName;
-    out << Shown(folder) << ": " << Counted(outcome.restored.size(), "arquivo restaurado", "arquivos restaurados");
-    if (!outcome.undone.empty()) {
-      out << (outcome.undone.size() == 1 ? " (desfeita: " : " (desfeitas: ") << Joined(outcome.undone) << ")";
-    }
-    out << "; os arquivos substituídos estão em " << Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn)) << "\n";
+    out << Say(language, outcome.notRestored.empty() ? kAlreadyOriginal : kCopiedAlreadyOriginal, {Shown(folder)})
+        << "\n";
+    return;
   }
+  std::string restored = GroupedCount(language, outcome.restored.size(), kFilesRestored);
+  if (!outcome.undone.empty()) {
+    restored = words::Counted(language, outcome.undone.size(), kUndone, words::Digits::Plain,
+                              {restored, Joined(outcome.undone)});
+  }
+  const fs::path backup = folder / conv::kBackupFolderName;
+  out << Say(language, kRestored, {Shown(folder), restored, Shown(backup / conv::PathFromUtf8(outcome.replacedKeptIn))})
+      << "\n";
 }
 
 // One folder's restore as its JSON line.
-std::string JsonOf(const fs::path& folder, const conv::RestoreOutcome& outcome) {
+std::string JsonOf(Language language, const fs::path& folder, const conv::RestoreOutcome& outcome) {
   const std::string_view status = !outcome.notRestored.empty() ? "partial"
                                   : outcome.unchanged           ? "unchanged"
                                                                 : "restored";
@@ -89,10 +94,9 @@ std::string JsonOf(const fs::path& folder, const conv::RestoreOutcome& outcome) 
     line.replaced = Shown(folder / conv::kBackupFolderName / conv::PathFromUtf8(outcome.replacedKeptIn));
   }
   for (const conv::Failure& missing : outcome.notRestored) {
-    line.notRestored.push_back(
-        {conv::Utf8FileName(missing.path), words::ReasonText(missing, words::Language::Portuguese)});
+    line.notRestored.push_back({conv::Utf8FileName(missing.path), words::ReasonText(language, missing)});
   }
-  if (outcome.recovered.recovery != conv::Recovery::Nothing) line.recovered = conv::RecoveryText(outcome.recovered);
+  if (outcome.recovered.recovery != conv::Recovery::Nothing) line.recovered = words::RecoveryText(language, outcome.recovered);
   return JsonLine(line);
 }
 
@@ -111,18 +115,18 @@ int Restore(const fs::path& folder, const RestoreOptions& options, std::ostream&
       conv::MachineFileSystem(), &InterruptionRequested());
   if (!restored) {
     const bool interrupted = restored.failure().interrupted;
-    NotRestored(folder, interrupted ? "interrupted" : "failed",
-                words::Describe(restored.failure(), words::Language::Portuguese), options.json, out, err);
+    NotRestored(folder, interrupted ? "interrupted" : "failed", words::Describe(options.language, restored.failure()),
+                options.json, out, err);
     return interrupted ? InterruptionExitCode() : kExitFailure;
   }
   const conv::RestoreOutcome& outcome = restored.value();
   if (options.json) {
-    out << JsonOf(folder, outcome);
+    out << JsonOf(options.language, folder, outcome);
   } else {
-    Tell(folder, outcome, out);
+    Tell(options.language, folder, outcome, out);
   }
   for (const conv::Failure& missing : outcome.notRestored)
-    err << ErrorLine(AboutFolder(folder, words::Describe(missing, words::Language::Portuguese)));
+    err << ErrorLine(AboutFolder(folder, words::Describe(options.language, missing)));
   return outcome.notRestored.empty() ? kExitSuccess : kExitFailure;
 }
 
@@ -138,17 +142,17 @@ int RestoreCommand(const RestoreOptions& options, std::ostream& out, std::ostrea
     if (InterruptionRequested()) {
       for (std::size_t rest = k; rest < options.folders.size(); ++rest) {
         const fs::path notBegun = conv::PathFromUtf8(options.folders[rest]);
-        NotRestored(notBegun, "interrupted", NotStartedText(notBegun), options.json, out, err);
+        NotRestored(notBegun, "interrupted", NotStartedText(options.language, notBegun), options.json, out, err);
       }
       return InterruptionExitCode();
     }
-    if (const std::string problem = FolderProblem(folder); !problem.empty()) {
+    if (const std::string problem = FolderProblem(options.language, folder); !problem.empty()) {
       NotRestored(folder, "failed", problem, options.json, out, err);
       exitCode = kExitFailure;
       continue;
     }
     if (options.list) {
-      if (!List(folder, out, err)) exitCode = kExitFailure;
+      if (!List(options.language, folder, out, err)) exitCode = kExitFailure;
       continue;
     }
     // A failure, or a stop at a signal's request with the folder as it was and that signal's code.

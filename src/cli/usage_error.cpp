@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "cli/cli_text.hpp"
+#include "cli/cli_words.hpp"
 
 namespace quindral::cli {
 namespace {
+using words::Language;
+using words::Say;
 
 // The subcommand the arguments reached, or the program itself.
 const CLI::App* Reached(const CLI::App* app) {
@@ -19,21 +22,15 @@ std::string CommandLine(const CLI::App* app) {
   return app->get_parent() == nullptr ? app->get_name() : CommandLine(app->get_parent()) + " " + app->get_name();
 }
 
-std::string Joined(const std::vector<std::string>& words, const char* separator) {
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : separator) + word;
-  return text;
-}
-
 // The option of the reached subcommand that the error names, the longest name found in its text.
-std::string NamedOption(const CLI::App* app, const CLI::Error& error) {
+std::string NamedOption(Language language, const CLI::App* app, const CLI::Error& error) {
   const std::string what = error.what();
   std::string named;
   for (const CLI::Option* option : Reached(app)->get_options()) {
     const std::string name = option->get_name();
     if (name.size() > named.size() && what.find(name) != std::string::npos) named = name;
   }
-  return named.empty() ? "uma opção" : named;
+  return named.empty() ? Say(language, kAnOption) : named;
 }
 
 // What a failed check of a value says: the text after "NAME: ", which the checks of this program word.
@@ -92,81 +89,78 @@ std::vector<std::string> NamesOf(const CLI::App* app) {
 
 // Words not understood, with the name the first near one most likely misspells. On the program
 // itself a first word that is no option was meant as a subcommand.
-std::string Unexpected(const CLI::App* app, const std::vector<std::string>& words) {
+std::string Unexpected(Language language, const CLI::App* app, const std::vector<std::string>& words) {
   const CLI::App* reached = Reached(app);
   const bool subcommandWanted = reached == app && !words.front().starts_with('-');
-  const std::string text = subcommandWanted    ? "subcomando desconhecido: " + words.front()
-                           : words.size() == 1 ? "argumento não esperado: " + words.front()
-                                               : "argumentos não esperados: " + Joined(words, " ");
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  const std::string text = subcommandWanted    ? Say(language, kUnknownSubcommand, {words.front()})
+                           : words.size() == 1 ? Say(language, kUnexpectedArgument, {words.front()})
+                                               : Say(language, kUnexpectedArguments, {joined});
   const std::vector<std::string> names = NamesOf(reached);
   for (std::size_t k = 0; k < (subcommandWanted ? 1 : words.size()); ++k) {
     if (const std::string nearest = NearestName(words[k], names); !nearest.empty()) {
-      return text + " (quis dizer " + nearest + "?)";
+      return Say(language, kDidYouMean, {text, nearest});
     }
   }
   return text;
 }
 
-std::string Missing(const CLI::App* app) {
+std::string Missing(Language language, const CLI::App* app) {
   if (app->get_subcommands().empty()) {
     std::vector<std::string> names;
     for (const CLI::App* sub : app->get_subcommands([](const CLI::App*) { return true; })) {
       names.push_back(sub->get_name());
     }
-    if (!names.empty()) {
-      const std::string last = names.back();
-      names.pop_back();
-      return "falta o subcomando (" + (names.empty() ? "" : Joined(names, ", ") + " ou ") + last + ")";
-    }
+    if (!names.empty()) return Say(language, kMissingSubcommand, {words::Listed(language, names, kOr)});
   }
   const CLI::App* reached = Reached(app);
   for (const CLI::Option* option :
        reached->get_options([](const CLI::Option* o) { return o->get_required() && o->count() == 0; })) {
-    return "falta o argumento obrigatório " + option->get_name();
+    return Say(language, kMissingRequired, {option->get_name()});
   }
-  return "falta um argumento obrigatório";
+  return Say(language, kMissingSomeRequired);
 }
 
 // A pair of options given together where one needs or excludes the other.
-std::string Conflict(const CLI::App* app, bool needs) {
+std::string Conflict(Language language, const CLI::App* app, bool needs) {
   for (const CLI::Option* option : Reached(app)->get_options([](const CLI::Option* o) { return o->count() > 0; })) {
     for (const CLI::Option* other : needs ? option->get_needs() : option->get_excludes()) {
-      if (needs && other->count() == 0) return option->get_name() + " só vale junto com " + other->get_name();
-      if (!needs && other->count() > 0) return option->get_name() + " não vale junto com " + other->get_name();
+      if (needs && other->count() == 0) return Say(language, kOnlyWith, {option->get_name(), other->get_name()});
+      if (!needs && other->count() > 0) return Say(language, kNotWith, {option->get_name(), other->get_name()});
     }
   }
-  return needs ? "falta uma opção que outra requer" : "há opções que não valem juntas";
+  return Say(language, needs ? kSomeNeeded : kSomeExcluded);
 }
 
-std::string Problem(const CLI::App* app, const CLI::Error& error) {
+std::string Problem(Language language, const CLI::App* app, const CLI::Error& error) {
   // A word not understood comes first: with it, the rest of the line may mean something else.
   const std::vector<std::string> extras = app->remaining(true);
-  if (!extras.empty()) return Unexpected(app, extras);
+  if (!extras.empty()) return Unexpected(language, app, extras);
   const std::string kind = error.get_name();
-  if (kind == "RequiredError") return Missing(app);
-  if (kind == "RequiresError") return Conflict(app, true);
-  if (kind == "ExcludesError") return Conflict(app, false);
+  if (kind == "RequiredError") return Missing(language, app);
+  if (kind == "RequiresError") return Conflict(language, app, true);
+  if (kind == "ExcludesError") return Conflict(language, app, false);
   if (kind == "ValidationError") {
     // A folder's check says what is wrong with it in words of its own.
-    const std::string option = NamedOption(app, error);
+    const std::string option = NamedOption(language, app, error);
     const CLI::Option* checked = Reached(app)->get_option_no_throw(option);
     if (checked != nullptr && checked->get_positional()) return CheckMessage(error);
-    return "valor inválido para " + option + ": " + CheckMessage(error);
+    return Say(language, kInvalidValue, {option, CheckMessage(error)});
   }
   if (kind == "ArgumentMismatch") {
-    const std::string option = NamedOption(app, error);
+    const std::string option = NamedOption(language, app, error);
     const CLI::Option* given = Reached(app)->get_option_no_throw(option);
-    return given != nullptr && given->results().empty() ? "falta o valor de " + option
-                                                        : "valores demais para " + option;
+    return Say(language, given != nullptr && given->results().empty() ? kMissingValue : kTooManyValues, {option});
   }
-  if (kind == "ConversionError") return "valor não entendido para " + NamedOption(app, error);
-  return "linha de comando não entendida";
+  if (kind == "ConversionError") return Say(language, kValueNotUnderstood, {NamedOption(language, app, error)});
+  return Say(language, kNotUnderstood);
 }
 
 }  // namespace
 
-std::string UsageErrorMessage(const CLI::App* app, const CLI::Error& error) {
-  return ErrorLine(Problem(app, error)) + "Use " + CommandLine(Reached(app)) + " --help para ver as opções.\n";
+std::string UsageErrorMessage(Language language, const CLI::App* app, const CLI::Error& error) {
+  return ErrorLine(Problem(language, app, error)) + Say(language, kUseHelp, {CommandLine(Reached(app))}) + "\n";
 }
 
 }  // namespace quindral::cli

@@ -1,10 +1,11 @@
 #include "ui/collection_run.hpp"
 
 #include "conversion/run/character_search.hpp"
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "ui/words_language.hpp"
+#include "words/check_words.hpp"
 #include "words/failure_words.hpp"
 
 namespace quindral::ui {
@@ -17,7 +18,7 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   result.folder = folder;
   const auto fail = [&](const conversion::Failure& failure) {
     result.outcome = CharacterResult::Outcome::Failed;
-    result.failure = words::Describe(failure, words::Language::Portuguese);
+    result.failure = words::Describe(WordsLanguage(), failure);
     return result;
   };
   // A character that needs no conversion is skipped, decided while the run holds its folder.
@@ -38,10 +39,12 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   }
   const auto check = conversion::CheckConversion(folder, outcome.value().files, files);
   if (!check) {
-    result.check = "não foi possível verificar: " + words::Describe(check.failure(), words::Language::Portuguese);
+    result.check = "não foi possível verificar: " + words::Describe(WordsLanguage(), check.failure());
   } else {
-    result.check = conversion::CheckOutcomeText(check.value().result);
-    if (!check.value().introduced.empty()) result.check += "; " + conversion::IntroducedText(check.value().introduced);
+    result.check = words::CheckOutcomeText(WordsLanguage(), check.value().result);
+    if (!check.value().introduced.empty()) {
+      result.check += "; " + words::IntroducedText(WordsLanguage(), check.value().introduced);
+    }
   }
   return result;
 }

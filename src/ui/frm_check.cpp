@@ -12,10 +12,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/lines_around.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/check_words.hpp"
 #include "words/failure_words.hpp"
 #include "words/finding_words.hpp"
 
@@ -69,7 +70,7 @@ FrmCheck::FrmCheck(std::filesystem::path folder, const conversion::CheckReport& 
   lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   lines_->setFixedHeight(lines_->fontMetrics().height() * static_cast<int>(2 * kLinesAround + 2) + 12);
 
-  auto* counts = new QLabel(CoreText(conversion::CheckOutcomeText(report)), this);
+  auto* counts = new QLabel(CoreText(words::CheckOutcomeText(WordsLanguage(), report)), this);
   counts->setObjectName(QStringLiteral("lblContagem"));
 
   auto* buttons = new QDialogButtonBox(this);
@@ -107,9 +108,8 @@ void FrmCheck::ShowFindings() {
     const check::Finding& finding = *shown_[row];
     table_->setItem(row, kFile, Cell(PathText(CorePath(finding.file)), finding));
     table_->setItem(row, kLine, Cell(QString::number(finding.line), finding));
-    table_->setItem(row, kSeverity, Cell(CoreText(conversion::SeverityWord(finding.severity)), finding));
-    table_->setItem(row, kMessage,
-                    Cell(CoreText(words::FindingMessage(finding, words::Language::Portuguese)), finding));
+    table_->setItem(row, kSeverity, Cell(CoreText(words::SeverityWord(WordsLanguage(), finding.severity)), finding));
+    table_->setItem(row, kMessage, Cell(CoreText(words::FindingMessage(WordsLanguage(), finding)), finding));
   }
   if (table_->rowCount() > 0) {
     table_->setCurrentCell(0, kFile);
@@ -124,7 +124,7 @@ void FrmCheck::ShowLinesOf(int row) {
   const check::Finding& finding = *shown_[row];
   const auto lines = conversion::LinesAround(folder_ / CorePath(finding.file), finding.line, kLinesAround, files_);
   if (!lines) {
-    lines_->setPlainText(CoreText(words::Describe(lines.failure(), words::Language::Portuguese)));
+    lines_->setPlainText(CoreText(words::Describe(WordsLanguage(), lines.failure())));
     return;
   }
   QStringList shown;

@@ -51,7 +51,7 @@ void AddTotals(QTableWidget& table, const std::vector<CharacterResult>& results)
   }
   const int row = table.rowCount();
   table.insertRow(row);
-  table.setItem(row, kCharacter, Cell(texts::Text(texts::kResultTotal).arg(QLocale().toString(results.size()))));
+  table.setItem(row, kCharacter, Cell(texts::Text(texts::kResultTotal, static_cast<qsizetype>(results.size()))));
   table.setItem(row, kOutcome, Cell({}));
   table.setItem(row, kFiles, CountCell(total.files));
   table.setItem(row, kChangedLines, CountCell(total.changedLines));

@@ -7,16 +7,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "conversion/run/report.hpp"
 #include "ui/line_changes.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -54,9 +54,9 @@ QString LineText(const PreviewRow& row) {
 }
 
 QString FileItem(const conversion::FilePreview& file) {
-  QString counts = CoreText(conversion::ChangedLinesText(file.changedLines));
+  QString counts = CoreText(words::ChangedLinesText(WordsLanguage(), file.changedLines));
   if (file.keptLines.count > 0)
-    counts += QStringLiteral(", ") + CoreText(conversion::KeptLinesText(file.keptLines.count));
+    counts += QStringLiteral(", ") + CoreText(words::KeptLinesText(WordsLanguage(), file.keptLines.count));
   return texts::Text(texts::kPreviewFileItem).arg(FileNameText(file.path), counts);
 }
 
@@ -145,9 +145,7 @@ void FrmPreview::ShowChangesOf(int file) {
   const PreviewDiff diff =
       DiffForPreview(preview.original, preview.converted, {.hideBlankOnly = hideBlankOnly_->isChecked()});
   if (diff.blankOnlyLines > 0) {
-    const QString count = QLocale().toString(static_cast<qulonglong>(diff.blankOnlyLines));
-    blankOnlyCount_->setText(
-        texts::Text(diff.blankOnlyLines == 1 ? texts::kPreviewBlankOnlyOne : texts::kPreviewBlankOnlyMany).arg(count));
+    blankOnlyCount_->setText(texts::Text(texts::kPreviewBlankOnly, static_cast<qsizetype>(diff.blankOnlyLines)));
   }
   const std::vector<std::size_t>& keptNumbers = preview.keptLines.numbers;
   const auto isKept = [&](const PreviewRow& row) {

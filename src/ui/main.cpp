@@ -10,6 +10,7 @@
 #include "ui/resources.hpp"
 #include "ui/start_folder.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/window_language.hpp"
 
 int main(int argc, char* argv[]) {
   using namespace quindral::ui;
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("quindral"));
   QApplication::setWindowIcon(ProgramIcon());
 
-  InstallQtTranslations();  // the program speaks Portuguese, and Qt's own words follow
+  InstallTranslations(SystemWindowLanguage());  // English for an English system, else Portuguese
 
   QCommandLineParser parser;
   parser.setApplicationDescription(texts::Text(texts::kCommandLineSummary));

@@ -1,21 +1,15 @@
 #include "ui/resources.hpp"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <mutex>
 
 // The resources live in a static library: registering them by hand keeps the
 // linker from dropping them. Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterQuindralResources() {
   Q_INIT_RESOURCE(quindral);
-#ifdef QUINDRAL_QT_TRANSLATIONS_INSIDE
-  Q_INIT_RESOURCE(qt_translations);
-#endif
+  Q_INIT_RESOURCE(translations);
 }
 
 namespace quindral::ui {
@@ -37,18 +31,6 @@ Credits LoadCredits() {
 QPixmap MakersLogo() {
   LoadResources();
   return QPixmap(QStringLiteral(":/quindral/logo.png"));
-}
-
-bool InstallQtTranslations() {
-  LoadResources();
-  static QTranslator qtTexts;
-  const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
-  QLocale::setDefault(portuguese);  // dates and numbers as Brazil writes them: "25/12/2026 15:11", "4.358"
-  const bool found =
-      qtTexts.load(portuguese, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/quindral/translations")) ||
-      qtTexts.load(portuguese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  return found && QCoreApplication::installTranslator(&qtTexts);
 }
 
 QIcon ProgramIcon() {

@@ -1,5 +1,5 @@
-// The program's own data, compiled in: the credits of the About window,
-// the makers' logo, the program's icon and, with a static Qt, Qt's Portuguese words.
+// The program's own data, compiled in: the credits of the About window, the makers' logo,
+// the program's icon, and the translations (window_language.hpp).
 #pragma once
 
 #include <QIcon>
@@ -20,10 +20,5 @@ void LoadResources();
 Credits LoadCredits();
 QPixmap MakersLogo();
 QIcon ProgramIcon();
-
-// Puts Qt's own words ("Show Details...") in Portuguese: those inside the program when it
-// carries them, else Qt's installed ones. False when neither is there. Makes pt-BR the default
-// locale either way, for the dates and numbers the windows write.
-bool InstallQtTranslations();
 
 }  // namespace quindral::ui

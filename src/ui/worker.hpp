@@ -26,4 +26,21 @@ QFuture<std::invoke_result_t<Work>> RunOnWorker(QObject* context, Work work, Don
   return future;
 }
 
+// The long work a window last handed to a worker: the window waits for it before it goes, and refuses to close
+// while it runs.
+class WorkInHand {
+ public:
+  // RunOnWorker, kept as the work in hand.
+  template <typename Work, typename Done>
+  void Run(QObject* context, Work work, Done done) {
+    future_ = RunOnWorker(context, std::move(work), std::move(done));
+  }
+
+  bool Running() const { return future_.isRunning(); }
+  void WaitForEnd() { future_.waitForFinished(); }
+
+ private:
+  QFuture<void> future_;
+};
+
 }  // namespace quindral::ui

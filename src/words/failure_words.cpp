@@ -2,8 +2,8 @@
 
 #include "conversion/run/path_texts.hpp"
 #include "conversion/run/text_lines.hpp"
+#include "words/phrase.hpp"
 #include "words/system_error_words.hpp"
-#include "words/words_pair.hpp"
 
 namespace quindral::words {
 namespace {
@@ -14,7 +14,7 @@ using conversion::Operation;
 using conversion::Problem;
 
 // One row per step; the compiler names a step without words.
-constexpr Words OperationWords(Operation operation) {
+constexpr Phrase OperationWords(Operation operation) {
   switch (operation) {
     case Operation::None: return {"", ""};
     case Operation::ListFolder: return {"listar a pasta", "list the folder"};
@@ -56,7 +56,7 @@ constexpr Words OperationWords(Operation operation) {
   return {"", ""};
 }
 
-constexpr Words AftermathWords(Aftermath aftermath) {
+constexpr Phrase AftermathWords(Aftermath aftermath) {
   switch (aftermath) {
     case Aftermath::None: return {"", ""};
     case Aftermath::NothingChanged: return {"; nada foi alterado", "; nothing was changed"};
@@ -70,12 +70,12 @@ constexpr Words AftermathWords(Aftermath aftermath) {
   return {"", ""};
 }
 
-std::string ProblemText(const Failure& failure, Language language) {
+std::string ProblemText(Language language, const Failure& failure) {
   const bool pt = language == Language::Portuguese;
   const std::string subject = conversion::Utf8FromPath(failure.subject);
-  const auto said = [language](Words words) { return std::string(words.In(language)); };
+  const auto said = [language](const Phrase& words) { return std::string(words.In(language)); };
   switch (failure.problem) {
-    case Problem::SystemError: return SystemErrorText(failure.error, language);
+    case Problem::SystemError: return SystemErrorText(language, failure.error);
     case Problem::OutOfMemory: return said({"memória insuficiente", "not enough memory"});
     case Problem::LibraryError: return failure.name;
     case Problem::UnexpectedError: return said({"erro inesperado", "unexpected error"});
@@ -149,27 +149,22 @@ std::string ProblemText(const Failure& failure, Language language) {
 
 }  // namespace
 
-std::string OperationText(Operation operation, Language language) {
+std::string OperationText(Language language, Operation operation) {
   return std::string(OperationWords(operation).In(language));
 }
 
-std::string ReasonText(const Failure& failure, Language language) {
-  return ProblemText(failure, language) + std::string(AftermathWords(failure.aftermath).In(language));
+std::string ReasonText(Language language, const Failure& failure) {
+  return ProblemText(language, failure) + std::string(AftermathWords(failure.aftermath).In(language));
 }
 
-std::string Describe(const Failure& failure, Language language) {
-  const std::string reason = ReasonText(failure, language);
+std::string Describe(Language language, const Failure& failure) {
+  const std::string reason = ReasonText(language, failure);
   const std::string path = conversion::Utf8FromPath(failure.path);
   if (failure.IsRefusal()) return path.empty() ? reason : path + ": " + reason;
   const std::string could = language == Language::English ? ": could not " : ": não foi possível ";
-  std::string text = path + could + OperationText(failure.operation, language);
+  std::string text = path + could + OperationText(language, failure.operation);
   if (!reason.empty()) text += ": " + reason;
   return text;
-}
-
-std::string UncheckedResultText(const Failure& failure, Language language) {
-  const Words unchecked{"Não foi possível verificar o resultado: ", "Could not check the result: "};
-  return std::string(unchecked.In(language)) + Describe(failure, language);
 }
 
 }  // namespace quindral::words

@@ -11,15 +11,12 @@ namespace quindral::words {
 
 // "PATH: não foi possível OPERATION: REASON" ("PATH: could not OPERATION: REASON"),
 // or "PATH: REASON" for a refusal, REASON alone when it names no path.
-std::string Describe(const conversion::Failure& failure, Language language);
-
-// "Não foi possível verificar o resultado: " and the failure described, for a check that could not be done.
-std::string UncheckedResultText(const conversion::Failure& failure, Language language);
+std::string Describe(Language language, const conversion::Failure& failure);
 
 // The reason alone: the system's error or the problem, with what became of the change.
-std::string ReasonText(const conversion::Failure& failure, Language language);
+std::string ReasonText(Language language, const conversion::Failure& failure);
 
 // "listar a pasta", "list the folder"; empty for Operation::None.
-std::string OperationText(conversion::Operation operation, Language language);
+std::string OperationText(Language language, conversion::Operation operation);
 
 }  // namespace quindral::words

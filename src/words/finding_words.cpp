@@ -5,8 +5,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "words/plural.hpp"
-#include "words/words_pair.hpp"
+#include "words/phrase.hpp"
 
 namespace quindral::words {
 namespace {
@@ -18,13 +17,13 @@ using enum check::ExpressionFaultKind;
 
 constexpr int kNone = -1;
 
-// The words of one kind of finding (in one of its forms). Each "{}" takes the finding's
-// next detail; a detail left over follows the message after ": ".
+// The words of one kind of finding (in one of its forms). "%N" takes the finding's Nth
+// detail; a detail beyond the marks follows the message after ": ".
 struct FindingWords {
   check::FindingKind kind;
   MessageForm form = MessageForm::Plain;
-  Words one;              // the message
-  Words many = {};        // the message when the detail at countAt is a count other than 1
+  Phrase one;             // the message
+  Phrase many = {};       // the message when the detail at countAt is a count other than 1
   int countAt = kNone;    // which detail is the count `one` and `many` agree with
   int choicesAt = kNone;  // which detail lists choices, one from the next by "|"
 };
@@ -61,8 +60,8 @@ const std::array kFindingWords{
                   "line without \"=\" or a space inside a controller: the engine ignores it"}},
     FindingWords{Code::TriggerNumberGap,
                  {},
-                 {"números de trigger com um salto: o motor ignora os grupos a partir do salto: trigger{} não existe",
-                  "trigger numbers with a gap: the engine ignores the groups from the gap on: there is no trigger{}"}},
+                 {"números de trigger com um salto: o motor ignora os grupos a partir do salto: trigger%1 não existe",
+                  "trigger numbers with a gap: the engine ignores the groups from the gap on: there is no trigger%1"}},
     FindingWords{Code::MisspeltStatedef,
                  {},
                  {"cabeçalho de Statedef fora da forma \"[Statedef N]\": o motor ignora o estado inteiro",
@@ -88,8 +87,8 @@ const std::array kFindingWords{
                   "frame with fewer than five fields or not starting with a number: the engine ignores it"}},
     FindingWords{Code::MissingCollisionBoxes,
                  {},
-                 {"menos caixas de colisão que as declaradas: as que faltam ficam vazias: {} de {}",
-                  "fewer collision boxes than declared: the missing ones stay empty: {} of {}"}},
+                 {"menos caixas de colisão que as declaradas: as que faltam ficam vazias: %1 de %2",
+                  "fewer collision boxes than declared: the missing ones stay empty: %1 of %2"}},
     FindingWords{Code::ActionWithoutFrames,
                  {},
                  {"ação sem quadros: o motor lhe dá os quadros da ação seguinte",
@@ -101,9 +100,9 @@ const std::array kFindingWords{
     FindingWords{
         Code::FileNameOnlyOnWindows,
         {},
-        {"arquivo achado só ignorando maiúsculas ou com \"\\\": outros sistemas e ferramentas não o acham: {} é {}",
-         "file found only by ignoring letter case or with \"\\\": other systems and tools do not find it: {} is "
-         "{}"}},
+        {"arquivo achado só ignorando maiúsculas ou com \"\\\": outros sistemas e ferramentas não o acham: %1 é %2",
+         "file found only by ignoring letter case or with \"\\\": other systems and tools do not find it: %1 is "
+         "%2"}},
     FindingWords{
         Code::NonAsciiFileNameNotFound,
         {},
@@ -130,33 +129,33 @@ const std::array kFindingWords{
     FindingWords{UnbalancedParentheses,
                  MessageForm::MissingClosing,
                  {"parênteses desbalanceados: falta ')'", "unbalanced parentheses: ')' is missing"}},
-    FindingWords{UnknownTrigger, {}, {"trigger desconhecido: {}", "unknown trigger: {}"}},
-    FindingWords{UnknownRedirection, {}, {"redirecionamento desconhecido: {}", "unknown redirection: {}"}},
+    FindingWords{UnknownTrigger, {}, {"trigger desconhecido: %1", "unknown trigger: %1"}},
+    FindingWords{UnknownRedirection, {}, {"redirecionamento desconhecido: %1", "unknown redirection: %1"}},
     FindingWords{MissingRedirectionComma,
                  {},
-                 {"falta a vírgula entre o redirecionamento {} e o trigger que ele lê",
-                  "the comma is missing between the redirection {} and the trigger it reads"}},
+                 {"falta a vírgula entre o redirecionamento %1 e o trigger que ele lê",
+                  "the comma is missing between the redirection %1 and the trigger it reads"}},
     FindingWords{MissingEquals,
                  {},
-                 {"falta '=' ou '!=' depois de {}: o motor só lê esse trigger comparado",
-                  "'=' or '!=' is missing after {}: the engine reads that trigger only compared"}},
+                 {"falta '=' ou '!=' depois de %1: o motor só lê esse trigger comparado",
+                  "'=' or '!=' is missing after %1: the engine reads that trigger only compared"}},
     FindingWords{
         SkippedTokens,
         {},
-        {"o motor ignora o que vem entre {} e o '=': {}", "the engine ignores what comes between {} and the '=': {}"}},
+        {"o motor ignora o que vem entre %1 e o '=': %2", "the engine ignores what comes between %1 and the '=': %2"}},
     FindingWords{MissingTimeModRemainder,
                  {},
-                 {"TimeMod = {} sem o resto: escreva TimeMod = divisor, resto",
-                  "TimeMod = {} without the remainder: write TimeMod = divisor, remainder"}},
-    FindingWords{MissingOperator, {}, {"falta um operador antes de {}", "an operator is missing before {}"}},
+                 {"TimeMod = %1 sem o resto: escreva TimeMod = divisor, resto",
+                  "TimeMod = %1 without the remainder: write TimeMod = divisor, remainder"}},
+    FindingWords{MissingOperator, {}, {"falta um operador antes de %1", "an operator is missing before %1"}},
     FindingWords{DroppedNumber,
                  {},
-                 {"o motor ignora o número {}, escrito logo depois de um valor sem operador entre eles",
-                  "the engine ignores the number {}, written right after a value with no operator between them"}},
+                 {"o motor ignora o número %1, escrito logo depois de um valor sem operador entre eles",
+                  "the engine ignores the number %1, written right after a value with no operator between them"}},
     FindingWords{IncompleteExpression,
                  {},
-                 {"expressão incompleta: falta um valor depois de '{}'",
-                  "incomplete expression: a value is missing after '{}'"}},
+                 {"expressão incompleta: falta um valor depois de '%1'",
+                  "incomplete expression: a value is missing after '%1'"}},
     FindingWords{IncompleteInterval,
                  MessageForm::MissingLimitComma,
                  {"intervalo incompleto: falta a vírgula entre os dois limites",
@@ -167,14 +166,14 @@ const std::array kFindingWords{
                   "incomplete interval: ']' or ')' is missing after the second limit"}},
     FindingWords{MissingArgumentList,
                  {},
-                 {"falta '(' depois de {}: ele pede argumentos entre parênteses",
-                  "'(' is missing after {}: it takes arguments in parentheses"}},
+                 {"falta '(' depois de %1: ele pede argumentos entre parênteses",
+                  "'(' is missing after %1: it takes arguments in parentheses"}},
     FindingWords{WrongArgumentCount,
                  {},
-                 {"{} pede {} argumento", "{} takes {} argument"},
-                 {"{} pede {} argumentos", "{} takes {} arguments"},
+                 {"%1 pede %2 argumento", "%1 takes %2 argument"},
+                 {"%1 pede %2 argumentos", "%1 takes %2 arguments"},
                  1},
-    FindingWords{MissingComponent, {}, {"{} pede um componente: {}", "{} takes a component: {}"}, {}, kNone, 1},
+    FindingWords{MissingComponent, {}, {"%1 pede um componente: %2", "%1 takes a component: %2"}, {}, kNone, 1},
     FindingWords{AnimElemZero,
                  {},
                  {"AnimElem = 0: os elementos contam a partir de 1", "AnimElem = 0: the elements count from 1"}},
@@ -185,56 +184,56 @@ const std::array kFindingWords{
     FindingWords{TimeModZero,
                  {},
                  {"TimeMod = 0: o divisor tem de ser maior que 0", "TimeMod = 0: the divisor must be greater than 0"}},
-    FindingWords{NotAnInteger, {}, {"{} não é um número inteiro", "{} is not an integer"}},
+    FindingWords{NotAnInteger, {}, {"%1 não é um número inteiro", "%1 is not an integer"}},
     FindingWords{InvalidStateLetter,
                  {},
-                 {"{} = {}: o motor lê só a primeira letra, que tem de ser {}",
-                  "{} = {}: the engine reads only the first letter, which must be {}"},
+                 {"%1 = %2: o motor lê só a primeira letra, que tem de ser %3",
+                  "%1 = %2: the engine reads only the first letter, which must be %3"},
                  {},
                  kNone,
                  2},
     FindingWords{InvalidTeamMode,
                  {},
-                 {"TeamMode = {}: os modos são single, simul, turns e tag",
-                  "TeamMode = {}: the modes are single, simul, turns and tag"}},
+                 {"TeamMode = %1: os modos são single, simul, turns e tag",
+                  "TeamMode = %1: the modes are single, simul, turns and tag"}},
     FindingWords{
-        UnquotedText, {}, {"{} compara um texto, que vai entre aspas", "{} compares a text, which goes in quotes"}},
-    FindingWords{UnclosedText, {}, {"texto sem as aspas de fechamento: {}", "text without its closing quotes: {}"}},
+        UnquotedText, {}, {"%1 compara um texto, que vai entre aspas", "%1 compares a text, which goes in quotes"}},
+    FindingWords{UnclosedText, {}, {"texto sem as aspas de fechamento: %1", "text without its closing quotes: %1"}},
     FindingWords{UnknownCommand,
                  {},
-                 {"comando inexistente: \"{}\" (nem do personagem nem dos comandos comuns do motor)",
-                  "no such command: \"{}\" (neither the character's nor one of the engine's common commands)"}},
+                 {"comando inexistente: \"%1\" (nem do personagem nem dos comandos comuns do motor)",
+                  "no such command: \"%1\" (neither the character's nor one of the engine's common commands)"}},
     FindingWords{CommandLetterCase,
                  {},
-                 {"comando inexistente: \"{}\"; o motor distingue maiúsculas de minúsculas e o comando se chama \"{}\"",
-                  "no such command: \"{}\"; the engine tells capitals from small letters, and the command is called "
-                  "\"{}\""}},
-    FindingWords{UnknownNameArgument, {}, {"{} não conhece o nome {}", "{} does not know the name {}"}},
-    FindingWords{InvalidNameArgument, {}, {"{} não conhece o nome {}", "{} does not know the name {}"}},
+                 {"comando inexistente: \"%1\"; o motor distingue maiúsculas de minúsculas e o comando se chama \"%2\"",
+                  "no such command: \"%1\"; the engine tells capitals from small letters, and the command is called "
+                  "\"%2\""}},
+    FindingWords{UnknownNameArgument, {}, {"%1 não conhece o nome %2", "%1 does not know the name %2"}},
+    FindingWords{InvalidNameArgument, {}, {"%1 não conhece o nome %2", "%1 does not know the name %2"}},
     FindingWords{InvalidCollisionBoxType,
                  {},
-                 {"tipo de caixa de colisão desconhecido: {} (use clsn1, clsn2 ou size)",
-                  "unknown collision box type: {} (use clsn1, clsn2 or size)"}},
+                 {"tipo de caixa de colisão desconhecido: %1 (use clsn1, clsn2 ou size)",
+                  "unknown collision box type: %1 (use clsn1, clsn2 or size)"}},
     FindingWords{UnknownConstant,
                  {},
-                 {"Const({}) não é uma constante do motor nem do personagem: o motor lê 0",
-                  "Const({}) is a constant of neither the engine nor the character: the engine reads 0"}},
+                 {"Const(%1) não é uma constante do motor nem do personagem: o motor lê 0",
+                  "Const(%1) is a constant of neither the engine nor the character: the engine reads 0"}},
     FindingWords{TooManyValues,
                  {},
-                 {"valores demais: a chave aceita {} valor", "too many values: the key takes {} value"},
-                 {"valores demais: a chave aceita {} valores", "too many values: the key takes {} values"},
+                 {"valores demais: a chave aceita %1 valor", "too many values: the key takes %1 value"},
+                 {"valores demais: a chave aceita %1 valores", "too many values: the key takes %1 values"},
                  0},
     FindingWords{TrailingComma,
                  {},
-                 {"vírgula sobrando depois do último valor: a chave aceita {} valor",
-                  "a comma left over after the last value: the key takes {} value"},
-                 {"vírgula sobrando depois do último valor: a chave aceita {} valores",
-                  "a comma left over after the last value: the key takes {} values"},
+                 {"vírgula sobrando depois do último valor: a chave aceita %1 valor",
+                  "a comma left over after the last value: the key takes %1 value"},
+                 {"vírgula sobrando depois do último valor: a chave aceita %1 valores",
+                  "a comma left over after the last value: the key takes %1 values"},
                  0},
     FindingWords{InvalidNumber,
                  {},
-                 {"número mal escrito: {} (o expoente só vale depois de um ponto, como 1.0e3)",
-                  "badly written number: {} (an exponent counts only after a point, as in 1.0e3)"}},
+                 {"número mal escrito: %1 (o expoente só vale depois de um ponto, como 1.0e3)",
+                  "badly written number: %1 (an exponent counts only after a point, as in 1.0e3)"}},
 };
 
 const FindingWords* WordsOf(const check::FindingKind& kind, MessageForm form) {
@@ -249,69 +248,48 @@ std::size_t CountIn(std::string_view detail) {
   return count;
 }
 
+// How many details a message has a mark for: its highest "%N".
+std::size_t MarksIn(std::string_view message) {
+  std::size_t marks = 0;
+  for (std::size_t at = message.find('%'); at != std::string_view::npos; at = message.find('%', at + 1)) {
+    if (at + 1 < message.size() && message[at + 1] >= '1' && message[at + 1] <= '9') {
+      marks = std::max<std::size_t>(marks, message[at + 1] - '0');
+    }
+  }
+  return marks;
+}
+
 // "x|y|z" as "x, y ou z" ("x, y or z").
-std::string ListOfChoices(std::string_view choices, Language language) {
-  std::vector<std::string_view> items;
+std::string ListOfChoices(Language language, std::string_view choices) {
+  std::vector<std::string> items;
   for (std::size_t at = 0; at <= choices.size();) {
     const std::size_t end = std::min(choices.find('|', at), choices.size());
-    items.push_back(choices.substr(at, end - at));
+    items.emplace_back(choices.substr(at, end - at));
     at = end + 1;
   }
-  const std::string_view lastJoin = Words{" ou ", " or "}.In(language);
-  std::string text;
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (k > 0) text += k + 1 == items.size() ? lastJoin : ", ";
-    text += items[k];
-  }
-  return text;
+  return Listed(language, items, Phrase{"ou", "or"});
 }
 
 }  // namespace
 
-std::string FindingMessage(const check::Finding& finding, Language language) {
+std::string FindingMessage(Language language, const check::Finding& finding) {
   const FindingWords* words = WordsOf(finding.kind, finding.form);
   if (words == nullptr) return finding.code;
-  const std::vector<std::string>& details = finding.details;
-  const bool counted = words->countAt != kNone && static_cast<std::size_t>(words->countAt) < details.size();
-  const std::string_view message =
-      counted ? Plural(CountIn(details[words->countAt]), words->one.In(language), words->many.In(language))
-              : words->one.In(language);
-  std::string text;
-  std::size_t next = 0;
-  for (std::size_t at = 0;;) {
-    const std::size_t hole = message.find("{}", at);
-    text.append(message.substr(at, hole - at));
-    if (hole == std::string_view::npos) break;
-    if (next < details.size()) {
-      text += static_cast<int>(next) == words->choicesAt ? ListOfChoices(details[next], language) : details[next];
-      ++next;
-    }
-    at = hole + 2;
+  std::vector<std::string> details = finding.details;
+  if (words->choicesAt != kNone && static_cast<std::size_t>(words->choicesAt) < details.size()) {
+    details[words->choicesAt] = ListOfChoices(language, details[words->choicesAt]);
   }
-  for (; next < details.size(); ++next) text += ": " + details[next];
+  const CountPhrase forms{words->one, words->many};
+  const bool counted = words->countAt != kNone && static_cast<std::size_t>(words->countAt) < details.size();
+  const Phrase& message = counted ? FormFor(CountIn(details[words->countAt]), forms) : words->one;
+  const std::size_t marks = std::min(MarksIn(message.In(language)), details.size());
+  std::string text = Say(language, message, std::vector<std::string>(details.begin(), details.begin() + marks));
+  for (std::size_t next = marks; next < details.size(); ++next) text += ": " + details[next];
   if (finding.moreInFile > 0) {
-    const std::string more = std::to_string(finding.moreInFile);
-    text += language == Language::English ? " (and " + more + " more like it in this file)"
-                                          : " (e mais " + more + " como este neste arquivo)";
+    text += Say(language, Phrase{" (e mais %1 como este neste arquivo)", " (and %1 more like it in this file)"},
+                {std::to_string(finding.moreInFile)});
   }
   return text;
-}
-
-std::string FindingText(const check::Finding& finding, Language language) {
-  return finding.file + ":" + std::to_string(finding.line) + ": " + conversion::SeverityWord(finding.severity) + ": " +
-         FindingMessage(finding, language) + " [" + finding.code + "]";
-}
-
-std::string FindingLine(const std::string& folder, const check::Finding& finding, Language language) {
-  return folder + "/" + FindingText(finding, language);
-}
-
-std::string ConversionCheckDetails(const conversion::ConversionCheck& check, Language language) {
-  std::string details = conversion::ConversionCheckText(check.result);
-  if (check.introduced.empty()) return details;
-  details += "\na conversão trouxe " + conversion::IntroducedText(check.introduced) + ":";
-  for (const check::Finding& finding : check.introduced) details += "\n" + FindingText(finding, language);
-  return details;
 }
 
 }  // namespace quindral::words

@@ -3,14 +3,14 @@
 #include <array>
 #include <utility>
 
-#include "words/words_pair.hpp"
+#include "words/phrase.hpp"
 
 namespace quindral::words {
 namespace {
 
 // The errors a user meets on a character's folder: a missing file, a file
 // another program holds, a full or read-only disk.
-constexpr std::array<std::pair<std::errc, Words>, 13> kSystemErrors{{
+constexpr std::array<std::pair<std::errc, Phrase>, 13> kSystemErrors{{
     {std::errc::no_such_file_or_directory, {"arquivo ou pasta inexistente", "no such file or folder"}},
     {std::errc::permission_denied, {"permissão negada", "permission denied"}},
     {std::errc::operation_not_permitted, {"operação não permitida", "operation not permitted"}},
@@ -28,7 +28,7 @@ constexpr std::array<std::pair<std::errc, Words>, 13> kSystemErrors{{
 
 }  // namespace
 
-std::string SystemErrorText(const std::error_code& error, Language language) {
+std::string SystemErrorText(Language language, const std::error_code& error) {
   // Only the portable codes the file system gives are worded: a system's own code (on
   // Windows, no errno value) keeps the system's text.
   if (error.category() != std::generic_category()) return error.message();

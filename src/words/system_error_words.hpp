@@ -11,6 +11,6 @@ namespace quindral::words {
 
 // "arquivo ou pasta inexistente", "permissão negada", ... for the portable (generic) codes;
 // error.message() for an error without words here and for a system's own codes.
-std::string SystemErrorText(const std::error_code& error, Language language);
+std::string SystemErrorText(Language language, const std::error_code& error);
 
 }  // namespace quindral::words

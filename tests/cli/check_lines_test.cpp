@@ -18,6 +18,7 @@ using quindral::check::MessageForm;
 using quindral::check::Severity;
 using quindral::conversion::CheckReport;
 using quindral::conversion::ConversionCheck;
+constexpr quindral::words::Language kPortuguese = quindral::words::Language::Portuguese;
 
 const Finding kError{"kfm.cns",
                      123,
@@ -31,27 +32,27 @@ const Finding kError{"kfm.cns",
 const Finding kWarning{"kfm.air", 9, Severity::Warning, "quadro-ignorado", Code::DroppedFrame};
 
 TEST(CheckLinesTest, FindingLinesWithAndWithoutTheWarnings) {
-  EXPECT_EQ(FindingLines("chars/kfm/", {kWarning, kError}),
+  EXPECT_EQ(FindingLines(kPortuguese, "chars/kfm/", {kWarning, kError}),
             "chars/kfm/kfm.air:9: aviso: quadro com menos de cinco campos ou que não começa por um número: o motor o "
             "ignora [quadro-ignorado]\n"
             "chars/kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]\n");
-  EXPECT_EQ(FindingLines("kfm", {kWarning, kError}, true),
+  EXPECT_EQ(FindingLines(kPortuguese, "kfm", {kWarning, kError}, true),
             "kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]\n");
 }
 
 TEST(CheckLinesTest, ASummaryListsWhatTheConversionBroughtIn) {
   const ConversionCheck clean{{{kWarning}, 0, 1}, {}};
-  EXPECT_EQ(CheckSummary("kfm", clean, false), "  verificação: 0 erros, 1 aviso\n");
-  EXPECT_EQ(IntroducedAlarm("kfm", clean, false), "");
+  EXPECT_EQ(CheckSummary(kPortuguese, "kfm", clean, false), "  verificação: 0 erros, 1 aviso\n");
+  EXPECT_EQ(IntroducedAlarm(kPortuguese, "kfm", clean, false), "");
 
   const ConversionCheck brought{{{kWarning, kError}, 1, 1}, {kError}};
-  EXPECT_EQ(CheckSummary("kfm", brought, false),
+  EXPECT_EQ(CheckSummary(kPortuguese, "kfm", brought, false),
             "  verificação: 1 erro, 1 aviso; a conversão trouxe 1 erro novo:\n"
             "    kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]\n");
-  EXPECT_EQ(CheckSummary("kfm", brought, true),
+  EXPECT_EQ(CheckSummary(kPortuguese, "kfm", brought, true),
             "  verificação: 1 erro, 1 aviso; a conversão traria 1 erro novo:\n"
             "    kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]\n");
-  EXPECT_EQ(IntroducedAlarm("kfm", brought, false), "quindral-cli: kfm: atenção: a conversão trouxe 1 erro novo\n");
+  EXPECT_EQ(IntroducedAlarm(kPortuguese, "kfm", brought, false), "quindral-cli: kfm: atenção: a conversão trouxe 1 erro novo\n");
 }
 
 TEST(CheckLinesTest, JsonNamesEachFindingAndTheEngineTextWhereThereIsOne) {

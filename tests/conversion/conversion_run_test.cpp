@@ -15,7 +15,6 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
-#include "conversion/run/report.hpp"
 #include "failure_printer.hpp"
 #include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
@@ -77,11 +76,6 @@ TEST_F(ConversionRunTest, ListsOnlyVisibleRegularFilesOfTheKind) {
   // The link and the folder named like character files are left alone, and said so.
   EXPECT_EQ(outcome.value().links, std::vector<std::string>{"link.cmd"});
   EXPECT_EQ(outcome.value().folders, std::vector<std::string>{"folder.cmd"});
-  EXPECT_EQ(RunDetails(outcome.value()),
-            "aviso: link.cmd é um link simbólico; não foi convertido\n"
-            "aviso: folder.cmd é uma pasta; não foi convertida\n"
-            "a.cmd: 1 linha alterada\n"
-            "B.CMD: 1 linha alterada\n");
 }
 
 // Each run keeps the files as they were in a generation of its own; Backup/NAME
@@ -142,7 +136,6 @@ TEST_F(ConversionRunTest, NamesInAnyScriptConvert) {
   EXPECT_EQ(ReadBytes(folder / "Backup" / PathFromUtf8(name)), kOriginal);
   ASSERT_EQ(outcome.value().files.size(), 1u);
   EXPECT_EQ(Utf8FileName(outcome.value().files[0].path), name);
-  EXPECT_NE(ChangeReport(outcome.value().files).find(name + ": "), std::string::npos);
   const auto generations = Generations(folder);
   ASSERT_EQ(generations.size(), 1u);
   EXPECT_EQ(generations.begin()->second, (std::map<std::string, std::string>{{name, kOriginal}}));
@@ -346,15 +339,11 @@ constexpr const char* kCharacterFolder = "/chars/hero";
 constexpr const char* kRoot = "/";
 #endif
 
-TEST(CompletionMessageTest, ExactTextWithTheBackupFolder) {
+TEST(FolderPathTest, TheShownFolderWithOneSeparator) {
   const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
-  EXPECT_EQ(CompletionMessage(kCharacterFolder),
-            "Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
-            "Tem copias de Seguran\xC3\xA7"
-            "a no diretorio:\n\r" + std::string(kCharacterFolder) + separator + "Backup");
+  EXPECT_EQ(FolderPath(kCharacterFolder), std::string(kCharacterFolder) + separator);
   EXPECT_EQ(FolderPath(std::string(kCharacterFolder) + separator), std::string(kCharacterFolder) + separator);
   EXPECT_EQ(FolderPath(kRoot), kRoot + separator);
-  EXPECT_TRUE(CompletionMessage(kRoot).ends_with(":\n\r" + std::string(kRoot) + separator + "Backup"));
 }
 
 }  // namespace

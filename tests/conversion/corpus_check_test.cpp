@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "failure_printer.hpp"

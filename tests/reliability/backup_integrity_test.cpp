@@ -16,7 +16,6 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
-#include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
 #include "failure_printer.hpp"
 #include "folder_fixture.hpp"
@@ -244,7 +243,6 @@ TEST_F(BackupIntegrityTest, ADamagedJournalIsRefusedAndTheOriginalsStillComeBack
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
   ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(restored.value().recovered.recovery, Recovery::SetAside);
-  EXPECT_NE(RecoveryText(restored.value().recovered).find("danificado"), std::string::npos);
   EXPECT_EQ(CharacterFiles(), originals_);
   EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
   EXPECT_TRUE(RunConversion(folder_.path()).ok()) << "the folder works again";

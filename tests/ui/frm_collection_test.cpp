@@ -5,9 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
-#include <QLocale>
 #include <QTableWidget>
 #include <QTest>
+
+#include "ui/window_language.hpp"
 
 using quindral::ui::CharacterResult;
 using quindral::ui::FrmCollection;
@@ -17,7 +18,7 @@ class FrmCollectionTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
 
   void eachCharacterHasItsRowAndTheTotalsComeLast() {
     const std::string failure = "coll/delta/Backup: não foi possível criar a pasta: " + std::string(200, 'x');

@@ -6,10 +6,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include "ui/window_language.hpp"
 
 using quindral::conversion::FilePreview;
 using quindral::ui::FrmPreview;
@@ -40,7 +41,7 @@ class FrmPreviewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
 
   void theFileListCountsChangedAndKeptLines() {
     std::vector<FilePreview> files(2);

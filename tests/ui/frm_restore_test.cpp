@@ -4,12 +4,12 @@
 #include "ui/frm_restore.hpp"
 
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include "recording_seams.hpp"
+#include "ui/window_language.hpp"
 
 using quindral::conversion::BackupHistory;
 using quindral::conversion::Generation;
@@ -45,7 +45,7 @@ class FrmRestoreTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
 
   void theEntriesNameTheRunsByTheirDatesAndEndWithTheOriginal() {
     RecordingMessageBoxes boxes;

@@ -1,4 +1,5 @@
-// Qt's own words, dates and numbers in Portuguese, as the program shows them.
+// Qt's own words, dates and numbers in Portuguese, as the program shows them, and the
+// program's counted texts in their Portuguese forms.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
@@ -11,7 +12,8 @@
 #include <QTimer>
 
 #include "ui/dialogs.hpp"
-#include "ui/resources.hpp"
+#include "ui/ui_texts.hpp"
+#include "ui/window_language.hpp"
 
 using namespace quindral::ui;
 
@@ -19,7 +21,28 @@ class PortugueseTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(InstallQtTranslations()); }
+  void initTestCase() { QVERIFY(InstallTranslations()); }
+
+  void countedTextsTakeTheFormOfTheirCount_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const char* text, qsizetype count, const char* expected) {
+      QTest::newRow(name) << QString::fromUtf8(text) << count << QString::fromUtf8(expected);
+    };
+    row("one blank-only line", texts::kPreviewBlankOnly, 1, "1 linha só muda espaços");
+    row("many blank-only lines", texts::kPreviewBlankOnly, 4358, "4.358 linhas só mudam espaços");
+    row("one file restored", texts::kRestored, 1, "1 arquivo restaurado. O arquivo substituído está em:\n%1");
+    row("files restored", texts::kRestored, 2, "2 arquivos restaurados. Os arquivos substituídos estão em:\n%1");
+    row("one character", texts::kResultTotal, 1, "Total (1 personagem)");
+    row("characters", texts::kResultTotal, 6, "Total (6 personagens)");
+  }
+  void countedTextsTakeTheFormOfTheirCount() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, count);
+    QFETCH(QString, expected);
+    QCOMPARE(texts::Text(text.toUtf8().constData(), count), expected);
+  }
 
   void datesAndNumbersAreWrittenAsInBrazil() {
     QCOMPARE(QLocale().toString(4358), QStringLiteral("4.358"));

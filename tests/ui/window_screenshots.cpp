@@ -7,6 +7,7 @@
 // of a copy converted twice, to restore from) and collection.png (the
 // results of a collection of three copies of the character: one converted, one
 // converted before, one whose Backup is a plain file; and a character that declares the newer syntax).
+// The windows speak the system's language, as the program's do.
 // Usage: quindral_screenshots OUTPUT_FOLDER [CHARACTER_FOLDER]
 #include <QApplication>
 #include <QCheckBox>
@@ -23,11 +24,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "conversion/run/check_texts.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/preview.hpp"
-#include "conversion/run/report.hpp"
 #include "conversion/run/restore.hpp"
 #include "ui/collection_run.hpp"
 #include "ui/dialogs.hpp"
@@ -38,8 +37,12 @@
 #include "ui/frm_quindral.hpp"
 #include "ui/frm_restore.hpp"
 #include "ui/path_texts.hpp"
-#include "ui/resources.hpp"
-#include "words/finding_words.hpp"
+#include "ui/ui_texts.hpp"
+#include "ui/window_language.hpp"
+#include "ui/words_language.hpp"
+#include "words/check_words.hpp"
+#include "words/failure_words.hpp"
+#include "words/outcome_words.hpp"
 
 namespace {
 
@@ -88,6 +91,15 @@ bool CopyCharacter(const QString& from, const QString& to) {
   return true;
 }
 
+// Whether a conversion the pictures need was done; says why not when it failed.
+bool Converted(const quindral::conversion::Result<quindral::conversion::ConversionOutcome>& outcome) {
+  if (!outcome) {
+    std::fprintf(stderr, "quindral_screenshots: cannot convert a copy of the character: %s\n",
+                 quindral::words::Describe(quindral::words::Language::English, outcome.failure()).c_str());
+  }
+  return outcome.ok();
+}
+
 // The results of converting three copies of `character` in a temporary folder.
 bool SaveCollection(QWidget& window, const QString& character, const QDir& output) {
   namespace conversion = quindral::conversion;
@@ -101,10 +113,11 @@ bool SaveCollection(QWidget& window, const QString& character, const QDir& outpu
   if (!CopyCharacter(character, fresh) || !CopyCharacter(character, converted) || !CopyCharacter(character, blocked) ||
       !QDir().mkpath(newer) || !declaration.open(QIODevice::WriteOnly) ||
       declaration.write("[Info]\r\nname = \"Aurora\"\r\nmugenversion = 1.0\r\n") < 0 ||
-      !conversion::RunConversion(PathFromText(converted)) || !backup.open(QIODevice::WriteOnly)) {
+      !backup.open(QIODevice::WriteOnly)) {
     std::fputs("quindral_screenshots: cannot prepare the collection\n", stderr);
     return false;
   }
+  if (!Converted(conversion::RunConversion(PathFromText(converted)))) return false;
   backup.close();
   declaration.close();
   const std::filesystem::path root = PathFromText(scratch.path());
@@ -123,9 +136,11 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
   const QTemporaryDir scratch;
   const QString copy = scratch.filePath(QStringLiteral("aurora"));
   const std::filesystem::path folder = PathFromText(copy);
-  if (!CopyCharacter(character, copy) || !conversion::RunConversion(folder) ||
-      !conversion::RunConversion(folder, {.force = true})) {
+  if (!CopyCharacter(character, copy)) {
     std::fputs("quindral_screenshots: cannot prepare the restore\n", stderr);
+    return false;
+  }
+  if (!Converted(conversion::RunConversion(folder)) || !Converted(conversion::RunConversion(folder, {.force = true}))) {
     return false;
   }
   const auto history = conversion::ReadBackupHistory(folder);
@@ -139,7 +154,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  InstallQtTranslations();
+  InstallTranslations(SystemWindowLanguage());  // the system's language, as the program's
   // The arguments as Qt reads them, whole in any script on Windows too.
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2 || arguments.size() > 3) {
@@ -163,24 +178,23 @@ int main(int argc, char* argv[]) {
 
   // The box a finished conversion shows, with the report of a conversion computed in memory.
   namespace conversion = quindral::conversion;
+  namespace words = quindral::words;
   const std::filesystem::path folder = PathFromText(character);
   std::vector<conversion::FileReport> report;
   std::string checked;
   if (const auto preview = conversion::PreviewConversion(folder)) {
     for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
-    const auto check = conversion::CheckPreview(folder, preview.value());
-    if (check)
-      checked = "\n" + quindral::words::ConversionCheckDetails(check.value(), quindral::words::Language::Portuguese);
+    checked = "\n" + words::ConversionCheckDetails(WordsLanguage(), conversion::CheckPreview(folder, preview.value()));
   }
   const auto message =
-      BuildMessageBox(&window, PlainMessage(QString::fromStdString(conversion::CompletionMessage(folder)),
-                                            QString::fromStdString(conversion::ChangeReport(report) + checked)));
+      BuildMessageBox(&window, PlainMessage(QString::fromStdString(words::CompletionMessage(WordsLanguage(), folder)),
+                                            QString::fromStdString(words::ChangeReport(WordsLanguage(), report) + checked)));
   message->show();
   saved = Save(*message, output, "message.png") && saved;
   message->close();
 
   const auto question =
-      BuildMessageBox(&window, YesNoQuestion(QString::fromUtf8(conversion::kAlreadyConvertedQuestion)));
+      BuildMessageBox(&window, YesNoQuestion(QString::fromStdString(words::AlreadyConvertedQuestion(WordsLanguage()))));
   question->show();
   saved = Save(*question, output, "question.png") && saved;
   question->close();
@@ -200,7 +214,7 @@ int main(int argc, char* argv[]) {
     saved = Save(dialog, output, "check.png") && saved;
   }
   const auto chooser =
-      BuildFolderDialog(&window, QString::fromUtf8("Escolha a pasta da coleção"), QFileInfo(character).absolutePath());
+      BuildFolderDialog(&window, texts::Text(texts::kChooseCollection), QFileInfo(character).absolutePath());
   chooser->show();
   WaitForDialogFolders(*chooser);
   saved = Save(*chooser, output, "folder.png") && saved;

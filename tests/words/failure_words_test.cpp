@@ -135,18 +135,9 @@ TEST(FailureWordsTest, DescribesEachKindOfFailureInEachLanguage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.portuguese);
-    EXPECT_EQ(quindral::words::Describe(c.failure, Language::Portuguese), c.portuguese);
-    EXPECT_EQ(quindral::words::Describe(c.failure, Language::English), c.english);
+    EXPECT_EQ(quindral::words::Describe(Language::Portuguese, c.failure), c.portuguese);
+    EXPECT_EQ(quindral::words::Describe(Language::English, c.failure), c.english);
   }
-}
-
-TEST(FailureWordsTest, ACheckThatCouldNotBeDoneSaysWhy) {
-  const Failure failure(Operation::ReadFile, "kfm/kfm.cns", Errno(std::errc::io_error));
-  EXPECT_EQ(quindral::words::UncheckedResultText(failure, Language::Portuguese),
-            "Não foi possível verificar o resultado: kfm/kfm.cns: não foi possível ler o arquivo: erro de leitura ou "
-            "gravação no disco");
-  EXPECT_EQ(quindral::words::UncheckedResultText(failure, Language::English),
-            "Could not check the result: kfm/kfm.cns: could not read the file: the disk failed to read or write");
 }
 
 // The errors users meet have words of their own; any other keeps the system's text.
@@ -165,13 +156,13 @@ TEST(FailureWordsTest, WordsTheCommonSystemErrorsAndGivesTheSystemsTextForTheRes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.english);
-    EXPECT_EQ(quindral::words::SystemErrorText(c.error, Language::Portuguese), c.portuguese);
-    EXPECT_EQ(quindral::words::SystemErrorText(c.error, Language::English), c.english);
+    EXPECT_EQ(quindral::words::SystemErrorText(Language::Portuguese, c.error), c.portuguese);
+    EXPECT_EQ(quindral::words::SystemErrorText(Language::English, c.error), c.english);
   }
   for (const std::error_code rare : {Errno(std::errc::file_too_large), std::error_code(5, std::system_category())}) {
     SCOPED_TRACE(rare.message());
-    EXPECT_EQ(quindral::words::SystemErrorText(rare, Language::Portuguese), rare.message());
-    EXPECT_EQ(quindral::words::SystemErrorText(rare, Language::English), rare.message());
+    EXPECT_EQ(quindral::words::SystemErrorText(Language::Portuguese, rare), rare.message());
+    EXPECT_EQ(quindral::words::SystemErrorText(Language::English, rare), rare.message());
   }
 }
 
@@ -181,9 +172,9 @@ TEST(FailureWordsTest, EveryStepHasWordsInBothLanguages) {
   for (int step = static_cast<int>(Operation::None) + 1; step <= static_cast<int>(Operation::kLast); ++step) {
     const auto operation = static_cast<Operation>(step);
     SCOPED_TRACE(step);
-    const std::string portuguese = quindral::words::OperationText(operation, Language::Portuguese);
+    const std::string portuguese = quindral::words::OperationText(Language::Portuguese, operation);
     EXPECT_FALSE(portuguese.empty());
-    EXPECT_FALSE(quindral::words::OperationText(operation, Language::English).empty());
+    EXPECT_FALSE(quindral::words::OperationText(Language::English, operation).empty());
     EXPECT_EQ(std::count(seen.begin(), seen.end(), portuguese), 0);
     seen.push_back(portuguese);
   }

@@ -10,7 +10,6 @@
 
 namespace {
 using namespace quindral::check;
-using quindral::conversion::ConversionCheck;
 using quindral::words::Language;
 
 Finding Of(FindingKind kind, std::vector<std::string> details, MessageForm form = MessageForm::Plain) {
@@ -20,7 +19,7 @@ Finding Of(FindingKind kind, std::vector<std::string> details, MessageForm form 
 // A finding without words is shown by its code ("code" here).
 bool Worded(const FindingKind& kind, MessageForm form) {
   for (const Language language : {Language::Portuguese, Language::English}) {
-    if (quindral::words::FindingMessage(Of(kind, {}, form), language) == "code") return false;
+    if (quindral::words::FindingMessage(language, Of(kind, {}, form)) == "code") return false;
   }
   return true;
 }
@@ -85,39 +84,9 @@ TEST(FindingWordsTest, PutsWhatAFindingNamesIntoItsMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.portuguese);
-    EXPECT_EQ(quindral::words::FindingMessage(c.finding, Language::Portuguese), c.portuguese);
-    EXPECT_EQ(quindral::words::FindingMessage(c.finding, Language::English), c.english);
+    EXPECT_EQ(quindral::words::FindingMessage(Language::Portuguese, c.finding), c.portuguese);
+    EXPECT_EQ(quindral::words::FindingMessage(Language::English, c.finding), c.english);
   }
-}
-
-const Finding kUnknownController{"kfm.cns",
-                                 123,
-                                 Severity::Error,
-                                 "controlador-desconhecido",
-                                 Code::UnknownController,
-                                 MessageForm::Plain,
-                                 {"ChangeStat"},
-                                 0,
-                                 "Invalid state controller: changestat"};
-const Finding kDroppedFrame{"sub/kfm.air", 7, Severity::Warning, "quadro-ignorado", Code::DroppedFrame};
-
-TEST(FindingWordsTest, OneLinePerFindingAsEditorsReadThem) {
-  EXPECT_EQ(quindral::words::FindingLine("chars/kfm", kUnknownController, Language::Portuguese),
-            "chars/kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
-  EXPECT_EQ(quindral::words::FindingLine("kfm", kDroppedFrame, Language::Portuguese),
-            "kfm/sub/kfm.air:7: aviso: quadro com menos de cinco campos ou que não começa por um número: o motor o "
-            "ignora [quadro-ignorado]");
-}
-
-TEST(FindingWordsTest, TheDetailsOfAConversionSayWhatItBroughtIn) {
-  EXPECT_EQ(quindral::words::ConversionCheckDetails(ConversionCheck{{{kDroppedFrame}, 0, 1}, {}}, Language::Portuguese),
-            "verificação: 0 erros, 1 aviso");
-  EXPECT_EQ(
-      quindral::words::ConversionCheckDetails(
-          ConversionCheck{{{kUnknownController, kDroppedFrame}, 1, 1}, {kUnknownController}}, Language::Portuguese),
-      "verificação: 1 erro, 1 aviso\n"
-      "a conversão trouxe 1 erro novo:\n"
-      "kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
 }
 
 }  // namespace

@@ -149,14 +149,6 @@ std::string FolderPath(const fs::path& folder) {
   return Utf8FromPath(ShownFolder(folder)) + static_cast<char>(fs::path::preferred_separator);
 }
 
-std::string CompletionMessage(const fs::path& folder) {
-  return "Seu Personagem ja foi convertido para o Novo Mugen"
-         "\r\n\n\r"
-         "Tem copias de Segurança no diretorio:"
-         "\n\r" +
-         FolderPath(folder) + kBackupFolderName;
-}
-
 Result<ConversionOutcome> RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   return FailingOnException(Operation::ConvertFolder, folder, [&] { return ConvertFolder(folder, options, files); });
 }

@@ -1,5 +1,5 @@
 // One conversion of a character folder: the Backup folder, the four passes
-// in order, and the message that tells the user where the copies are.
+// in order, and what it did, for the front ends to word.
 #pragma once
 
 #include <atomic>
@@ -58,8 +58,5 @@ std::filesystem::path ShownFolder(const std::filesystem::path& folder);
 
 // The shown folder followed by one separator.
 std::string FolderPath(const std::filesystem::path& folder);
-
-// The completion message for a conversion of `folder` (as ShownFolder gives it).
-std::string CompletionMessage(const std::filesystem::path& folder);
 
 }  // namespace quindral::conversion
