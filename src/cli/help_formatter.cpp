@@ -26,6 +26,7 @@ constexpr std::array<std::pair<const char*, const char*>, 8> kLabels{{
 // "--json", "--json e --quiet", "--json, --patch e --quiet" (with `last` " nem ": "--json nem --quiet").
 std::string NamesOf(const std::set<CLI::Option*>& options, const char* last) {
   std::vector<std::string> names;
+  names.reserve(options.size());
   for (const CLI::Option* option : options) names.push_back(option->get_name());
   std::sort(names.begin(), names.end());
   std::string text;

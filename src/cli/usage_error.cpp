@@ -95,12 +95,13 @@ std::vector<std::string> NamesOf(const CLI::App* app) {
 std::string Unexpected(const CLI::App* app, const std::vector<std::string>& words) {
   const CLI::App* reached = Reached(app);
   const bool subcommandWanted = reached == app && !words.front().starts_with('-');
-  const std::string text = subcommandWanted    ? "subcomando desconhecido: " + words.front()
-                           : words.size() == 1 ? "argumento não esperado: " + words.front()
-                                               : "argumentos não esperados: " + Joined(words, " ");
+  std::string text = subcommandWanted    ? "subcomando desconhecido: " + words.front()
+                     : words.size() == 1 ? "argumento não esperado: " + words.front()
+                                         : "argumentos não esperados: " + Joined(words, " ");
   const std::vector<std::string> names = NamesOf(reached);
   for (std::size_t k = 0; k < (subcommandWanted ? 1 : words.size()); ++k) {
     if (const std::string nearest = NearestName(words[k], names); !nearest.empty()) {
+      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): built once, as it returns
       return text + " (quis dizer " + nearest + "?)";
     }
   }
