@@ -14,7 +14,7 @@ Failure::Failure(std::string operation, std::filesystem::path path, const std::e
 
 std::string ExceptionReason(std::exception_ptr error) {
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const std::bad_alloc&) {
     return "memória insuficiente";
   } catch (const std::exception& e) {
