@@ -15,6 +15,7 @@ namespace {
 // "--json", "--json e --quiet", "--json, --patch e --quiet" (with `last` kNor: "--json nem --quiet").
 std::string NamesOf(words::Language language, const std::set<CLI::Option*>& options, const words::Phrase& last) {
   std::vector<std::string> names;
+  names.reserve(options.size());
   for (const CLI::Option* option : options) names.push_back(option->get_name());
   std::sort(names.begin(), names.end());
   return words::Listed(language, names, last);

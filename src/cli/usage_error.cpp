@@ -94,9 +94,9 @@ std::string Unexpected(Language language, const CLI::App* app, const std::vector
   const bool subcommandWanted = reached == app && !words.front().starts_with('-');
   std::string joined;
   for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
-  const std::string text = subcommandWanted    ? Say(language, kUnknownSubcommand, {words.front()})
-                           : words.size() == 1 ? Say(language, kUnexpectedArgument, {words.front()})
-                                               : Say(language, kUnexpectedArguments, {joined});
+  std::string text = subcommandWanted    ? Say(language, kUnknownSubcommand, {words.front()})
+                     : words.size() == 1 ? Say(language, kUnexpectedArgument, {words.front()})
+                                         : Say(language, kUnexpectedArguments, {joined});
   const std::vector<std::string> names = NamesOf(reached);
   for (std::size_t k = 0; k < (subcommandWanted ? 1 : words.size()); ++k) {
     if (const std::string nearest = NearestName(words[k], names); !nearest.empty()) {

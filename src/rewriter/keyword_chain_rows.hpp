@@ -58,6 +58,7 @@ namespace chain_rows_detail {
 constexpr std::size_t TestsOf(const ChainRow& row) {
   std::size_t count = 0;
   // Indexed: GCC 12 rejects a range-for over the rows' tests in a constant expression.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t k = 0; k < row.tests.size(); ++k) count += !row.tests[k].empty();
   return count;
 }

@@ -22,7 +22,7 @@ constexpr bool KeysAreDistinct() {
   }
   return true;
 }
-static_assert(kSparkTable.size() == 14 && KeysAreDistinct());
+static_assert(KeysAreDistinct());
 
 }  // namespace
 

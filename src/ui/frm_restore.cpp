@@ -48,6 +48,7 @@ QString ShortDate(const conversion::Generation& generation) {
 // apart by their order, the oldest first: "25/12/2026 15:11:30 (1)", "25/12/2026 15:11:30 (2)".
 std::vector<QString> DistinctDates(const std::vector<conversion::Generation>& generations) {
   std::vector<QString> dates;
+  dates.reserve(generations.size());
   for (const conversion::Generation& generation : generations) dates.push_back(LongDate(generation));
   std::vector<QString> shown = dates;
   for (std::size_t k = 0; k < dates.size(); ++k) {
@@ -94,7 +95,7 @@ FrmRestore::FrmRestore(const conversion::BackupHistory& history, MessageBoxes& b
     if (!conversion) row->setFlags(row->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
   }
   new QListWidgetItem(texts::Text(texts::kRestoreOriginal), list_);
-  targets_.push_back(conversion::RestoreTarget::Original());
+  targets_.emplace_back(conversion::RestoreTarget::Original());
   questions_.push_back(texts::Text(texts::kRestoreOriginalQuestion));
 
   auto* buttons = new QDialogButtonBox(this);

@@ -119,6 +119,7 @@ PreviewDiff DiffForPreview(std::string_view before, std::string_view after, cons
   const Lines b = SplitLines(after);
   const std::vector<Step> steps = Steps(a, b, look.hideBlankOnly);
   std::vector<PreviewRow> all;
+  all.reserve(steps.size());
   for (const Step& step : steps) all.push_back(RowOf(step, a, b));
 
   PreviewDiff diff;

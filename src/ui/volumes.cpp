@@ -23,7 +23,7 @@ QList<Volume> MountedVolumes() {
 }
 
 QString VolumeCaption(const Volume& volume) {
-  const QString root = QDir::toNativeSeparators(volume.rootPath);
+  QString root = QDir::toNativeSeparators(volume.rootPath);
   if (volume.name.isEmpty()) return root;
   return QStringLiteral("%1 [%2]").arg(root, volume.name);
 }

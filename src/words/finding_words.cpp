@@ -282,9 +282,8 @@ std::string FindingMessage(Language language, const check::Finding& finding) {
   const CountPhrase forms{words->one, words->many};
   const bool counted = words->countAt != kNone && static_cast<std::size_t>(words->countAt) < details.size();
   const Phrase& message = counted ? FormFor(CountIn(details[words->countAt]), forms) : words->one;
-  const std::size_t marks = std::min(MarksIn(message.In(language)), details.size());
-  std::string text = Say(language, message, std::vector<std::string>(details.begin(), details.begin() + marks));
-  for (std::size_t next = marks; next < details.size(); ++next) text += ": " + details[next];
+  std::string text = Say(language, message, details);
+  for (std::size_t next = MarksIn(message.In(language)); next < details.size(); ++next) text += ": " + details[next];
   if (finding.moreInFile > 0) {
     text += Say(language, Phrase{" (e mais %1 como este neste arquivo)", " (and %1 more like it in this file)"},
                 {std::to_string(finding.moreInFile)});

@@ -34,7 +34,7 @@ void ExpectSameBytes(const std::string& name, const std::string& actual, const s
   if (actual == expected) return;
   std::size_t first = 0;
   while (first < actual.size() && first < expected.size() && actual[first] == expected[first]) ++first;
-  const auto line = static_cast<std::size_t>(std::count(expected.begin(), expected.begin() + first, '\n'));
+  const auto line = static_cast<std::size_t>(std::ranges::count(std::string_view(expected).substr(0, first), '\n'));
   ADD_FAILURE() << name << ", line " << line + 1 << ":\n  written:  [" << LineAt(actual, line) << "]\n  expected: ["
                 << LineAt(expected, line) << "]";
 }

@@ -314,8 +314,12 @@ void FaultThenCutAtEveryOperation(const fs::path& start, const Tree& originals, 
         ASSERT_TRUE(last.ok()) << last.failure();
       }
       const Tree now = Normalized(folder.path());
-      if (now != before) ASSERT_EQ(now, after) << "neither as before nor as after a clean run";
-      if (now != before || keptBefore) ASSERT_TRUE(OriginalsAreKept(folder.path(), originals));
+      if (now != before) {
+        ASSERT_EQ(now, after) << "neither as before nor as after a clean run";
+      }
+      if (now != before || keptBefore) {
+        ASSERT_TRUE(OriginalsAreKept(folder.path(), originals));
+      }
       if (now != before || keptBefore) {
         auto restored = RestoreFromBackup(folder.path(), RestoreTarget::Original(), sound);
         ASSERT_TRUE(restored.ok()) << restored.failure();
@@ -398,7 +402,9 @@ TEST(CrashTest, AJournalDamagedAfterACutAnywhereStillLetsTheOriginalsComeBack) {
       ASSERT_TRUE(kept.ok());
       const bool anythingKept = !kept.value().empty();
       auto restored = RestoreFromBackup(folder.path(), RestoreTarget::Original());
-      if (anythingKept) ASSERT_TRUE(restored.ok()) << restored.failure();
+      if (anythingKept) {
+        ASSERT_TRUE(restored.ok()) << restored.failure();
+      }
       ASSERT_EQ(CharacterFiles(folder.path()), originals);
       ASSERT_TRUE(RunConversion(folder.path()).ok()) << "the folder works again";
     }

@@ -32,8 +32,9 @@ using namespace quindral::conversion;
 using namespace quindral::testing;
 using Tree = std::map<std::string, std::string>;
 
-// The folder's character files and latest copies, and its generations by kind alone.
-Tree Outcome(const fs::path& folder) {
+// The folder's character files and latest copies, and its generations by kind alone
+// (the tests that use it and Differences need POSIX, and are left out on Windows).
+[[maybe_unused]] Tree Outcome(const fs::path& folder) {
   Tree tree;
   for (const auto& [path, bytes] : ReadTree(folder)) {
     if (!path.starts_with("Backup/")) tree[path] = bytes;
@@ -51,7 +52,7 @@ Tree Outcome(const fs::path& folder) {
 
 // The paths whose bytes differ between two trees (or that only one has): a
 // tree with a large file is not printed whole when a comparison fails.
-std::vector<std::string> Differences(const Tree& a, const Tree& b) {
+[[maybe_unused]] std::vector<std::string> Differences(const Tree& a, const Tree& b) {
   std::vector<std::string> paths;
   for (const auto& [path, bytes] : a) {
     if (!b.contains(path) || b.at(path) != bytes) paths.push_back(path);

@@ -13,6 +13,10 @@ bool counting = false;
 std::size_t allocations = 0;
 }  // namespace
 
+// GCC sees std::free on memory from operator new, not that this operator new
+// is the malloc it replaces.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;

@@ -160,7 +160,7 @@ TEST(SameTextTest, NoCaseAgreesWithAByteByByteComparison) {
     std::string a(next() % 30, ' ');
     for (char& c : a) c = alphabet[next() % alphabet.size()];
     std::string b = a;
-    for (int change = next() % 3; change > 0 && !b.empty(); --change) b[next() % b.size()] = alphabet[next() % alphabet.size()];
+    for (auto change = next() % 3; change > 0 && !b.empty(); --change) b[next() % b.size()] = alphabet[next() % alphabet.size()];
     bool same = true;
     for (std::size_t k = 0; k < a.size(); ++k) same = same && fold(a[k]) == fold(b[k]);
     ASSERT_EQ(SameTextNoCase(a, b), same) << "\"" << a << "\" / \"" << b << "\"";

@@ -426,7 +426,7 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
 
   // The controller needs no main window: a widget to act over, a status line and the seams.
   void theControllerAloneConvertsTheFolderItIsGiven() {
-    const QString hero = MakeFolder(QStringLiteral("alone/hero"));
+    QString hero = MakeFolder(QStringLiteral("alone/hero"));
     WriteCharacter(hero);
     RecordingFolderChooser chooser;
     QWidget window;

@@ -45,8 +45,8 @@ class FrmPreviewTest : public QObject {
 
   void theFileListCountsChangedAndKeptLines() {
     std::vector<FilePreview> files(2);
-    files[0] = {"hero/hero.cmd", "a\r\n", "b\r\n", 1, {}};
-    files[1] = {"hero/hero.cns", "a\r\nb\r\n", "a\r\nb\r\n", 1200, {2, {1, 2}}};
+    files[0] = {"hero/hero.cmd", "a\r\n", "b\r\n", 1, {}, {}};
+    files[1] = {"hero/hero.cns", "a\r\nb\r\n", "a\r\nb\r\n", 1200, {2, {1, 2}}, {}};
     FrmPreview dialog(std::move(files));
     auto* list = Named<QListWidget>(dialog, "lstArquivos");
     QCOMPARE(list->item(0)->text(), QStringLiteral("hero.cmd (1 linha alterada)"));
@@ -55,7 +55,7 @@ class FrmPreviewTest : public QObject {
 
   void changesOfBlanksAreHiddenUntilAskedThenShowTheirBlanks() {
     std::vector<FilePreview> files(1);
-    files[0] = {"hero/hero.cmd", "a = 1\r\nb\r\ntrigger1 = !Ctrl\r\n", "a=1\r\nB\r\ntrigger1 = !Ctrl\r\n", 2, {1, {3}}};
+    files[0] = {"hero/hero.cmd", "a = 1\r\nb\r\ntrigger1 = !Ctrl\r\n", "a=1\r\nB\r\ntrigger1 = !Ctrl\r\n", 2, {1, {3}}, {}};
     FrmPreview dialog(std::move(files));
     auto* table = Named<QTableWidget>(dialog, "tblMudancas");
     auto* hide = Named<QCheckBox>(dialog, "chkOcultarEspacos");
@@ -81,7 +81,7 @@ class FrmPreviewTest : public QObject {
   void aLongLineIsShownWholeAndScrollsSideways() {
     const std::string longLine = "trigger1 = " + std::string(400, 'x');
     std::vector<FilePreview> files(1);
-    files[0] = {"hero/hero.cns", "a\r\n", longLine + "\r\n", 1, {}};
+    files[0] = {"hero/hero.cns", "a\r\n", longLine + "\r\n", 1, {}, {}};
     FrmPreview dialog(std::move(files));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

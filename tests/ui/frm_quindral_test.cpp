@@ -222,7 +222,7 @@ class FrmQuindralTest : public QObject, public MainWindowFixture {
     QCOMPARE(convert->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
 
     QStringList order;
-    QWidget* widget = Named<QWidget>(window.get(), "Drive1");
+    auto* widget = Named<QWidget>(window.get(), "Drive1");
     do {
       if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
       widget = widget->nextInFocusChain();

@@ -30,6 +30,7 @@ BackupHistory History() {
           {"0002 2026-12-25 15-11-30 conversão desfeita", GenerationKind::Conversion, true, {"hero.def"}, 2, {}},
           {"2026-12-25 15-10-05 conversão", GenerationKind::Conversion, false, {"hero.def"}, 0, {}},
       },
+      {},
       {}};
 }
 

@@ -183,7 +183,7 @@ class MainWindowFixture {
   }
 
   QString MakeFolder(const QString& relative) {
-    const QString path = scratch_.filePath(relative);
+    QString path = scratch_.filePath(relative);
     QDir().mkpath(path);
     return path;
   }

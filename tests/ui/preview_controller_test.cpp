@@ -59,7 +59,7 @@ class PreviewControllerTest : public QObject, public MainWindowFixture {
       definitionRows = TableRows(*table);  // the first file is shown at once
       hide->setChecked(false);             // every change, blanks included
       allDefinitionRows = TableRows(*table);
-      const int firstRemoved = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
+      const auto firstRemoved = static_cast<int>(allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\"")));
       removed = table->item(firstRemoved, 2)->foreground().color();
       added = table->item(3, 2)->foreground().color();
       list->setCurrentRow(1);
@@ -90,7 +90,7 @@ class PreviewControllerTest : public QObject, public MainWindowFixture {
     QCOMPARE(definitionRows.mid(0, 7), definitionStart);
     QVERIFY(!definitionRows.contains(QString::fromUtf8("|7|displayname·=·\"Aurora\"")));
     // Shown, a line changed only in its blanks shows them beside the line it was.
-    const int respaced = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
+    const qsizetype respaced = allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\""));
     QVERIFY2(respaced > 0, qPrintable(allDefinitionRows.join('\n')));
     QCOMPARE(allDefinitionRows.value(respaced + 1), QString::fromUtf8("|7|displayname·=·\"Aurora\""));
     QVERIFY(allDefinitionRows.contains(QString::fromUtf8("|11|pal.defaults·=·1,2,3")));
@@ -101,7 +101,7 @@ class PreviewControllerTest : public QObject, public MainWindowFixture {
         QString::fromUtf8("|7|Clsn2[1]·=··-7,-79,··8,-92"),
     };
     QCOMPARE(animationRows.mid(3, 4), animationStart);
-    const int renumbered = animationRows.indexOf(QStringLiteral("23||[Begin Action 5105] ; dizzy loop"));
+    const qsizetype renumbered = animationRows.indexOf(QStringLiteral("23||[Begin Action 5105] ; dizzy loop"));
     QVERIFY(renumbered >= 0);
     QCOMPARE(animationRows.value(renumbered + 1), QStringLiteral("|23|[Begin Action 5170]; dizzy loop"));
     QVERIFY(removed.red() > 2 * removed.green());  // red

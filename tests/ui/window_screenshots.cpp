@@ -152,7 +152,7 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {  // NOLINT(bugprone-exception-escape): an exception ends a helper loudly
   QApplication application(argc, argv);
   InstallTranslations(SystemWindowLanguage());  // the system's language, as the program's
   // The arguments as Qt reads them, whole in any script on Windows too.

@@ -22,7 +22,7 @@ Failure Failure::Interruption(std::filesystem::path path, Problem problem) {
 
 Failure Failure::FromException(Operation operation, std::filesystem::path path, std::exception_ptr exception) {
   try {
-    std::rethrow_exception(exception);
+    std::rethrow_exception(std::move(exception));
   } catch (const std::bad_alloc&) {
     return Failure(operation, std::move(path), Problem::OutOfMemory);
   } catch (const std::exception& e) {

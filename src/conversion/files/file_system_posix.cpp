@@ -1,7 +1,7 @@
 // The POSIX forms of the file operations that differ between systems; the
 // Linux calls where the system has them, the plain POSIX forms elsewhere.
 #include <fcntl.h>
-#include <stdio.h>
+#include <stdio.h>  // NOLINT(modernize-deprecated-headers): renameat2 is declared by the C header alone
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -60,7 +60,7 @@ bool LineReader::AtEnd() {
 }
 
 void LineReader::Keep(std::string_view text) {
-  const std::less<const char*> before;
+  const std::less<> before;
   keptInBuffer_ = !text.empty() && !before(text.data(), buffer_.data()) &&
                   before(text.data(), buffer_.data() + buffer_.size());
   keptOutside_ = keptInBuffer_ ? std::string_view() : text;

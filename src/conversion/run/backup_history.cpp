@@ -172,6 +172,7 @@ Result<std::vector<std::string>> ListOldCopies(FileSystem& files, const fs::path
   }
   std::sort(numbered.begin(), numbered.end());
   std::vector<std::string> names;
+  names.reserve(numbered.size());
   for (auto& [number, name] : numbered) names.push_back(std::move(name));
   return names;
 }
