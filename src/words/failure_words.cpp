@@ -13,6 +13,9 @@ using conversion::Failure;
 using conversion::Operation;
 using conversion::Problem;
 
+constexpr Phrase kAbout{"%1: %2", "%1: %2"};
+constexpr Phrase kCouldNot{"%1: não foi possível %2: %3", "%1: could not %2: %3"};
+
 // One row per step; the compiler names a step without words.
 constexpr Phrase OperationWords(Operation operation) {
   switch (operation) {
@@ -147,11 +150,11 @@ std::string ProblemText(Language language, const Failure& failure) {
   return {};
 }
 
-}  // namespace
-
 std::string OperationText(Language language, Operation operation) {
   return std::string(OperationWords(operation).In(language));
 }
+
+}  // namespace
 
 std::string ReasonText(Language language, const Failure& failure) {
   return ProblemText(language, failure) + std::string(AftermathWords(failure.aftermath).In(language));
@@ -160,11 +163,8 @@ std::string ReasonText(Language language, const Failure& failure) {
 std::string Describe(Language language, const Failure& failure) {
   const std::string reason = ReasonText(language, failure);
   const std::string path = conversion::Utf8FromPath(failure.path);
-  if (failure.IsRefusal()) return path.empty() ? reason : path + ": " + reason;
-  const std::string could = language == Language::English ? ": could not " : ": não foi possível ";
-  std::string text = path + could + OperationText(language, failure.operation);
-  if (!reason.empty()) text += ": " + reason;
-  return text;
+  if (failure.IsRefusal()) return path.empty() ? reason : Say(language, kAbout, {path, reason});
+  return Say(language, kCouldNot, {path, OperationText(language, failure.operation), reason});
 }
 
 }  // namespace quindral::words

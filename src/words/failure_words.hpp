@@ -16,7 +16,4 @@ std::string Describe(Language language, const conversion::Failure& failure);
 // The reason alone: the system's error or the problem, with what became of the change.
 std::string ReasonText(Language language, const conversion::Failure& failure);
 
-// "listar a pasta", "list the folder"; empty for Operation::None.
-std::string OperationText(Language language, conversion::Operation operation);
-
 }  // namespace quindral::words

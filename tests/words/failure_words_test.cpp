@@ -170,11 +170,11 @@ TEST(FailureWordsTest, WordsTheCommonSystemErrorsAndGivesTheSystemsTextForTheRes
 TEST(FailureWordsTest, EveryStepHasWordsInBothLanguages) {
   std::vector<std::string> seen;
   for (int step = static_cast<int>(Operation::None) + 1; step <= static_cast<int>(Operation::kLast); ++step) {
-    const auto operation = static_cast<Operation>(step);
     SCOPED_TRACE(step);
-    const std::string portuguese = quindral::words::OperationText(Language::Portuguese, operation);
-    EXPECT_FALSE(portuguese.empty());
-    EXPECT_FALSE(quindral::words::OperationText(Language::English, operation).empty());
+    const Failure failure(static_cast<Operation>(step), "p", Problem::NotAFolder);
+    const std::string portuguese = quindral::words::Describe(Language::Portuguese, failure);
+    EXPECT_NE(portuguese, "p: não foi possível : não é uma pasta");
+    EXPECT_NE(quindral::words::Describe(Language::English, failure), "p: could not : is not a folder");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), portuguese), 0);
     seen.push_back(portuguese);
   }
