@@ -59,95 +59,97 @@ constexpr Phrase OperationWords(Operation operation) {
   return {"", ""};
 }
 
+// What became of a change, after the reason ("%1").
 constexpr Phrase AftermathWords(Aftermath aftermath) {
   switch (aftermath) {
-    case Aftermath::None: return {"", ""};
-    case Aftermath::NothingChanged: return {"; nada foi alterado", "; nothing was changed"};
+    case Aftermath::None: return {"%1", "%1"};
+    case Aftermath::NothingChanged: return {"%1; nada foi alterado", "%1; nothing was changed"};
     case Aftermath::PartlyUndone:
-      return {"; não foi possível desfazer tudo: o próximo comando nesta pasta termina de desfazer",
-              "; not everything could be undone: the next command in this folder finishes undoing"};
+      return {"%1; não foi possível desfazer tudo: o próximo comando nesta pasta termina de desfazer",
+              "%1; not everything could be undone: the next command in this folder finishes undoing"};
     case Aftermath::AlreadyConverted:
-      return {"; os arquivos já estão convertidos e o próximo comando nesta pasta conclui o resto",
-              "; the files are already converted and the next command in this folder finishes the rest"};
+      return {"%1; os arquivos já estão convertidos e o próximo comando nesta pasta conclui o resto",
+              "%1; the files are already converted and the next command in this folder finishes the rest"};
+  }
+  return {"%1", "%1"};
+}
+
+// One row per problem, with what it names as values: %1 the other path (Failure::subject),
+// %2 the name or text (Failure::name), %3 the number, %4 the longest line a character file has.
+constexpr Phrase ProblemWords(Problem problem) {
+  switch (problem) {
+    case Problem::SystemError: return {"", ""};  // the system's error says
+    case Problem::OutOfMemory: return {"memória insuficiente", "not enough memory"};
+    case Problem::LibraryError: return {"%2", "%2"};
+    case Problem::UnexpectedError: return {"erro inesperado", "unexpected error"};
+    case Problem::IsAFileNotAFolder: return {"é um arquivo, não uma pasta", "is a file, not a folder"};
+    case Problem::IsASymbolicLink:
+      return {"é um link simbólico; as cópias ficariam fora da pasta",
+              "is a symbolic link; the copies would end up outside the folder"};
+    case Problem::NotAFolder: return {"não é uma pasta", "is not a folder"};
+    case Problem::NotAFile: return {"não é um arquivo", "is not a file"};
+    case Problem::DamagedJournal:
+      return {
+          "está danificado (cortado ou alterado) e nada foi feito com ele; os arquivos podem estar em parte "
+          "convertidos. Para voltar aos arquivos originais: quindral-cli restore --original %1",
+          "is damaged (cut short or changed) and nothing was done with it; the files may be partly "
+          "converted. To go back to the original files: quindral-cli restore --original %1"};
+    case Problem::ChangedCopy:
+      return {
+          "a cópia foi alterada depois de guardada (não confere com o manifesto da geração); nada foi "
+          "restaurado. Devolva a cópia ao que era, ou, se a alteração foi de propósito, copie o arquivo à mão",
+          "the copy was changed after it was kept (it does not match the generation's manifest); nothing "
+          "was restored. Put the copy back as it was or, if the change was on purpose, copy the file by hand"};
+    case Problem::MissingCopy: return {"a cópia %1 não está mais em Backup", "the copy %1 is no longer in Backup"};
+    case Problem::NoCharacterFiles:
+      return {"nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta",
+              "no character files (.def, .air, .cns, .cmd) in the folder"};
+    case Problem::FolderBusy:
+      return {"outra conversão desta pasta está em andamento", "another conversion of this folder is under way"};
+    case Problem::TooLongLine:
+      return {"linha %3 de %2 tem mais de %4; não parece um arquivo de personagem",
+              "line %3 of %2 is longer than %4; it does not look like a character file"};
+    case Problem::CopiesFolder:
+      return {"é a pasta de cópias de um personagem; converta a pasta do personagem",
+              "is the copies folder of a character; convert the character's folder"};
+    case Problem::ConversionInterrupted:
+      return {"conversão interrompida; nada foi alterado", "conversion interrupted; nothing was changed"};
+    case Problem::ConversionIntoInterrupted:
+      return {"conversão interrompida; nada foi gravado", "conversion interrupted; nothing was written"};
+    case Problem::RestoreInterrupted:
+      return {"restauração interrompida; nada foi alterado", "restore interrupted; nothing was changed"};
+    case Problem::TargetNotAFolder: return {"já existe e não é uma pasta", "already exists and is not a folder"};
+    case Problem::TargetNotEmpty:
+      return {"a pasta já existe e não está vazia", "the folder already exists and is not empty"};
+    case Problem::TargetIsTheCharacterFolder:
+      return {"é a própria pasta do personagem", "is the character's own folder"};
+    case Problem::TargetInsideTheCharacterFolder:
+      return {"fica dentro da pasta do personagem %1", "lies inside the folder of the character %1"};
+    case Problem::InterruptedChangeWaits:
+      return {
+          "uma mudança interrompida espera em Backup; converta ou restaure a própria pasta antes de "
+          "convertê-la para outra pasta",
+          "an interrupted change waits in Backup; convert or restore the folder itself before converting "
+          "it into another folder"};
+    case Problem::NoSuchGeneration: return {"não há em Backup a geração %2", "Backup holds no generation %2"};
+    case Problem::NeverConverted:
+      return {"a pasta nunca foi convertida: não há cópias em Backup",
+              "the folder was never converted: Backup holds no copies"};
+    case Problem::NothingToUndo: return {"não há conversão a desfazer em Backup", "Backup holds no conversion to undo"};
   }
   return {"", ""};
 }
 
+// A refusal that names no path of its own says which folder has no character files.
+constexpr Phrase kNoCharacterFilesIn{"nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta %1",
+                                     "no character files (.def, .air, .cns, .cmd) in the folder %1"};
+
 std::string ProblemText(Language language, const Failure& failure) {
-  const bool pt = language == Language::Portuguese;
+  if (failure.problem == Problem::SystemError) return SystemErrorText(language, failure.error);
   const std::string subject = conversion::Utf8FromPath(failure.subject);
-  const auto said = [language](const Phrase& words) { return std::string(words.In(language)); };
-  switch (failure.problem) {
-    case Problem::SystemError: return SystemErrorText(language, failure.error);
-    case Problem::OutOfMemory: return said({"memória insuficiente", "not enough memory"});
-    case Problem::LibraryError: return failure.name;
-    case Problem::UnexpectedError: return said({"erro inesperado", "unexpected error"});
-    case Problem::IsAFileNotAFolder: return said({"é um arquivo, não uma pasta", "is a file, not a folder"});
-    case Problem::IsASymbolicLink:
-      return said({"é um link simbólico; as cópias ficariam fora da pasta",
-                   "is a symbolic link; the copies would end up outside the folder"});
-    case Problem::NotAFolder: return said({"não é uma pasta", "is not a folder"});
-    case Problem::NotAFile: return said({"não é um arquivo", "is not a file"});
-    case Problem::DamagedJournal:
-      return said({"está danificado (cortado ou alterado) e nada foi feito com ele; os arquivos podem estar em parte "
-                   "convertidos. Para voltar aos arquivos originais: quindral-cli restore --original ",
-                   "is damaged (cut short or changed) and nothing was done with it; the files may be partly "
-                   "converted. To go back to the original files: quindral-cli restore --original "}) +
-             subject;
-    case Problem::ChangedCopy:
-      return said(
-          {"a cópia foi alterada depois de guardada (não confere com o manifesto da geração); nada foi "
-           "restaurado. Devolva a cópia ao que era, ou, se a alteração foi de propósito, copie o arquivo à mão",
-           "the copy was changed after it was kept (it does not match the generation's manifest); nothing "
-           "was restored. Put the copy back as it was or, if the change was on purpose, copy the file by "
-           "hand"});
-    case Problem::MissingCopy:
-      return pt ? "a cópia " + subject + " não está mais em Backup" : "the copy " + subject + " is no longer in Backup";
-    case Problem::NoCharacterFiles:
-      return said({"nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta",
-                   "no character files (.def, .air, .cns, .cmd) in the folder"}) +
-             (subject.empty() ? "" : " " + subject);
-    case Problem::FolderBusy:
-      return said({"outra conversão desta pasta está em andamento", "another conversion of this folder is under way"});
-    case Problem::TooLongLine: {
-      const std::string line = std::to_string(failure.number);
-      const std::string longest = conversion::LineReader::kLongestLineText;
-      return pt ? "linha " + line + " de " + failure.name + " tem mais de " + longest +
-                      "; não parece um arquivo de personagem"
-                : "line " + line + " of " + failure.name + " is longer than " + longest +
-                      "; it does not look like a character file";
-    }
-    case Problem::CopiesFolder:
-      return said({"é a pasta de cópias de um personagem; converta a pasta do personagem",
-                   "is the copies folder of a character; convert the character's folder"});
-    case Problem::ConversionInterrupted:
-      return said({"conversão interrompida; nada foi alterado", "conversion interrupted; nothing was changed"});
-    case Problem::ConversionIntoInterrupted:
-      return said({"conversão interrompida; nada foi gravado", "conversion interrupted; nothing was written"});
-    case Problem::RestoreInterrupted:
-      return said({"restauração interrompida; nada foi alterado", "restore interrupted; nothing was changed"});
-    case Problem::TargetNotAFolder: return said({"já existe e não é uma pasta", "already exists and is not a folder"});
-    case Problem::TargetNotEmpty:
-      return said({"a pasta já existe e não está vazia", "the folder already exists and is not empty"});
-    case Problem::TargetIsTheCharacterFolder:
-      return said({"é a própria pasta do personagem", "is the character's own folder"});
-    case Problem::TargetInsideTheCharacterFolder:
-      return said({"fica dentro da pasta do personagem ", "lies inside the folder of the character "}) + subject;
-    case Problem::InterruptedChangeWaits:
-      return said(
-          {"uma mudança interrompida espera em Backup; converta ou restaure a própria pasta antes de "
-           "convertê-la para outra pasta",
-           "an interrupted change waits in Backup; convert or restore the folder itself before converting "
-           "it into another folder"});
-    case Problem::NoSuchGeneration:
-      return said({"não há em Backup a geração ", "Backup holds no generation "}) + failure.name;
-    case Problem::NeverConverted:
-      return said({"a pasta nunca foi convertida: não há cópias em Backup",
-                   "the folder was never converted: Backup holds no copies"});
-    case Problem::NothingToUndo:
-      return said({"não há conversão a desfazer em Backup", "Backup holds no conversion to undo"});
-  }
-  return {};
+  const bool namesTheFolder = failure.problem == Problem::NoCharacterFiles && !subject.empty();
+  return Say(language, namesTheFolder ? kNoCharacterFilesIn : ProblemWords(failure.problem),
+             {subject, failure.name, std::to_string(failure.number), conversion::LineReader::kLongestLineText});
 }
 
 std::string OperationText(Language language, Operation operation) {
@@ -157,7 +159,7 @@ std::string OperationText(Language language, Operation operation) {
 }  // namespace
 
 std::string ReasonText(Language language, const Failure& failure) {
-  return ProblemText(language, failure) + std::string(AftermathWords(failure.aftermath).In(language));
+  return Say(language, AftermathWords(failure.aftermath), {ProblemText(language, failure)});
 }
 
 std::string Describe(Language language, const Failure& failure) {
