@@ -142,8 +142,8 @@ void CheckParameters(const Controller& controller, const StateBlock& block, cons
     CheckParameter(controller, line, *reading, context, findings);
   }
   if (!hasRequired) {
-    std::string names;
-    for (const std::string& name : controller.requiredOneOf) names += (names.empty() ? "" : " ou ") + name;
+    std::string names;  // one from the next by "|", for the words to list as alternatives
+    for (const std::string& name : controller.requiredOneOf) names += (names.empty() ? "" : "|") + name;
     findings.Add(Code::RequiredParameterMissing, block.headerLine, names, {MissingParameterSubject(controller)});
   }
 }

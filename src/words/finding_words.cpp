@@ -22,10 +22,11 @@ constexpr int kNone = -1;
 struct FindingWords {
   check::FindingKind kind;
   MessageForm form = MessageForm::Plain;
-  Phrase one;             // the message
-  Phrase many = {};       // the message when the detail at countAt is a count other than 1
-  int countAt = kNone;    // which detail is the count `one` and `many` agree with
-  int choicesAt = kNone;  // which detail lists choices, one from the next by "|"
+  Phrase one;                  // the message
+  Phrase many = {};            // the message when the detail at countAt is a count other than 1
+  int countAt = kNone;         // which detail is the count `one` and `many` agree with
+  int choicesAt = kNone;       // which detail lists choices, one from the next by "|": "x, y ou z"
+  int alternativesAt = kNone;  // which detail lists alternatives, one from the next by "|": "x ou y ou z"
 };
 
 // One row per kind of finding, and per form of the kinds that have several; a finding
@@ -41,10 +42,13 @@ const std::array kFindingWords{
     FindingWords{Code::EmptyValue, {}, {"chave sem valor depois do \"=\"", "key without a value after the \"=\""}},
     FindingWords{
         Code::EmptyEnumeratedValue, {}, {"chave sem valor depois do \"=\"", "key without a value after the \"=\""}},
-    FindingWords{
-        Code::RequiredParameterMissing,
-        {},
-        {"falta um parâmetro obrigatório do controlador", "a required parameter of the controller is missing"}},
+    FindingWords{Code::RequiredParameterMissing,
+                 {},
+                 {"falta um parâmetro obrigatório do controlador", "a required parameter of the controller is missing"},
+                 {},
+                 kNone,
+                 kNone,
+                 0},
     FindingWords{Code::TooFewValues,
                  {},
                  {"a chave pede ao menos três valores separados por \",\"",
@@ -259,15 +263,26 @@ std::size_t MarksIn(std::string_view message) {
   return marks;
 }
 
-// "x|y|z" as "x, y ou z" ("x, y or z").
-std::string ListOfChoices(Language language, std::string_view choices) {
+std::vector<std::string> ItemsOf(std::string_view list) {
   std::vector<std::string> items;
-  for (std::size_t at = 0; at <= choices.size();) {
-    const std::size_t end = std::min(choices.find('|', at), choices.size());
-    items.emplace_back(choices.substr(at, end - at));
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t end = std::min(list.find('|', at), list.size());
+    items.emplace_back(list.substr(at, end - at));
     at = end + 1;
   }
-  return Listed(language, items, Phrase{"ou", "or"});
+  return items;
+}
+
+constexpr Phrase kOr{"ou", "or"};
+
+// "x|y|z" as "x ou y ou z" ("x or y or z").
+std::string ListOfAlternatives(Language language, std::string_view alternatives) {
+  std::string text;
+  for (const std::string& item : ItemsOf(alternatives)) {
+    if (!text.empty()) text += " " + std::string(kOr.In(language)) + " ";
+    text += item;
+  }
+  return text;
 }
 
 }  // namespace
@@ -277,7 +292,10 @@ std::string FindingMessage(Language language, const check::Finding& finding) {
   if (words == nullptr) return finding.code;
   std::vector<std::string> details = finding.details;
   if (words->choicesAt != kNone && static_cast<std::size_t>(words->choicesAt) < details.size()) {
-    details[words->choicesAt] = ListOfChoices(language, details[words->choicesAt]);
+    details[words->choicesAt] = Listed(language, ItemsOf(details[words->choicesAt]), kOr);
+  }
+  if (words->alternativesAt != kNone && static_cast<std::size_t>(words->alternativesAt) < details.size()) {
+    details[words->alternativesAt] = ListOfAlternatives(language, details[words->alternativesAt]);
   }
   const CountPhrase forms{words->one, words->many};
   const bool counted = words->countAt != kNone && static_cast<std::size_t>(words->countAt) < details.size();
