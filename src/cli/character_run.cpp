@@ -208,10 +208,9 @@ CharacterRun Convert(const CharacterFolder& character, const ConvertOptions& opt
       files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
     }
     const std::vector<conv::FileReport>& written = outcome.value().files;
-    done = Done(
-        folder, files, "", 0,
-        output.empty() ? conv::CheckConversion(folder, written) : conv::CheckConversionInto(folder, output, written),
-        options, output);
+    done = Done(folder, files, "", 0,
+                output.empty() ? conv::CheckConversion(folder, written) : conv::CheckConversionInto(folder, output, written),
+                options, output);
   }
   if (!options.quiet && !options.json) done.out = notes + done.out;
   done.err = warnings + done.err;

@@ -147,6 +147,7 @@ std::size_t FindExact(std::size_t start, std::string_view text, std::string_view
 
 bool Contains(std::string_view text, const Needle& needle) { return IndexOf(text, needle, 0) != std::string_view::npos; }
 
+
 bool SameBytesNoCase(std::string_view a, std::string_view b) {
   // Eight bytes at a time; only words that differ as they stand are folded.
   std::size_t k = 0;

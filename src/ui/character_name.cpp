@@ -43,7 +43,8 @@ std::optional<std::string> ReadCharacterName(std::istream& definition) {
       continue;
     }
     const auto equals = text.find('=');
-    if (inInfo && equals != std::string_view::npos && SameWord(TrimBlanks(text.substr(0, equals)), "name")) {
+    if (inInfo && equals != std::string_view::npos &&
+        SameWord(TrimBlanks(text.substr(0, equals)), "name")) {
       return std::string(Unquoted(TrimBlanks(text.substr(equals + 1))));
     }
   }

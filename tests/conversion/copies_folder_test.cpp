@@ -26,9 +26,12 @@ using namespace quindral::testing;
 // What each entry point of the core says about `folder`: its failure, or "ok".
 std::vector<std::string> EveryEntryPoint(const fs::path& folder) {
   const auto said = [](const auto& result) { return result.ok() ? std::string("ok") : Printed(result.failure()); };
-  return {said(RunConversion(folder)),       said(RunConversion(folder, {.force = true})),
-          said(PreviewConversion(folder)),   said(CheckAlreadyConverted(folder)),
-          said(RestoreFromBackup(folder)),   said(RestoreFromBackup(folder, RestoreTarget::Original())),
+  return {said(RunConversion(folder)),
+          said(RunConversion(folder, {.force = true})),
+          said(PreviewConversion(folder)),
+          said(CheckAlreadyConverted(folder)),
+          said(RestoreFromBackup(folder)),
+          said(RestoreFromBackup(folder, RestoreTarget::Original())),
           said(FindCharacterFolders(folder))};
 }
 

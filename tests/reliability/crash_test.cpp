@@ -221,8 +221,9 @@ void CutAtEveryOperation(const fs::path& start, const Command& command) {
 }
 
 TEST(CrashTest, AConversionCutAtAnyOperationIsRecovered) {
-  CutAtEveryOperation(kSample,
-                      [](const fs::path& folder, FileSystem& files) { return RunConversion(folder, {}, files).ok(); });
+  CutAtEveryOperation(kSample, [](const fs::path& folder, FileSystem& files) {
+    return RunConversion(folder, {}, files).ok();
+  });
 }
 
 TEST(CrashTest, ARestoreCutAtAnyOperationIsRecovered) {

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "conversion/files/character_files.hpp"
-#include "conversion/files/path_text.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/file_kind.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;

@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "conversion/files/backup.hpp"
-#include "conversion/files/path_text.hpp"
-#include "conversion/files/safe_write.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
 #include "conversion/run/backup_history.hpp"
@@ -16,14 +14,15 @@
 #include "conversion/run/journal.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
+#include "conversion/files/safe_write.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
 namespace {
 
-// The links and folders of `folder` named like character files: never followed, never converted, each named in
-// `outcome`.
+// The links and folders of `folder` named like character files: never followed, never converted, each named in `outcome`.
 Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, ConversionOutcome& outcome) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
@@ -51,7 +50,8 @@ Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOp
   if (outcome.Refused()) return outcome;
 
   const fs::path backup = folder / kBackupFolderName;
-  Result<std::string> generation = NewGenerationName(files, backup, files.Now(), GenerationKind::Conversion);
+  Result<std::string> generation =
+      NewGenerationName(files, backup, files.Now(), GenerationKind::Conversion);
   if (!generation) return generation.failure();
   FolderTransaction change(files, folder);
   if (Status begun = change.Begin({GenerationKind::Conversion, true, {}}, generation.value()); !begun) {

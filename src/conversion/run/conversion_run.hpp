@@ -31,9 +31,9 @@ struct ConversionOptions {
 };
 
 struct ConversionOutcome {
-  RecoveryOutcome recovered;         // an interrupted change found first, and what was done about it
-  GuardVerdict refused;              // why nothing was converted, when it needed no conversion (NotConverted otherwise)
-  std::vector<FileReport> files;     // in the order they were converted
+  RecoveryOutcome recovered;  // an interrupted change found first, and what was done about it
+  GuardVerdict refused;       // why nothing was converted, when it needed no conversion (NotConverted otherwise)
+  std::vector<FileReport> files;  // in the order they were converted
   std::vector<std::string> links;    // symbolic links named like character files, left alone
   std::vector<std::string> folders;  // folders named like character files, left alone
 

@@ -6,7 +6,6 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
-#include "conversion/files/path_text.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/definition_step.hpp"
 #include "conversion/lines/file_kind.hpp"
@@ -15,6 +14,7 @@
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/declared_release.hpp"
 #include "text/text_slice.hpp"
+#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -39,7 +39,8 @@ Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
   if (!converted) return converted.failure();
   if (converted.value()) return GuardVerdict{GuardVerdict::State::Converted, {}};
 
-  Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, TraitsOf(FileKind::Definition).extension);
+  Result<std::vector<std::string>> names =
+      ListCharacterFiles(files, folder, TraitsOf(FileKind::Definition).extension);
   if (!names) return names.failure();
   std::optional<std::string> declared;
   for (const std::string& name : names.value()) {

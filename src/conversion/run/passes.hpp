@@ -22,7 +22,8 @@ using FileHandler = std::function<Status(const std::filesystem::path& file, cons
 Status RunPass(FileSystem& files, const std::filesystem::path& folder, FileKind kind, const FileHandler& handle);
 
 // The passes in the order a conversion runs them.
-inline constexpr std::array kPassOrder{FileKind::Definition, FileKind::Animation, FileKind::State, FileKind::Command};
+inline constexpr std::array kPassOrder{FileKind::Definition, FileKind::Animation, FileKind::State,
+                                       FileKind::Command};
 
 // The character files of `folder`, of every kind, in pass order.
 Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const std::filesystem::path& folder);

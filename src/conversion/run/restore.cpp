@@ -94,8 +94,7 @@ Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, cons
   if (!old) return old.failure();
   // Oldest first, so the first copy of a name is the one that stays.
   std::map<std::string, fs::path> oldest;
-  for (const std::string& copy : old.value())
-    oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
+  for (const std::string& copy : old.value()) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
   for (auto& [name, path] : oldest) plan.sources[name] = {path, std::nullopt};
   return plan;
 }
