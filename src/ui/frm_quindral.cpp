@@ -70,7 +70,7 @@ QString DroppedFolder(const QMimeData* dropped) {
 
 // A conversion and the check of what it wrote, when it wrote anything.
 struct CheckedConversion {
-  conversion::Result<conversion::ConversionOutcome> outcome;
+  conversion::ConversionOutcome outcome;
   std::optional<conversion::Result<conversion::ConversionCheck>> check;
 };
 
@@ -262,20 +262,22 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder, const std
       [folder, output, files = files_] {
         if (output.empty()) {
           CheckedConversion done{conversion::RunConversion(folder, {.force = true}, *files), std::nullopt};
-          if (done.outcome) done.check = conversion::CheckConversion(folder, done.outcome.value().files, *files);
+          if (const conversion::Converted* converted = done.outcome.converted()) {
+            done.check = conversion::CheckConversion(folder, converted->files, *files);
+          }
           return done;
         }
         CheckedConversion done{conversion::RunConversionInto(folder, output, {.force = true}, *files), std::nullopt};
-        if (done.outcome) {
-          done.check = conversion::CheckConversionInto(folder, output, done.outcome.value().files, *files);
+        if (const conversion::Converted* converted = done.outcome.converted()) {
+          done.check = conversion::CheckConversionInto(folder, output, converted->files, *files);
         }
         return done;
       },
       [this, folder, output](const CheckedConversion& done) {
-        if (done.outcome.ok()) {
+        if (const conversion::Converted* converted = done.outcome.converted()) {
           // The message stays as it is; its details add the check of the result.
           const std::string details =
-              conversion::RunDetails(done.outcome.value(), !output.empty()) + "\n" + conversion::ConversionCheckDetails(*done.check);
+              conversion::RunDetails(*converted, !output.empty()) + "\n" + conversion::ConversionCheckDetails(*done.check);
           const QString message = output.empty() ? CoreText(conversion::CompletionMessage(folder))
                                                  : texts::Text(texts::kConvertedInto).arg(CoreText(
                                                        conversion::Utf8FromPath(conversion::ShownFolder(output))));
@@ -284,8 +286,11 @@ void FrmQuindral::StartConversion(const std::filesystem::path& folder, const std
           if (done.check->ok() && output.empty()) {
             checkOutcome_ = CoreText(conversion::CheckOutcomeText(done.check->value().result));
           }
+        } else if (const conversion::Failure* failure = done.outcome.failure()) {
+          ShowFailure(*failure);
         } else {
-          ShowFailure(done.outcome.failure());
+          // Forced, the run refuses only a folder that no longer holds a character file.
+          ShowFailure(conversion::Failure::Refusal({}, conversion::NoCharacterFilesText(folder, !output.empty())));
         }
         RefreshStatus();
         setEnabled(true);

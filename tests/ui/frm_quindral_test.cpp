@@ -508,8 +508,8 @@ class FrmQuindralTest : public QObject {
     WriteCharacter(hero);
     const QMap<QString, QByteArray> original = ReadTree(hero);
     const std::filesystem::path folder = Native(hero);
-    QVERIFY(quindral::conversion::RunConversion(folder).ok());
-    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
+    QVERIFY(quindral::conversion::RunConversion(folder).converted());
+    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).converted());
     const auto window = OpenWindow(hero);
 
     QStringList rows;
@@ -546,8 +546,8 @@ class FrmQuindralTest : public QObject {
     WriteCharacter(hero);
     const QMap<QString, QByteArray> original = ReadTree(hero);
     const std::filesystem::path folder = Native(hero);
-    QVERIFY(quindral::conversion::RunConversion(folder).ok());
-    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
+    QVERIFY(quindral::conversion::RunConversion(folder).converted());
+    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).converted());
     const auto window = OpenWindow(hero);
 
     bool openAfterNao = false;
@@ -952,7 +952,7 @@ class FrmQuindralTest : public QObject {
   void theCopiesInACharactersBackupAreNeitherConvertedNorPreviewed() {
     const QString hero = MakeFolder(QStringLiteral("kept/hero"));
     WriteCharacter(hero);
-    QVERIFY(quindral::conversion::RunConversion(Native(hero)).ok());
+    QVERIFY(quindral::conversion::RunConversion(Native(hero)).converted());
     const QString backup = hero + QStringLiteral("/Backup");
     const QMap<QString, QByteArray> before = ReadTree(hero);
     const QString refusal = Shown(backup) + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
@@ -1297,7 +1297,7 @@ class FrmQuindralTest : public QObject {
     const QString inPlace = MakeFolder(QStringLiteral("into/inplace/hero"));
     WriteCharacter(inPlace);
     WriteFile(MakeFolder(QStringLiteral("into/inplace/hero/sons")) + QStringLiteral("/golpe.snd"), QByteArray("RIFF\0\x01\r\n", 8));
-    QVERIFY(quindral::conversion::RunConversion(quindral::ui::PathFromText(inPlace)).ok());
+    QVERIFY(quindral::conversion::RunConversion(quindral::ui::PathFromText(inPlace)).converted());
     QMap<QString, QByteArray> expected = ReadTree(inPlace);
     expected.removeIf([](const auto& entry) { return entry.key().startsWith(QStringLiteral("Backup/")); });
     const QMap<QString, QByteArray> before = ReadTree(hero);

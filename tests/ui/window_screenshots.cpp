@@ -100,7 +100,7 @@ bool SaveCollection(QWidget& window, const QString& character, const QDir& outpu
   if (!CopyCharacter(character, fresh) || !CopyCharacter(character, converted) || !CopyCharacter(character, blocked) ||
       !QDir().mkpath(newer) || !declaration.open(QIODevice::WriteOnly) ||
       declaration.write("[Info]\r\nname = \"Aurora\"\r\nmugenversion = 1.0\r\n") < 0 ||
-      !conversion::RunConversion(PathFromText(converted)) || !backup.open(QIODevice::WriteOnly)) {
+      !conversion::RunConversion(PathFromText(converted)).converted() || !backup.open(QIODevice::WriteOnly)) {
     std::fputs("quindral_screenshots: cannot prepare the collection\n", stderr);
     return false;
   }
@@ -122,8 +122,8 @@ bool SaveRestore(QWidget& window, const QString& character, const QDir& output) 
   const QTemporaryDir scratch;
   const QString copy = scratch.filePath(QStringLiteral("aurora"));
   const std::filesystem::path folder = PathFromText(copy);
-  if (!CopyCharacter(character, copy) || !conversion::RunConversion(folder) ||
-      !conversion::RunConversion(folder, {.force = true})) {
+  if (!CopyCharacter(character, copy) || !conversion::RunConversion(folder).converted() ||
+      !conversion::RunConversion(folder, {.force = true}).converted()) {
     std::fputs("quindral_screenshots: cannot prepare the restore\n", stderr);
     return false;
   }

@@ -1,6 +1,7 @@
 #include "conversion/run/conversion_into.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,7 +75,7 @@ class OutputFolder {
     for (auto parent = madeParents_.rbegin(); parent != madeParents_.rend(); ++parent) files_.Remove(*parent, ignored);
   }
 
-  Status Write(ConversionOutcome& outcome) {
+  Status Write(Converted& outcome) {
     if (Status free = RefuseTakenTarget(); !free) return free;
     for (const fs::path& parent : MissingParents(files_, target_)) {
       std::error_code error;
@@ -123,7 +124,7 @@ class OutputFolder {
   // Copies every entry of `from` into `to` as it is, but the Backup folder and,
   // at the top, the character files (`converted`), which the passes write.
   Status CopyFolder(const fs::path& from, const fs::path& to, const std::string& relative,
-                    const std::set<std::string>& converted, ConversionOutcome& outcome) {
+                    const std::set<std::string>& converted, Converted& outcome) {
     std::error_code error;
     std::vector<FolderEntry> entries = files_.ListFolder(from, error);
     if (error) return Failure("listar a pasta", from, error);
@@ -136,7 +137,7 @@ class OutputFolder {
       const fs::path source = from / PathFromUtf8(entry.name);
       const fs::path copy = to / PathFromUtf8(entry.name);
       if (entry.kind == EntryKind::Folder) {
-        if (top && IsCharacterFileName(entry.name)) outcome.folders.push_back(entry.name);
+        if (top && IsCharacterFileName(entry.name)) outcome.notes.folders.push_back(entry.name);
         files_.CreateFolder(copy, error);
         if (error) return Failure("criar a pasta", copy, error);
         written_.push_back(copy);
@@ -147,7 +148,7 @@ class OutputFolder {
           return file;
         }
       } else {
-        outcome.links.push_back(shown);
+        outcome.notes.links.push_back(shown);
       }
     }
     return Ok();
@@ -163,7 +164,7 @@ class OutputFolder {
     return Ok();
   }
 
-  Status ConvertFiles(ConversionOutcome& outcome) {
+  Status ConvertFiles(Converted& outcome) {
     const FileHandler convert = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
                                     PassState& state) -> Status {
       if (Interrupted()) return Stopped();
@@ -222,8 +223,8 @@ class OutputFolder {
   bool placed_ = false;
 };
 
-Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& target, const ConversionOptions& options,
-                                      FileSystem& files) {
+ConversionOutcome ConvertInto(const fs::path& folder, const fs::path& target, const ConversionOptions& options,
+                              FileSystem& files) {
   std::error_code error;
   if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
     return Failure(kOperation, folder, error ? error.message() : "não é uma pasta");
@@ -237,7 +238,7 @@ Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& ta
   }
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal({}, kNoCharacterFiles + Utf8FromPath(folder));
+  if (characterFiles.value().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
   if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
   // Finishing or undoing an interrupted change would write in the folder.
   Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
@@ -246,11 +247,8 @@ Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& ta
     return Failure::Refusal(folder, "uma mudança interrompida espera em Backup; converta ou restaure a própria pasta "
                                     "antes de convertê-la para outra pasta");
   }
-  ConversionOutcome outcome;
-  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force, files);
-  if (!verdict) return verdict.failure();
-  outcome.refused = verdict.value();
-  if (outcome.Refused()) return outcome;
+  if (std::optional<ConversionOutcome> refused = GuardRefusal(folder, options.force, files, {})) return *refused;
+  Converted outcome;
   OutputFolder output(files, folder, target, options);
   if (Status written = output.Write(outcome); !written) return written.failure();
   return outcome;
@@ -262,8 +260,8 @@ fs::path OutputFolderFor(const fs::path& destination, const fs::path& folder) {
   return destination / ShownFolder(folder).filename();
 }
 
-Result<ConversionOutcome> RunConversionInto(const fs::path& folder, const fs::path& target,
-                                            const ConversionOptions& options, FileSystem& files) {
+ConversionOutcome RunConversionInto(const fs::path& folder, const fs::path& target, const ConversionOptions& options,
+                                    FileSystem& files) {
   return FailingOnException(kOperation, folder, [&] { return ConvertInto(folder, target, options, files); });
 }
 

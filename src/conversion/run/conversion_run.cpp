@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "conversion/files/backup.hpp"
 #include "conversion/lines/change_tally.hpp"
@@ -22,18 +23,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The links and folders of `folder` named like character files: never followed, never converted, each named in `outcome`.
-Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, ConversionOutcome& outcome) {
+// The links and folders of `folder` named like character files: never followed, never converted, each named in `notes`.
+Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, FolderNotes& notes) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
   if (error) return Failure("listar a pasta", folder, error);
   for (const FolderEntry& entry : entries) {
     if (!IsCharacterFileName(entry.name)) continue;
-    if (entry.kind == EntryKind::Link) outcome.links.push_back(entry.name);
-    if (entry.kind == EntryKind::Folder) outcome.folders.push_back(entry.name);
+    if (entry.kind == EntryKind::Link) notes.links.push_back(entry.name);
+    if (entry.kind == EntryKind::Folder) notes.folders.push_back(entry.name);
   }
-  std::sort(outcome.links.begin(), outcome.links.end());
-  std::sort(outcome.folders.begin(), outcome.folders.end());
+  std::sort(notes.links.begin(), notes.links.end());
+  std::sort(notes.folders.begin(), notes.folders.end());
   return Ok();
 }
 
@@ -41,15 +42,13 @@ Failure Interrupted(const fs::path& folder) {
   return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
 }
 
-// Converts the held folder as one change; `outcome` holds what was found before it was held.
-Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
-                                      ConversionOutcome outcome) {
+// Converts the held folder as one change; `notes` holds what was found before it was held.
+ConversionOutcome ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
+                              const FolderNotes& notes) {
   if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
   // Checked again while the folder is held, so that two commands never both convert it.
-  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force, files);
-  if (!verdict) return verdict.failure();
-  outcome.refused = verdict.value();
-  if (outcome.Refused()) return outcome;
+  if (std::optional<ConversionOutcome> refused = GuardRefusal(folder, options.force, files, notes)) return *refused;
+  Converted outcome{{}, notes};
 
   const fs::path backup = folder / kBackupFolderName;
   Result<std::string> generation =
@@ -100,27 +99,27 @@ void RemoveUnusedBackup(FileSystem& files, const fs::path& folder, std::unique_p
   files.Remove(backup, error);
 }
 
-Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
+ConversionOutcome ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   std::error_code error;
   if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
     return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
-  ConversionOutcome outcome;
-  if (Status noted = NoteEntriesLeftAlone(files, folder, outcome); !noted) return noted.failure();
+  FolderNotes notes;
+  if (Status noted = NoteEntriesLeftAlone(files, folder, notes); !noted) return noted.failure();
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal(folder, kNoCharacterFiles);
+  if (characterFiles.value().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
   if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
 
   // A character that needs no conversion is refused before anything is made
   // for it, unless a change interrupted there must be dealt with first.
   Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
   if (!interrupted) return interrupted.failure();
-  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force || interrupted.value(), files);
-  if (!verdict) return verdict.failure();
-  outcome.refused = verdict.value();
-  if (outcome.Refused()) return outcome;
+  if (std::optional<ConversionOutcome> refused =
+          GuardRefusal(folder, options.force || interrupted.value(), files, notes)) {
+    return *refused;
+  }
   Result<bool> created = PrepareBackupFolder(files, folder);
   if (!created) return created.failure();
   Result<FolderHold> hold = HoldFolder(files, folder);
@@ -128,11 +127,10 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
     if (created.value()) RemoveUnusedBackup(files, folder, nullptr);
     return hold.failure();
   }
-  outcome.recovered = hold.value().recovered;
-  Result<ConversionOutcome> converted = FailingOnException(
-      "converter a pasta", folder, [&] { return ConvertHeld(folder, options, files, std::move(outcome)); });
-  const bool changed = converted && !converted.value().Refused();
-  if (created.value() && !changed) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
+  notes.recovered = hold.value().recovered;
+  ConversionOutcome converted =
+      FailingOnException("converter a pasta", folder, [&] { return ConvertHeld(folder, options, files, notes); });
+  if (created.value() && !converted.converted()) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
   return converted;
 }
 
@@ -158,7 +156,7 @@ std::string CompletionMessage(const fs::path& folder) {
          FolderPath(folder) + kBackupFolderName;
 }
 
-Result<ConversionOutcome> RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
+ConversionOutcome RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   return FailingOnException("converter a pasta", folder, [&] { return ConvertFolder(folder, options, files); });
 }
 

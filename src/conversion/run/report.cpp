@@ -56,16 +56,21 @@ std::string FolderWarning(const std::string& folder) {
   return "aviso: " + folder + " é uma pasta; não foi convertida";
 }
 
-std::string RunDetails(const ConversionOutcome& outcome, bool copied) {
+std::string RunDetails(const Converted& outcome, bool copied) {
   std::string details;
-  if (outcome.recovered.recovery != Recovery::Nothing) {
-    std::string recovered = RecoveryText(outcome.recovered);
+  const FolderNotes& notes = outcome.notes;
+  if (notes.recovered.recovery != Recovery::Nothing) {
+    std::string recovered = RecoveryText(notes.recovered);
     recovered.front() = 'U';  // a sentence of its own here
     details += recovered + " antes.\n";
   }
-  for (const std::string& link : outcome.links) details += (copied ? UncopiedLinkWarning(link) : LinkWarning(link)) + "\n";
-  for (const std::string& folder : outcome.folders) details += FolderWarning(folder) + "\n";
+  for (const std::string& link : notes.links) details += (copied ? UncopiedLinkWarning(link) : LinkWarning(link)) + "\n";
+  for (const std::string& folder : notes.folders) details += FolderWarning(folder) + "\n";
   return details + ChangeReport(outcome.files);
+}
+
+std::string NoCharacterFilesText(const std::filesystem::path& folder, bool into) {
+  return into ? kNoCharacterFiles + Utf8FromPath(folder) : Utf8FromPath(folder) + ": " + kNoCharacterFiles;
 }
 
 }  // namespace quindral::conversion

@@ -36,7 +36,12 @@ std::string FolderWarning(const std::string& folder);
 // The details of a finished conversion: what was done about a change found
 // interrupted, the links and folders left alone (the links not copied, for a
 // conversion into another folder: `copied`), then the ChangeReport.
-std::string RunDetails(const ConversionOutcome& outcome, bool copied = false);
+std::string RunDetails(const Converted& outcome, bool copied = false);
+
+// The refusal of `folder` for holding no character file, as a failure is
+// worded ("PATH: nenhum arquivo de personagem ..."); `into` another folder,
+// the folder follows the words.
+std::string NoCharacterFilesText(const std::filesystem::path& folder, bool into);
 
 // The question asked before converting a character a second time.
 inline constexpr const char* kAlreadyConvertedQuestion = "Este personagem já foi convertido. Converter de novo?";
