@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "text/text_search.hpp"
-#include "text/text_slice.hpp"
 
 namespace quindral::conversion {
 namespace {
 
+// Hidden files are no character's.
 bool Matches(std::string_view name, std::string_view extension) {
-  return !name.empty() && name.front() != '.' && name.size() > extension.size() &&
-         text::SameTextNoCase(text::RightChars(name, extension.size()), extension);
+  return !name.empty() && name.front() != '.' && text::HasExtensionNoCase(name, extension);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ Status RunPass(FileSystem& files, const fs::path& folder, FileKind kind, const F
 
 Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const fs::path& folder) {
   std::vector<std::string> all;
-  for (FileKind kind : kPassOrder) {
-    Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, TraitsOf(kind).extension);
+  for (const FileKindTraits& kind : kFileKinds) {
+    Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, kind.extension);
     if (!names) return names.failure();
     all.insert(all.end(), names.value().begin(), names.value().end());
   }
@@ -33,8 +33,8 @@ Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const 
 }
 
 Status RunAllPasses(FileSystem& files, const fs::path& folder, const FileHandler& handle) {
-  for (FileKind kind : kPassOrder) {
-    if (Status done = RunPass(files, folder, kind, handle); !done) return done;
+  for (const FileKindTraits& kind : kFileKinds) {
+    if (Status done = RunPass(files, folder, kind.kind, handle); !done) return done;
   }
   return Ok();
 }

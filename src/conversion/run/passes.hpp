@@ -1,7 +1,6 @@
 // The four file passes of a conversion, one per kind of character file.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,14 +20,10 @@ using FileHandler = std::function<Status(const std::filesystem::path& file, cons
 // one step and one state for the whole pass. Stops at the first failure.
 Status RunPass(FileSystem& files, const std::filesystem::path& folder, FileKind kind, const FileHandler& handle);
 
-// The passes in the order a conversion runs them.
-inline constexpr std::array kPassOrder{FileKind::Definition, FileKind::Animation, FileKind::State,
-                                       FileKind::Command};
-
-// The character files of `folder`, of every kind, in pass order.
+// The character files of `folder`, of every kind, in pass order (that of kFileKinds).
 Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const std::filesystem::path& folder);
 
-// Runs every pass over `folder`, in order, with `handle`. Stops at the first failure.
+// Runs every pass over `folder`, in the order of kFileKinds, with `handle`. Stops at the first failure.
 Status RunAllPasses(FileSystem& files, const std::filesystem::path& folder, const FileHandler& handle);
 
 }  // namespace quindral::conversion
