@@ -29,8 +29,8 @@ bool IsDigits(std::string_view text) {
 }
 
 // "[NUMBER ]YYYY-MM-DD HH-MM-SS[-N] WORD[ desfeita]", or nothing for any other name.
-std::optional<Generation> ReadGenerationName(const std::string& name) {
-  Generation generation{name, GenerationKind::Conversion, false, {}, 0, {}};
+std::optional<Generation> ReadGenerationName(std::string_view name) {
+  Generation generation{std::string(name), GenerationKind::Conversion, false, {}, 0, {}};
   std::string_view dated = name;
   if (const std::size_t space = dated.find(' '); space != std::string_view::npos && space < kDateLength &&
                                                   IsDigits(dated.substr(0, space)) && space <= 9) {
@@ -84,7 +84,7 @@ Result<std::vector<Generation>> NamedGenerations(FileSystem& files, const fs::pa
 
 // A numbered generation's files are those its manifest lists; an older one's, those in its folder.
 Result<bool> ReadContents(FileSystem& files, const fs::path& backup, Generation& generation) {
-  const fs::path folder = backup / PathFromUtf8(generation.name);
+  const fs::path folder = GenerationFolder(backup, generation.name);
   if (generation.number > 0) {
     Result<std::optional<std::vector<KeptCopy>>> manifest = ReadManifest(files, folder);
     if (!manifest) return manifest.failure();
@@ -104,6 +104,13 @@ Result<bool> ReadContents(FileSystem& files, const fs::path& backup, Generation&
 }
 
 }  // namespace
+
+fs::path GenerationFolder(const fs::path& backup, std::string_view name) { return backup / PathFromUtf8(name); }
+
+GenerationKind KindOfGeneration(std::string_view name) {
+  const std::optional<Generation> generation = ReadGenerationName(name);
+  return generation ? generation->kind : GenerationKind::Conversion;
+}
 
 Result<std::string> NewGenerationName(FileSystem& files, const fs::path& backup,
                                       std::chrono::system_clock::time_point when, GenerationKind kind) {

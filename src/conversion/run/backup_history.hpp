@@ -37,6 +37,12 @@ struct Generation {
 Result<std::string> NewGenerationName(FileSystem& files, const std::filesystem::path& backup,
                                       std::chrono::system_clock::time_point when, GenerationKind kind);
 
+// The folder in `backup` of the generation `name`.
+std::filesystem::path GenerationFolder(const std::filesystem::path& backup, std::string_view name);
+
+// The kind a generation's name says: Restore for a restore's, Conversion for any other.
+GenerationKind KindOfGeneration(std::string_view name);
+
 inline constexpr const char* kReadMeName = "LEIA-ME.txt";
 
 // Between NAME and its number, a copy of NAME changed after it was kept: NAME.alterada.1, ...

@@ -55,7 +55,7 @@ ConversionOutcome ConvertHeld(const fs::path& folder, const ConversionOptions& o
       NewGenerationName(files, backup, files.Now(), GenerationKind::Conversion);
   if (!generation) return generation.failure();
   FolderTransaction change(files, folder);
-  if (Status begun = change.Begin({GenerationKind::Conversion, true, {}}, generation.value()); !begun) {
+  if (Status begun = change.Begin({true, {}}, generation.value()); !begun) {
     return begun.failure();
   }
   const FileHandler write = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,

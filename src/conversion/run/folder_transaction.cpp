@@ -34,8 +34,8 @@ Status FolderTransaction::Begin(const FolderChange& change, const std::string& g
     if (Status removed = RemoveTemporaries(files_, written); !removed) return removed;
   }
   std::error_code error;
-  files_.CreateFolder(backup / PathFromUtf8(generation), error);
-  if (error) return Failure("criar a pasta", backup / PathFromUtf8(generation), error);
+  files_.CreateFolder(GenerationFolder(backup, generation), error);
+  if (error) return Failure("criar a pasta", GenerationFolder(backup, generation), error);
   return Ok();
 }
 
@@ -52,7 +52,7 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
   }
   if (kind.value() == EntryKind::File) {
     ContentDigest digest;
-    const fs::path saved = backup / PathFromUtf8(journal_.generation) / PathFromUtf8(name);
+    const fs::path saved = GenerationFolder(backup, journal_.generation) / PathFromUtf8(name);
     Status kept = WriteNewFile(files_, saved, [&](std::ostream& out) { return CopyContent(files_, target, out, &digest); });
     if (!kept) return kept;
     written_.emplace_back(saved, saved);
@@ -79,7 +79,7 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
 
 Status FolderTransaction::Commit() {
   const fs::path backup = BackupOf(folder_);
-  const fs::path generation = backup / PathFromUtf8(journal_.generation);
+  const fs::path generation = GenerationFolder(backup, journal_.generation);
   if (Status listed = WriteManifest(files_, generation, copies_); !listed) return listed;
   written_.emplace_back(generation / kManifestName, generation / kManifestName);
   // Everything written is pushed to the disk at once, then waited for. A
@@ -139,7 +139,7 @@ Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const fs::pa
   }
   const Journal& journal = read.value().journal;
   RecoveryOutcome outcome;
-  outcome.kind = journal.generation.ends_with("restauração") ? GenerationKind::Restore : GenerationKind::Conversion;
+  outcome.kind = KindOfGeneration(journal.generation);
   switch (journal.phase) {
     case Journal::Phase::Writing:
       if (Status discarded = DiscardWritten(files, folder, journal); !discarded) return discarded.failure();

@@ -33,7 +33,7 @@ struct RestorePlan {
 
 void TakeFrom(RestorePlan& plan, const fs::path& backup, const Generation& generation) {
   for (const std::string& name : generation.files) {
-    RestoreSource source{backup / PathFromUtf8(generation.name) / PathFromUtf8(name), std::nullopt};
+    RestoreSource source{GenerationFolder(backup, generation.name) / PathFromUtf8(name), std::nullopt};
     const auto kept = std::find_if(generation.manifest.begin(), generation.manifest.end(),
                                    [&](const KeptCopy& copy) { return copy.name == name; });
     if (kept != generation.manifest.end()) source.kept = *kept;
@@ -200,7 +200,7 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   Result<std::string> generation = NewGenerationName(files, backup, files.Now(), GenerationKind::Restore);
   if (!generation) return generation.failure();
   FolderTransaction change(files, folder);
-  if (Status begun = change.Begin({GenerationKind::Restore, false, plan.value().undone}, generation.value()); !begun) {
+  if (Status begun = change.Begin({false, plan.value().undone}, generation.value()); !begun) {
     return begun.failure();
   }
   for (const auto& [name, source] : plan.value().sources) {
