@@ -69,11 +69,8 @@ bool Older(const Generation& a, const Generation& b) {
   return DateOf(a.name) < DateOf(b.name);
 }
 
-// The generations named in `backup`, complete or not.
-Result<std::vector<Generation>> NamedGenerations(FileSystem& files, const fs::path& backup) {
-  std::error_code error;
-  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+// The generations named among the entries of Backup, complete or not.
+std::vector<Generation> NamedGenerations(const std::vector<FolderEntry>& entries) {
   std::vector<Generation> generations;
   for (const FolderEntry& entry : entries) {
     if (entry.kind != EntryKind::Folder) continue;
@@ -112,18 +109,34 @@ GenerationKind KindOfGeneration(std::string_view name) {
   return generation ? generation->kind : GenerationKind::Conversion;
 }
 
+namespace {
+
+Result<std::vector<FolderEntry>> ListBackup(FileSystem& files, const fs::path& backup) {
+  std::error_code error;
+  std::vector<FolderEntry> entries = files.ListFolder(backup, error);
+  if (error) return Failure("listar a pasta", backup, error);
+  return entries;
+}
+
+}  // namespace
+
 Result<std::string> NewGenerationName(FileSystem& files, const fs::path& backup,
                                       std::chrono::system_clock::time_point when, GenerationKind kind) {
+  Result<std::vector<FolderEntry>> entries = ListBackup(files, backup);
+  if (!entries) return entries.failure();
+  return NewGenerationName(entries.value(), when, kind);
+}
+
+std::string NewGenerationName(const std::vector<FolderEntry>& backup, std::chrono::system_clock::time_point when,
+                              GenerationKind kind) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
   std::tm local{};
   localtime_r(&seconds, &local);
   char date[64];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  Result<std::vector<Generation>> named = NamedGenerations(files, backup);
-  if (!named) return named.failure();
   unsigned long highest = 0;
-  for (const Generation& generation : named.value()) highest = std::max(highest, generation.number);
+  for (const Generation& generation : NamedGenerations(backup)) highest = std::max(highest, generation.number);
   char number[32];
   std::snprintf(number, sizeof number, "%04lu", highest + 1);
   return std::string(number) + " " + date + " " + std::string(WordOf(kind));
@@ -153,10 +166,15 @@ Status WriteReadMe(FileSystem& files, const fs::path& backup) {
 std::string UndoneName(std::string_view name) { return std::string(name) + std::string(kUndoneWord); }
 
 Result<std::vector<Generation>> ListGenerations(FileSystem& files, const fs::path& backup) {
-  Result<std::vector<Generation>> named = NamedGenerations(files, backup);
-  if (!named) return named.failure();
+  Result<std::vector<FolderEntry>> entries = ListBackup(files, backup);
+  if (!entries) return entries.failure();
+  return GenerationsAmong(files, backup, entries.value());
+}
+
+Result<std::vector<Generation>> GenerationsAmong(FileSystem& files, const fs::path& backup,
+                                                 const std::vector<FolderEntry>& entries) {
   std::vector<Generation> generations;
-  for (Generation& generation : named.value()) {
+  for (Generation& generation : NamedGenerations(entries)) {
     Result<bool> complete = ReadContents(files, backup, generation);
     if (!complete) return complete.failure();
     if (complete.value()) generations.push_back(std::move(generation));

@@ -36,6 +36,9 @@ struct Generation {
 // the run's local date and time, and its kind.
 Result<std::string> NewGenerationName(FileSystem& files, const std::filesystem::path& backup,
                                       std::chrono::system_clock::time_point when, GenerationKind kind);
+// The same from the entries of Backup, listed already.
+std::string NewGenerationName(const std::vector<FolderEntry>& backup, std::chrono::system_clock::time_point when,
+                              GenerationKind kind);
 
 // The folder in `backup` of the generation `name`.
 std::filesystem::path GenerationFolder(const std::filesystem::path& backup, std::string_view name);
@@ -57,6 +60,9 @@ std::string UndoneName(std::string_view name);
 // Every generation in `backup`, oldest first. Other folders are left out, and
 // so is a numbered generation without a whole manifest: it was never completed.
 Result<std::vector<Generation>> ListGenerations(FileSystem& files, const std::filesystem::path& backup);
+// The same from the `entries` of `backup`, listed already (each generation's manifest is read).
+Result<std::vector<Generation>> GenerationsAmong(FileSystem& files, const std::filesystem::path& backup,
+                                                 const std::vector<FolderEntry>& entries);
 
 // Copies from before generations existed, NAME.1, NAME.2, ... beside the
 // latest copies in Backup (NAME), oldest first.

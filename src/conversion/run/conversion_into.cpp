@@ -12,7 +12,7 @@
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/file_content.hpp"
-#include "conversion/run/journal.hpp"
+#include "conversion/run/folder_picture.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 
@@ -62,8 +62,8 @@ std::vector<fs::path> MissingParents(FileSystem& files, const fs::path& target) 
 // The conversion written into the hidden folder, and taken away again unless it was placed.
 class OutputFolder {
  public:
-  OutputFolder(FileSystem& files, const fs::path& folder, const fs::path& target, const ConversionOptions& options)
-      : files_(files), folder_(folder), target_(target), options_(options) {}
+  OutputFolder(FileSystem& files, const FolderPicture& picture, const fs::path& target, const ConversionOptions& options)
+      : files_(files), picture_(picture), folder_(picture.folder), target_(target), options_(options) {}
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
 
@@ -93,9 +93,8 @@ class OutputFolder {
     if (!hidden) return hidden.failure();
     hidden_ = hidden.value();
     written_.push_back(hidden_);
-    Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files_, folder_);
-    if (!characterFiles) return characterFiles.failure();
-    const std::set<std::string> converted(characterFiles.value().begin(), characterFiles.value().end());
+    const std::vector<std::string> characterFiles = picture_.AllCharacterFiles();
+    const std::set<std::string> converted(characterFiles.begin(), characterFiles.end());
     if (Status copied = CopyFolder(folder_, hidden_, "", converted, outcome); !copied) return copied;
     if (Status done = ConvertFiles(outcome); !done) return done;
     if (Status flushed = Flush(); !flushed) return flushed;
@@ -126,7 +125,8 @@ class OutputFolder {
   Status CopyFolder(const fs::path& from, const fs::path& to, const std::string& relative,
                     const std::set<std::string>& converted, Converted& outcome) {
     std::error_code error;
-    std::vector<FolderEntry> entries = files_.ListFolder(from, error);
+    // The top was listed in the picture already.
+    std::vector<FolderEntry> entries = relative.empty() ? picture_.entries : files_.ListFolder(from, error);
     if (error) return Failure("listar a pasta", from, error);
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     for (const FolderEntry& entry : entries) {
@@ -177,7 +177,7 @@ class OutputFolder {
       outcome.files.push_back({target_ / file.filename(), tally.Finish(), tally.Kept(), tally.Lines()});
       return Ok();
     };
-    return RunAllPasses(files_, folder_, convert);
+    return RunAllPasses(folder_, picture_.entries, convert);
   }
 
   // Every file and folder written, on the disk before the new folder takes its name.
@@ -212,6 +212,7 @@ class OutputFolder {
   }
 
   FileSystem& files_;
+  const FolderPicture& picture_;
   const fs::path& folder_;
   const fs::path& target_;
   const ConversionOptions& options_;
@@ -236,20 +237,19 @@ ConversionOutcome ConvertInto(const fs::path& folder, const fs::path& target, co
   if (!inside.empty() && *inside.begin() != "..") {
     return Failure::Refusal(target, "fica dentro da pasta do personagem " + Utf8FromPath(folder));
   }
-  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
-  if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
-  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
+  Result<FolderPicture> taken = TakeFolderPicture(files, folder);
+  if (!taken) return taken.failure();
+  const FolderPicture& picture = taken.value();
+  if (picture.AllCharacterFiles().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
+  if (Status lines = CheckLineLengths(files, folder, picture.entries); !lines) return lines.failure();
   // Finishing or undoing an interrupted change would write in the folder.
-  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
-  if (!interrupted) return interrupted.failure();
-  if (interrupted.value()) {
+  if (picture.HasJournal()) {
     return Failure::Refusal(folder, "uma mudança interrompida espera em Backup; converta ou restaure a própria pasta "
                                     "antes de convertê-la para outra pasta");
   }
-  if (std::optional<ConversionOutcome> refused = GuardRefusal(folder, options.force, files, {})) return *refused;
+  if (std::optional<ConversionOutcome> refused = GuardRefusal(picture, options.force, files, {})) return *refused;
   Converted outcome;
-  OutputFolder output(files, folder, target, options);
+  OutputFolder output(files, picture, target, options);
   if (Status written = output.Write(outcome); !written) return written.failure();
   return outcome;
 }

@@ -18,6 +18,8 @@
 
 namespace quindral::conversion {
 
+struct FolderPicture;
+
 // What the conversion did to one file.
 struct FileReport {
   std::filesystem::path path;
@@ -64,10 +66,10 @@ class ConversionOutcome {
   std::variant<Converted, Refusal, Failure> end_;
 };
 
-// The guard's decision (DecideConversionGuard) as the end of a conversion: a
+// The guard's decision on a picture of the folder (DecideConversionGuard) as the end of a conversion: a
 // refusal, with `notes`, when the character needs no conversion; a failure
 // when that could not be read; nothing when it is to be converted.
-std::optional<ConversionOutcome> GuardRefusal(const std::filesystem::path& folder, bool force, FileSystem& files,
+std::optional<ConversionOutcome> GuardRefusal(const FolderPicture& picture, bool force, FileSystem& files,
                                               const FolderNotes& notes);
 
 inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta";

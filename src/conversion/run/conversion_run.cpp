@@ -12,7 +12,7 @@
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/file_content.hpp"
 #include "conversion/run/folder_hold.hpp"
-#include "conversion/run/journal.hpp"
+#include "conversion/run/folder_picture.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
@@ -23,21 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The links and folders of `folder` named like character files: never followed, never converted, each named in `notes`.
-Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, FolderNotes& notes) {
-  std::error_code error;
-  const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
-  for (const FolderEntry& entry : entries) {
-    if (!IsCharacterFileName(entry.name)) continue;
-    if (entry.kind == EntryKind::Link) notes.links.push_back(entry.name);
-    if (entry.kind == EntryKind::Folder) notes.folders.push_back(entry.name);
-  }
-  std::sort(notes.links.begin(), notes.links.end());
-  std::sort(notes.folders.begin(), notes.folders.end());
-  return Ok();
-}
-
 Failure Interrupted(const fs::path& folder) {
   return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
 }
@@ -46,16 +31,17 @@ Failure Interrupted(const fs::path& folder) {
 ConversionOutcome ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
                               const FolderNotes& notes) {
   if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
-  // Checked again while the folder is held, so that two commands never both convert it.
-  if (std::optional<ConversionOutcome> refused = GuardRefusal(folder, options.force, files, notes)) return *refused;
+  // Looked at again once held (and recovered), so that two commands never both convert it,
+  // and nothing is decided from what a recovery has changed since.
+  Result<FolderPicture> held = TakeFolderPicture(files, folder);
+  if (!held) return held.failure();
+  const FolderPicture& picture = held.value();
+  if (std::optional<ConversionOutcome> refused = GuardRefusal(picture, options.force, files, notes)) return *refused;
   Converted outcome{{}, notes};
 
-  const fs::path backup = folder / kBackupFolderName;
-  Result<std::string> generation =
-      NewGenerationName(files, backup, files.Now(), GenerationKind::Conversion);
-  if (!generation) return generation.failure();
+  const std::string generation = NewGenerationName(picture.backup, files.Now(), GenerationKind::Conversion);
   FolderTransaction change(files, folder);
-  if (Status begun = change.Begin({true, {}}, generation.value()); !begun) {
+  if (Status begun = change.Begin({true, {}}, generation); !begun) {
     return begun.failure();
   }
   const FileHandler write = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
@@ -69,7 +55,7 @@ ConversionOutcome ConvertHeld(const fs::path& folder, const ConversionOptions& o
     outcome.files.push_back({file, tally.Finish(), tally.Kept(), tally.Lines()});
     return Ok();
   };
-  if (Status done = RunAllPasses(files, folder, write); !done) return done.failure();
+  if (Status done = RunAllPasses(folder, picture.entries, write); !done) return done.failure();
   if (options.interrupted != nullptr && *options.interrupted) return Interrupted(folder);
   if (Status committed = change.Commit(); !committed) return committed.failure();
   return outcome;
@@ -105,19 +91,17 @@ ConversionOutcome ConvertFolder(const fs::path& folder, const ConversionOptions&
     return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
-  FolderNotes notes;
-  if (Status noted = NoteEntriesLeftAlone(files, folder, notes); !noted) return noted.failure();
-  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
-  if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
-  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
+  Result<FolderPicture> taken = TakeFolderPicture(files, folder);
+  if (!taken) return taken.failure();
+  const FolderPicture& picture = taken.value();
+  FolderNotes notes = picture.LeftAlone();
+  if (picture.AllCharacterFiles().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
+  if (Status lines = CheckLineLengths(files, folder, picture.entries); !lines) return lines.failure();
 
   // A character that needs no conversion is refused before anything is made
   // for it, unless a change interrupted there must be dealt with first.
-  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
-  if (!interrupted) return interrupted.failure();
   if (std::optional<ConversionOutcome> refused =
-          GuardRefusal(folder, options.force || interrupted.value(), files, notes)) {
+          GuardRefusal(picture, options.force || picture.HasJournal(), files, notes)) {
     return *refused;
   }
   Result<bool> created = PrepareBackupFolder(files, folder);

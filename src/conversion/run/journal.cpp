@@ -133,6 +133,12 @@ Result<bool> JournalIsPresent(FileSystem& files, const fs::path& backup) {
   return false;
 }
 
+bool JournalAmong(const std::vector<FolderEntry>& backup) {
+  const std::string halfway = Utf8FileName(TemporaryPathFor(kJournalName));
+  return std::any_of(backup.begin(), backup.end(),
+                     [&](const FolderEntry& entry) { return entry.name == kJournalName || entry.name == halfway; });
+}
+
 Status RemoveJournal(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   // A journal written halfway when a crash came goes too.
