@@ -109,22 +109,11 @@ GenerationKind KindOfGeneration(std::string_view name) {
   return generation ? generation->kind : GenerationKind::Conversion;
 }
 
-namespace {
-
 Result<std::vector<FolderEntry>> ListBackup(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   std::vector<FolderEntry> entries = files.ListFolder(backup, error);
   if (error) return Failure("listar a pasta", backup, error);
   return entries;
-}
-
-}  // namespace
-
-Result<std::string> NewGenerationName(FileSystem& files, const fs::path& backup,
-                                      std::chrono::system_clock::time_point when, GenerationKind kind) {
-  Result<std::vector<FolderEntry>> entries = ListBackup(files, backup);
-  if (!entries) return entries.failure();
-  return NewGenerationName(entries.value(), when, kind);
 }
 
 std::string NewGenerationName(const std::vector<FolderEntry>& backup, std::chrono::system_clock::time_point when,
@@ -183,10 +172,7 @@ Result<std::vector<Generation>> GenerationsAmong(FileSystem& files, const fs::pa
   return generations;
 }
 
-Result<std::vector<std::string>> ListOldCopies(FileSystem& files, const fs::path& backup) {
-  std::error_code error;
-  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+std::vector<std::string> OldCopiesAmong(const std::vector<FolderEntry>& entries) {
   std::vector<std::pair<unsigned long, std::string>> numbered;
   for (const FolderEntry& entry : entries) {
     const std::size_t dot = entry.name.rfind('.');
