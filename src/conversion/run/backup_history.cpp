@@ -5,7 +5,6 @@
 #include <ctime>
 #include <optional>
 
-#include "conversion/files/character_files.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/files/path_text.hpp"

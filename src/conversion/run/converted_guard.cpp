@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "conversion/files/backup.hpp"
-#include "conversion/files/character_files.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/definition_step.hpp"
 #include "conversion/lines/file_kind.hpp"
