@@ -27,15 +27,13 @@ Failure Interrupted(const fs::path& folder) {
   return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
 }
 
-// Converts the held folder as one change; `notes` holds what was found before it was held.
-ConversionOutcome ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
+// Converts the held folder as one change, deciding from the `picture` the hold
+// took (after any recovery); `notes` holds what was found before it was held.
+ConversionOutcome ConvertHeld(const FolderPicture& picture, const ConversionOptions& options, FileSystem& files,
                               const FolderNotes& notes) {
+  const fs::path& folder = picture.folder;
   if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
-  // Looked at again once held (and recovered), so that two commands never both convert it,
-  // and nothing is decided from what a recovery has changed since.
-  Result<FolderPicture> held = TakeFolderPicture(files, folder);
-  if (!held) return held.failure();
-  const FolderPicture& picture = held.value();
+  // Decided again once held, so that two commands never both convert it.
   if (std::optional<ConversionOutcome> refused = GuardRefusal(picture, options.force, files, notes)) return *refused;
   Converted outcome{{}, notes};
 
@@ -112,8 +110,8 @@ ConversionOutcome ConvertFolder(const fs::path& folder, const ConversionOptions&
     return hold.failure();
   }
   notes.recovered = hold.value().recovered;
-  ConversionOutcome converted =
-      FailingOnException("converter a pasta", folder, [&] { return ConvertHeld(folder, options, files, notes); });
+  ConversionOutcome converted = FailingOnException(
+      "converter a pasta", folder, [&] { return ConvertHeld(hold.value().picture, options, files, notes); });
   if (created.value() && !converted.converted()) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
   return converted;
 }

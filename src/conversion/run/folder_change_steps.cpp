@@ -215,14 +215,20 @@ Status Flushed(FileSystem& files, const fs::path& folder) {
   return Ok();
 }
 
+bool IsTemporary(const FolderEntry& entry) {
+  return entry.kind != EntryKind::Folder && entry.name.starts_with('.') && entry.name.ends_with(".quindral-tmp");
+}
+
 Status RemoveTemporaries(FileSystem& files, const fs::path& folder) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
   if (error) return Failure("listar a pasta", folder, error);
+  return RemoveTemporariesAmong(files, folder, entries);
+}
+
+Status RemoveTemporariesAmong(FileSystem& files, const fs::path& folder, const std::vector<FolderEntry>& entries) {
   for (const FolderEntry& entry : entries) {
-    if (entry.kind == EntryKind::Folder || !entry.name.starts_with('.') || !entry.name.ends_with(".quindral-tmp")) {
-      continue;
-    }
+    if (!IsTemporary(entry)) continue;
     if (Status removed = Removed(files, folder / PathFromUtf8(entry.name)); !removed) return removed;
   }
   return Ok();

@@ -29,10 +29,8 @@ Status FolderTransaction::Begin(const FolderChange& change, const std::string& g
   // Open before the journal is written: a journal written but reported failed is discarded too.
   open_ = true;
   if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) return recorded;
-  // A leftover temporary file, or a link planted at its name, is never written through.
-  for (const fs::path& written : {folder_, backup}) {
-    if (Status removed = RemoveTemporaries(files_, written); !removed) return removed;
-  }
+  // The hold has removed the temporary files left over, and each one written
+  // removes whatever holds its name first, so none is ever written through.
   std::error_code error;
   files_.CreateFolder(GenerationFolder(backup, generation), error);
   if (error) return Failure("criar a pasta", GenerationFolder(backup, generation), error);
@@ -119,14 +117,7 @@ Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const fs::pa
   const fs::path backup = BackupOf(folder);
   Result<StoredJournal> read = ReadJournal(files, backup);
   if (!read) return read.failure();
-  if (!read.value().present) {
-    // Every change writes its journal before anything else: a temporary file
-    // without one is left from a crash while the journal itself was written.
-    for (const fs::path& written : {folder, backup}) {
-      if (Status removed = RemoveTemporaries(files, written); !removed) return removed.failure();
-    }
-    return RecoveryOutcome{};
-  }
+  if (!read.value().present) return RecoveryOutcome{};
   if (read.value().damaged) {
     if (damaged == DamagedJournal::Refuse) {
       return Failure("seguir o diário da alteração interrompida", backup / kJournalName,

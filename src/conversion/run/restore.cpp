@@ -172,15 +172,14 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   RestoreOutcome outcome;
   outcome.recovered = hold.value().recovered;
 
-  // Backup listed once, after any recovery, for the whole plan and the new generation's number.
-  Result<std::vector<FolderEntry>> entries = ListBackup(files, backup);
-  if (!entries) return entries.failure();
-  Result<std::vector<Generation>> history = GenerationsAmong(files, backup, entries.value());
+  // Backup as the hold left it, after any recovery: the whole plan and the new generation's number come from it.
+  const std::vector<FolderEntry>& entries = hold.value().picture.backup;
+  Result<std::vector<Generation>> history = GenerationsAmong(files, backup, entries);
   if (!history) return history.failure();
   Result<RestorePlan> plan = [&]() -> Result<RestorePlan> {
     switch (target.kind) {
-      case RestoreTarget::Kind::Latest: return PlanLatest(backup, entries.value(), history.value());
-      case RestoreTarget::Kind::Original: return PlanOriginal(backup, entries.value(), history.value());
+      case RestoreTarget::Kind::Latest: return PlanLatest(backup, entries, history.value());
+      case RestoreTarget::Kind::Original: return PlanOriginal(backup, entries, history.value());
       case RestoreTarget::Kind::Generation: break;
     }
     return PlanBefore(folder, backup, history.value(), target.generation);
@@ -200,7 +199,7 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
     }
   }
 
-  const std::string generation = NewGenerationName(entries.value(), files.Now(), GenerationKind::Restore);
+  const std::string generation = NewGenerationName(entries, files.Now(), GenerationKind::Restore);
   FolderTransaction change(files, folder);
   if (Status begun = change.Begin({false, plan.value().undone}, generation); !begun) {
     return begun.failure();
@@ -235,7 +234,8 @@ Result<BackupHistory> ReadBackupHistory(const fs::path& folder, FileSystem& file
     // Held when free, so that a change a crash interrupted is dealt with before it is listed.
     Result<FolderHold> hold = HoldFolder(files, folder);
     if (!hold && hold.failure().reason != kFolderBusy) return hold.failure();
-    Result<std::vector<FolderEntry>> entries = ListBackup(files, backup);
+    // Busy, it is read as another command leaves it meanwhile.
+    Result<std::vector<FolderEntry>> entries = hold ? hold.value().picture.backup : ListBackup(files, backup);
     if (!entries) return entries.failure();
     Result<std::vector<Generation>> generations = GenerationsAmong(files, backup, entries.value());
     if (!generations) return generations.failure();
