@@ -1,6 +1,5 @@
 #include "conversion/run/conversion_run.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
