@@ -8,6 +8,7 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/run/conversion_run.hpp"
+#include "conversion_said.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -43,7 +44,7 @@ void ExpectConversion(const fs::path& input, const fs::path& expected) {
   TemporaryFolder folder;
   CopyTree(input, folder.path());
   const auto outcome = RunConversion(folder.path());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
 
   const std::string backupPrefix = std::string(kBackupFolderName) + "/";
   Tree converted;

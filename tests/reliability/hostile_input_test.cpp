@@ -8,6 +8,7 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/preview.hpp"
+#include "conversion_said.hpp"
 #include "folder_fixture.hpp"
 #include "text/text_search.hpp"
 
@@ -53,8 +54,8 @@ void ExpectConverts(const HostileCase& c, const std::vector<std::string>& names)
   TemporaryFolder folder;
   for (const std::string& name : names) WriteBytes(folder.path() / name, c.content);
   auto outcome = RunConversion(folder.path());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
-  EXPECT_EQ(outcome.value().files.size(), names.size());
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
+  EXPECT_EQ(outcome.converted()->files.size(), names.size());
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     // Compared as booleans: a failure must not print megabytes.
@@ -99,13 +100,13 @@ TEST(HostileInputTest, ALineOverSixteenMegabytesIsRefusedBeforeAnythingIsWritten
     const std::string refusal = folder.path().string() + ": " + c.refusal;
 
     auto converted = RunConversion(folder.path());
-    ASSERT_FALSE(converted.ok());
-    EXPECT_EQ(converted.failure().Describe(), refusal);
+    ASSERT_TRUE(converted.failure());
+    EXPECT_EQ(converted.failure()->Describe(), refusal);
     EXPECT_TRUE(ReadTree(folder.path()) == before);
     EXPECT_FALSE(fs::exists(folder.path() / "Backup"));
     auto forced = RunConversion(folder.path(), {.force = true});
-    ASSERT_FALSE(forced.ok());
-    EXPECT_EQ(forced.failure().Describe(), refusal);
+    ASSERT_TRUE(forced.failure());
+    EXPECT_EQ(forced.failure()->Describe(), refusal);
 
     auto previewed = PreviewConversion(folder.path());
     ASSERT_FALSE(previewed.ok());
@@ -159,7 +160,7 @@ TEST(HostileInputTest, HostileLinesComeOutAsTheRulesSay) {
     TemporaryFolder folder;
     WriteBytes(folder.path() / c.name, c.content);
     auto outcome = RunConversion(folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.failure().Describe();
+    ASSERT_TRUE(outcome.converted()) << Said(outcome);
     const std::string converted = ReadBytes(folder.path() / c.name);
     EXPECT_TRUE(converted == c.converted) << converted.substr(0, 200);
   }
@@ -182,7 +183,7 @@ TEST(HostileInputTest, ValuesBeyondWholeNumbersAreKeptAsWritten) {
       expected += line;
     }
     WriteBytes(folder.path() / "hero.cns", content);
-    ASSERT_TRUE(RunConversion(folder.path()).ok());
+    ASSERT_TRUE(RunConversion(folder.path()).converted());
     EXPECT_EQ(ReadBytes(folder.path() / "hero.cns"), expected);
   }
 }

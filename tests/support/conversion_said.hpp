@@ -1,0 +1,17 @@
+// How a conversion ended, in a line for a test's message.
+#pragma once
+
+#include <string>
+
+#include "conversion/run/conversion_run.hpp"
+
+namespace quindral::testing {
+
+// "converted", "refused", or the failure's words.
+inline std::string Said(const conversion::ConversionOutcome& outcome) {
+  if (outcome.converted()) return "converted";
+  if (outcome.refusal()) return "refused";
+  return outcome.failure()->Describe();
+}
+
+}  // namespace quindral::testing
