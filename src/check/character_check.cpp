@@ -12,13 +12,9 @@
 namespace quindral::check {
 namespace {
 
-bool EndsWithNoCase(std::string_view name, std::string_view ending) {
-  return name.size() > ending.size() && text::LowerAscii(name.substr(name.size() - ending.size())) == ending;
-}
-
 bool IsCharacterFile(std::string_view name) {
-  return EndsWithNoCase(name, ".cns") || EndsWithNoCase(name, ".st") || EndsWithNoCase(name, ".cmd") ||
-         EndsWithNoCase(name, ".air");
+  return text::HasExtensionNoCase(name, ".cns") || text::HasExtensionNoCase(name, ".st") ||
+         text::HasExtensionNoCase(name, ".cmd") || text::HasExtensionNoCase(name, ".air");
 }
 
 bool IsAscii(std::string_view name) {
@@ -108,7 +104,7 @@ std::vector<Finding> CheckCharacter(const CharacterFolderView& folder) {
   bool anyCharacter = false;
   bool namesLostToEncoding = false;
   for (const std::string& name : folder.FileNames()) {
-    if (name.find('/') != std::string::npos || !EndsWithNoCase(name, ".def")) continue;
+    if (name.find('/') != std::string::npos || !text::HasExtensionNoCase(name, ".def")) continue;
     auto source = folder.Open(name);
     if (!source) continue;
     FileFindings definitionFindings(name);

@@ -41,7 +41,7 @@ CharacterRun Skipped(const fs::path& folder, const std::string& why, const Conve
 
 // A character that was not converted: `message` on stderr, and its JSON line when asked for.
 CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::string& message,
-                          const ConvertOptions& options) {
+                             const ConvertOptions& options) {
   CharacterRun run;
   run.outcome = outcome;
   run.err = ErrorLine(message);
@@ -113,7 +113,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
 }
 
 ReadableFileDiff FileDiff(const CharacterFolder& character, const conv::FilePreview& file,
-                          const ConvertOptions& options) {
+                             const ConvertOptions& options) {
   const std::string name = conv::Utf8FileName(file.path);
   if (options.patch) {
     const std::string path = character.patchPath.empty() ? name : character.patchPath + "/" + name;
@@ -149,7 +149,7 @@ CharacterRun Preview(const CharacterFolder& character, const ConvertOptions& opt
 
 // A character that needs no conversion: left out with skipConverted, refused otherwise; nothing when it may need one.
 std::optional<CharacterRun> Unneeded(const fs::path& folder, const conv::GuardVerdict& verdict,
-                                     const ConvertOptions& options) {
+                                        const ConvertOptions& options) {
   switch (verdict.state) {
     case conv::GuardVerdict::State::NotConverted: break;
     case conv::GuardVerdict::State::Converted:
@@ -165,55 +165,62 @@ std::optional<CharacterRun> Unneeded(const fs::path& folder, const conv::GuardVe
   return std::nullopt;
 }
 
-// What the run found before it began: an interrupted change it finished or undid, links it left alone.
-std::string Notes(words::Language language, const fs::path& folder, const conv::ConversionOutcome& outcome) {
-  std::string notes;
-  const conv::RecoveryOutcome& recovered = outcome.recovered;
-  if (recovered.recovery != conv::Recovery::Nothing) {
-    notes += Shown(folder) + ": " + words::RecoveryText(language, recovered) + "\n";
+// What the run found before it began: an interrupted change it finished or undid.
+std::string Notes(words::Language language, const fs::path& folder, const conv::FolderNotes& notes) {
+  std::string text;
+  if (notes.recovered.recovery != conv::Recovery::Nothing) {
+    text += Shown(folder) + ": " + words::RecoveryText(language, notes.recovered) + "\n";
   }
-  return notes;
+  return text;
 }
 
 // The links and folders named like character files the conversion left alone; into another folder, every link
 // it did not copy.
-std::string LeftAloneWarnings(words::Language language, const conv::ConversionOutcome& outcome, bool copied) {
+std::string LeftAloneWarnings(words::Language language, const conv::FolderNotes& notes, bool copied) {
   std::string warnings;
-  for (const std::string& link : outcome.links) {
+  for (const std::string& link : notes.links) {
     warnings += ErrorLine(copied ? words::UncopiedLinkWarning(language, link) : words::LinkWarning(language, link));
   }
-  for (const std::string& folder : outcome.folders) warnings += ErrorLine(words::FolderWarning(language, folder));
+  for (const std::string& folder : notes.folders) warnings += ErrorLine(words::FolderWarning(language, folder));
   return warnings;
+}
+
+// A character converted: its summary and the check of the result.
+CharacterRun ConvertedRun(const CharacterFolder& character, const conv::Converted& converted,
+                          const ConvertOptions& options) {
+  const fs::path& folder = character.folder;
+  const fs::path& output = character.output;
+  std::vector<FileCount> files;
+  for (const conv::FileReport& file : converted.files) {
+    files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
+  }
+  return Done(folder, files, "", 0,
+              output.empty() ? conv::CheckConversion(folder, converted.files)
+                             : conv::CheckConversionInto(folder, output, converted.files),
+              options, output);
 }
 
 CharacterRun Convert(const CharacterFolder& character, const ConvertOptions& options) {
   const fs::path& folder = character.folder;
   const fs::path& output = character.output;
   const conv::ConversionOptions run{.force = options.force, .interrupted = &InterruptionRequested()};
-  auto outcome = output.empty() ? conv::RunConversion(folder, run) : conv::RunConversionInto(folder, output, run);
-  if (!outcome) {
-    CharacterRun failed =
-        NotConverted(folder, Outcome::Failed, words::Describe(options.language, outcome.failure()), options);
-    if (outcome.failure().interrupted) failed.outcome = Outcome::Interrupted;
+  const conv::ConversionOutcome outcome =
+      output.empty() ? conv::RunConversion(folder, run) : conv::RunConversionInto(folder, output, run);
+  if (const conv::Failure* failure = outcome.failure()) {
+    CharacterRun failed = NotConverted(folder, Outcome::Failed, words::Describe(options.language, *failure), options);
+    if (failure->interrupted) failed.outcome = Outcome::Interrupted;
     return failed;
   }
-  const std::string notes = Notes(options.language, folder, outcome.value());
-  const std::string warnings = LeftAloneWarnings(options.language, outcome.value(), !output.empty());
-  CharacterRun done;
-  if (std::optional<CharacterRun> unneeded = Unneeded(folder, outcome.value().refused, options)) {
-    done = std::move(*unneeded);
-  } else {
-    std::vector<FileCount> files;
-    for (const conv::FileReport& file : outcome.value().files) {
-      files.push_back({conv::Utf8FileName(file.path), file.changedLines, file.keptLines.count});
-    }
-    const std::vector<conv::FileReport>& written = outcome.value().files;
-    done = Done(folder, files, "", 0,
-                output.empty() ? conv::CheckConversion(folder, written) : conv::CheckConversionInto(folder, output, written),
-                options, output);
+  const conv::Refusal* refusal = outcome.refusal();
+  // A folder with no character file is told as a failure is.
+  if (refusal && refusal->why == conv::Refusal::Why::NoCharacterFiles) {
+    return NotConverted(folder, Outcome::Failed, words::NoCharacterFilesText(options.language, folder), options);
   }
-  if (!options.quiet && !options.json) done.out = notes + done.out;
-  done.err = warnings + done.err;
+  const conv::FolderNotes& notes = refusal ? refusal->notes : outcome.converted()->notes;
+  CharacterRun done = refusal ? *Unneeded(folder, refusal->verdict, options)
+                              : ConvertedRun(character, *outcome.converted(), options);
+  if (!options.quiet && !options.json) done.out = Notes(options.language, folder, notes) + done.out;
+  done.err = LeftAloneWarnings(options.language, notes, !output.empty()) + done.err;
   return done;
 }
 

@@ -148,6 +148,10 @@ std::size_t FindExact(std::size_t start, std::string_view text, std::string_view
 bool Contains(std::string_view text, const Needle& needle) { return IndexOf(text, needle, 0) != std::string_view::npos; }
 
 
+bool HasExtensionNoCase(std::string_view name, std::string_view extension) {
+  return name.size() > extension.size() && SameTextNoCase(name.substr(name.size() - extension.size()), extension);
+}
+
 bool SameBytesNoCase(std::string_view a, std::string_view b) {
   // Eight bytes at a time; only words that differ as they stand are folded.
   std::size_t k = 0;

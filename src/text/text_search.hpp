@@ -33,6 +33,10 @@ inline bool SameTextNoCase(std::string_view a, std::string_view b) {
 }
 inline bool SameTextExact(std::string_view a, std::string_view b) { return a == b; }  // inlined: called per line
 
+// True when `name` ends in `extension`, without regard to case, after at least
+// one byte of its own: "kfm.DEF" has ".def", ".def" alone has not.
+bool HasExtensionNoCase(std::string_view name, std::string_view extension);
+
 // `text` with the ASCII letters A-Z in lower case; every other byte as it is.
 std::string LowerAscii(std::string_view text);
 

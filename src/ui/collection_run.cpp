@@ -7,6 +7,7 @@
 #include "ui/words_language.hpp"
 #include "words/check_words.hpp"
 #include "words/failure_words.hpp"
+#include "words/outcome_words.hpp"
 
 namespace quindral::ui {
 namespace fs = std::filesystem;
@@ -16,28 +17,31 @@ namespace {
 CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem& files) {
   CharacterResult result;
   result.folder = folder;
-  const auto fail = [&](const conversion::Failure& failure) {
-    result.outcome = CharacterResult::Outcome::Failed;
-    result.failure = words::Describe(WordsLanguage(), failure);
-    return result;
-  };
   // A character that needs no conversion is skipped, decided while the run holds its folder.
-  const auto outcome = conversion::RunConversion(folder, {}, files);
-  if (!outcome) return fail(outcome.failure());
-  switch (outcome.value().refused.state) {
-    case conversion::GuardVerdict::State::NotConverted: break;
-    case conversion::GuardVerdict::State::Converted: result.outcome = CharacterResult::Outcome::Skipped; return result;
-    case conversion::GuardVerdict::State::NewerSyntax:
-      result.outcome = CharacterResult::Outcome::NewerSyntax;
-      return result;
+  const conversion::ConversionOutcome outcome = conversion::RunConversion(folder, {}, files);
+  if (const conversion::Failure* failure = outcome.failure()) {
+    result.outcome = CharacterResult::Outcome::Failed;
+    result.failure = words::Describe(WordsLanguage(), *failure);
+    return result;
   }
+  if (const conversion::Refusal* refusal = outcome.refusal()) {
+    if (refusal->why == conversion::Refusal::Why::NoCharacterFiles) {
+      result.outcome = CharacterResult::Outcome::Failed;  // told as a failure is
+      result.failure = words::NoCharacterFilesText(WordsLanguage(), folder);
+    } else {
+      const bool newer = refusal->verdict.state == conversion::GuardVerdict::State::NewerSyntax;
+      result.outcome = newer ? CharacterResult::Outcome::NewerSyntax : CharacterResult::Outcome::Skipped;
+    }
+    return result;
+  }
+  const conversion::Converted& converted = *outcome.converted();
   result.outcome = CharacterResult::Outcome::Converted;
-  result.files = outcome.value().files.size();
-  for (const conversion::FileReport& file : outcome.value().files) {
+  result.files = converted.files.size();
+  for (const conversion::FileReport& file : converted.files) {
     result.changedLines += file.changedLines;
     result.keptLines += file.keptLines.count;
   }
-  const auto check = conversion::CheckConversion(folder, outcome.value().files, files);
+  const auto check = conversion::CheckConversion(folder, converted.files, files);
   if (!check) {
     result.check = "não foi possível verificar: " + words::Describe(WordsLanguage(), check.failure());
   } else {

@@ -20,7 +20,7 @@ namespace {
 
 // A conversion and the check of what it wrote, when it wrote anything.
 struct CheckedConversion {
-  conversion::Result<conversion::ConversionOutcome> outcome;
+  conversion::ConversionOutcome outcome;
   std::optional<conversion::Result<conversion::ConversionCheck>> check;
 };
 
@@ -63,19 +63,21 @@ void ConversionController::StartConversion(const std::filesystem::path& folder, 
       [folder, output, files = &context_.files] {
         if (output.empty()) {
           CheckedConversion done{conversion::RunConversion(folder, {.force = true}, *files), std::nullopt};
-          if (done.outcome) done.check = conversion::CheckConversion(folder, done.outcome.value().files, *files);
+          if (const conversion::Converted* converted = done.outcome.converted()) {
+            done.check = conversion::CheckConversion(folder, converted->files, *files);
+          }
           return done;
         }
         CheckedConversion done{conversion::RunConversionInto(folder, output, {.force = true}, *files), std::nullopt};
-        if (done.outcome) {
-          done.check = conversion::CheckConversionInto(folder, output, done.outcome.value().files, *files);
+        if (const conversion::Converted* converted = done.outcome.converted()) {
+          done.check = conversion::CheckConversionInto(folder, output, converted->files, *files);
         }
         return done;
       },
       [this, folder, output](const CheckedConversion& done) {
-        if (done.outcome.ok()) {
+        if (const conversion::Converted* converted = done.outcome.converted()) {
           // The message stays as it is; its details add the check of the result.
-          const std::string details = words::RunDetails(WordsLanguage(), done.outcome.value(), !output.empty()) + "\n" +
+          const std::string details = words::RunDetails(WordsLanguage(), *converted, !output.empty()) + "\n" +
                                       words::ConversionCheckDetails(WordsLanguage(), *done.check);
           const QString message = output.empty()
                                       ? CoreText(words::CompletionMessage(WordsLanguage(), folder))
@@ -86,8 +88,11 @@ void ConversionController::StartConversion(const std::filesystem::path& folder, 
           if (done.check->ok() && output.empty()) {
             context_.status.SetCheckOutcome(CoreText(words::CheckOutcomeText(WordsLanguage(), done.check->value().result)));
           }
+        } else if (const conversion::Failure* failure = done.outcome.failure()) {
+          context_.ShowConversionStopped(*failure);
         } else {
-          context_.ShowConversionStopped(done.outcome.failure());
+          // Forced, the run refuses only a folder that no longer holds a character file.
+          context_.boxes.Show(&context_.window, WarningMessage(texts::Text(texts::kNoCharacterFiles)));
         }
         context_.RefreshStatus();
         context_.window.setEnabled(true);

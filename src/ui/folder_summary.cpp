@@ -5,7 +5,7 @@
 
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/core_types.hpp"
-#include "ui/character_name.hpp"
+#include "conversion/run/info_section.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 
@@ -28,7 +28,7 @@ conversion::Result<FolderSummary> SummarizeFolder(const fs::path& folder, conver
       const fs::path file = folder / CorePath(name);
       const auto in = files.OpenForReading(file, error);
       if (!in) return conversion::Failure(conversion::Operation::OpenFile, file, error);
-      if (auto read = ReadCharacterName(*in); read && !read->empty()) {
+      if (auto read = conversion::ReadCharacterName(*in); read && !read->empty()) {
         summary.name = std::move(*read);
         break;
       }

@@ -140,15 +140,10 @@ constexpr Phrase ProblemWords(Problem problem) {
   return {"", ""};
 }
 
-// A refusal that names no path of its own says which folder has no character files.
-constexpr Phrase kNoCharacterFilesIn{"nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta %1",
-                                     "no character files (.def, .air, .cns, .cmd) in the folder %1"};
-
 std::string ProblemText(Language language, const Failure& failure) {
   if (failure.problem == Problem::SystemError) return SystemErrorText(language, failure.error);
   const std::string subject = conversion::Utf8FromPath(failure.subject);
-  const bool namesTheFolder = failure.problem == Problem::NoCharacterFiles && !subject.empty();
-  return Say(language, namesTheFolder ? kNoCharacterFilesIn : ProblemWords(failure.problem),
+  return Say(language, ProblemWords(failure.problem),
              {subject, failure.name, std::to_string(failure.number), conversion::LineReader::kLongestLineText});
 }
 

@@ -37,6 +37,8 @@ constexpr Phrase kFolderWarning{"aviso: %1 é uma pasta; não foi convertida",
 constexpr Phrase kCompletion{
     "Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\rTem copias de Segurança no diretorio:\n\r%1",
     "Your character has been converted for the New Mugen\r\n\n\rBackup copies are in the folder:\n\r%1"};
+constexpr Phrase kNoCharacterFiles{"%1: nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta",
+                                   "%1: no character file (.def, .air, .cns, .cmd) in the folder"};
 constexpr Phrase kAlreadyConvertedQuestion{"Este personagem já foi convertido. Converter de novo?",
                                            "This character was already converted. Convert it again?"};
 
@@ -89,20 +91,25 @@ std::string FolderWarning(Language language, const std::string& folder) {
   return Say(language, kFolderWarning, {folder});
 }
 
-std::string RunDetails(Language language, const conv::ConversionOutcome& outcome, bool copied) {
+std::string RunDetails(Language language, const conv::Converted& outcome, bool copied) {
   std::string details;
-  if (outcome.recovered.recovery != conv::Recovery::Nothing) {
-    details += Say(language, kRecoveredFirst, {RecoveryText(language, outcome.recovered)}) + "\n";
+  const conv::FolderNotes& notes = outcome.notes;
+  if (notes.recovered.recovery != conv::Recovery::Nothing) {
+    details += Say(language, kRecoveredFirst, {RecoveryText(language, notes.recovered)}) + "\n";
   }
-  for (const std::string& link : outcome.links) {
+  for (const std::string& link : notes.links) {
     details += (copied ? UncopiedLinkWarning(language, link) : LinkWarning(language, link)) + "\n";
   }
-  for (const std::string& folder : outcome.folders) details += FolderWarning(language, folder) + "\n";
+  for (const std::string& folder : notes.folders) details += FolderWarning(language, folder) + "\n";
   return details + ChangeReport(language, outcome.files);
 }
 
 std::string CompletionMessage(Language language, const std::filesystem::path& folder) {
   return Say(language, kCompletion, {conv::FolderPath(folder) + conv::kBackupFolderName});
+}
+
+std::string NoCharacterFilesText(Language language, const std::filesystem::path& folder) {
+  return Say(language, kNoCharacterFiles, {conv::Utf8FromPath(folder)});
 }
 
 std::string AlreadyConvertedQuestion(Language language) { return Say(language, kAlreadyConvertedQuestion); }

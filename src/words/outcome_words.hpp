@@ -40,7 +40,10 @@ std::string FolderWarning(Language language, const std::string& folder);
 // The details of a finished conversion: what was done about a change found
 // interrupted, the links and folders left alone (the links not copied, for a
 // conversion into another folder: `copied`), then the ChangeReport.
-std::string RunDetails(Language language, const conversion::ConversionOutcome& outcome, bool copied = false);
+std::string RunDetails(Language language, const conversion::Converted& outcome, bool copied = false);
+
+// The refusal of `folder` for holding no character file: "PATH: nenhum arquivo de personagem ...".
+std::string NoCharacterFilesText(Language language, const std::filesystem::path& folder);
 
 // The completion message for a conversion of `folder` (as ShownFolder gives it).
 std::string CompletionMessage(Language language, const std::filesystem::path& folder);

@@ -177,6 +177,10 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "quindral-cli: m/nope: a pasta não existe\n"
        "quindral-cli: bad/afile.def: não é uma pasta\n"
        "quindral-cli: m/broken/Backup: não foi possível usar como pasta de cópias: é um arquivo, não uma pasta\n"},
+      {"a folder with no character file, counted with the errors", {"convert", "m/notes", "m/hero"}, kExitFailure,
+       kHeroConverted +
+           "Resumo de 2 personagens: 1 convertido, 0 recusados, 1 com erro; 3 arquivos, 3 linhas alteradas\n",
+       "quindral-cli: m/notes: nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta\n"},
       {"a converted folder alone", {"convert", "m/done"}, kExitFailure, "", kDoneRefused},
       {"a converted folder in a batch", {"convert", "-r", "m"}, kExitFailure,
        kHeroConverted +

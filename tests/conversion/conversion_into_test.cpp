@@ -9,6 +9,7 @@
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
+#include "conversion_said.hpp"
 #include "failure_printer.hpp"
 #include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
@@ -57,7 +58,7 @@ class ConversionIntoTest : public ::testing::Test {
     const fs::path copy = temp_.path() / "in-place" / original.filename();
     CopyTree(original, copy);
     auto outcome = RunConversion(copy, options);
-    EXPECT_TRUE(outcome.ok()) << outcome.failure();
+    EXPECT_TRUE(outcome.converted()) << Said(outcome);
     return WithoutBackup(ReadTree(copy));
   }
 
@@ -70,15 +71,15 @@ TEST_F(ConversionIntoTest, WritesWhatAnInPlaceConversionWritesAndLeavesTheOrigin
   const Tree before = ReadTree(Character());
   const Tree expected = ConvertedInPlace(Character());
   auto outcome = RunConversionInto(Character(), OutputFolderFor(Destination(), Character()));
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
   EXPECT_EQ(ReadTree(Target()), expected);
   EXPECT_EQ(ReadTree(Character()), before);
   EXPECT_FALSE(fs::exists(Character() / kBackupFolderName));
   EXPECT_EQ(Entries(Destination()), (std::map<std::string, bool>{{"aurora", true}}));
-  EXPECT_EQ(outcome.value().files.size(), 5u);
-  EXPECT_EQ(outcome.value().files.front().path.parent_path(), Target());
+  EXPECT_EQ(outcome.converted()->files.size(), 5u);
+  EXPECT_EQ(outcome.converted()->files.front().path.parent_path(), Target());
   // The check of the result reads the new folder, with the original as what it was before.
-  auto check = CheckConversionInto(Character(), Target(), outcome.value().files);
+  auto check = CheckConversionInto(Character(), Target(), outcome.converted()->files);
   ASSERT_TRUE(check.ok()) << check.failure();
   EXPECT_TRUE(check.value().introduced.empty());
 }
@@ -92,10 +93,10 @@ TEST(ConversionIntoCorpusTest, WritesWhatAnInPlaceConversionWritesOnACorpusChara
   CopyTree(character, inPlace);
   const ConversionOptions forced{.force = true};
   auto converted = RunConversion(inPlace, forced);
-  ASSERT_TRUE(converted.ok()) << converted.failure();
+  ASSERT_TRUE(converted.converted()) << Said(converted);
   const Tree before = ReadTree(character);
   auto outcome = RunConversionInto(character, OutputFolderFor(temp.path() / "out", character), forced);
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
   EXPECT_EQ(ReadTree(temp.path() / "out" / character.filename()), WithoutBackup(ReadTree(inPlace)));
   EXPECT_EQ(ReadTree(character), before);
 }
@@ -122,13 +123,13 @@ TEST_F(ConversionIntoTest, RefusesATargetThatIsTakenAndTakesAnEmptyOne) {
     const Tree destinationBefore = ReadTree(Destination());
     auto outcome = RunConversionInto(Character(), Target());
     if (!row.refusal) {
-      ASSERT_TRUE(outcome.ok()) << outcome.failure();
+      ASSERT_TRUE(outcome.converted()) << Said(outcome);
       EXPECT_EQ(ReadTree(Target()), ConvertedInPlace(Character()));
       fs::remove_all(temp_.path() / "in-place");
       continue;
     }
-    ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(Printed(outcome.failure()), Printed(Failure::Refusal(Target(), *row.refusal)));
+    ASSERT_TRUE(outcome.failure());
+    EXPECT_EQ(Printed(*outcome.failure()), Printed(Failure::Refusal(Target(), *row.refusal)));
     EXPECT_EQ(ReadTree(Destination()), destinationBefore);
     EXPECT_EQ(Entries(Destination()), (std::map<std::string, bool>{{"aurora", fs::is_directory(Target())}}));
   }
@@ -147,13 +148,13 @@ TEST_F(ConversionIntoTest, AFailureAtAnyOperationLeavesNothingNewOrTheWholeResul
     FailingOperation files(fault);
     auto outcome = RunConversionInto(Character(), target, {}, files);
     EXPECT_EQ(ReadTree(Character()), before);
-    if (outcome.ok()) {
+    if (outcome.converted()) {
       EXPECT_EQ(ReadTree(target), expected);
       if (!files.Failed()) break;
       fs::remove_all(Destination() / "colecao");
     } else {
       ++failures;
-      EXPECT_TRUE(Entries(Destination()).empty()) << outcome.failure();
+      EXPECT_TRUE(Entries(Destination()).empty()) << Said(outcome);
     }
     ASSERT_LT(fault, 1000u);
   }
@@ -164,8 +165,8 @@ TEST_F(ConversionIntoTest, AnInterruptionLeavesNothing) {
   WriteSample();
   const std::atomic<bool> interrupted{true};
   auto outcome = RunConversionInto(Character(), Target(), {.interrupted = &interrupted});
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_TRUE(outcome.failure().interrupted);
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_TRUE(outcome.failure()->interrupted);
   EXPECT_TRUE(Entries(Destination()).empty());
 }
 
@@ -184,8 +185,8 @@ TEST_F(ConversionIntoTest, ATargetInsideTheCharacterIsRefused) {
     SCOPED_TRACE(target.string());
     refusal.path = target;
     auto outcome = RunConversionInto(Character(), target);
-    ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(Printed(outcome.failure()), Printed(refusal));
+    ASSERT_TRUE(outcome.failure());
+    EXPECT_EQ(Printed(*outcome.failure()), Printed(refusal));
     EXPECT_EQ(ReadTree(Character()), before);
     EXPECT_FALSE(fs::exists(Character() / "novo"));
   }
@@ -197,8 +198,8 @@ TEST_F(ConversionIntoTest, AChangeInterruptedInTheOriginalRefuses) {
   WriteBytes(Character() / kBackupFolderName / ".quindral-journal", "writing\n");
   const Tree before = ReadTree(Character());
   auto outcome = RunConversionInto(Character(), Target());
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(Printed(outcome.failure()), Printed(Failure::Refusal(Character(), Problem::InterruptedChangeWaits)));
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_EQ(Printed(*outcome.failure()), Printed(Failure::Refusal(Character(), Problem::InterruptedChangeWaits)));
   EXPECT_EQ(ReadTree(Character()), before);
   EXPECT_TRUE(Entries(Destination()).empty());
 }
@@ -206,14 +207,14 @@ TEST_F(ConversionIntoTest, AChangeInterruptedInTheOriginalRefuses) {
 // A character converted before is refused unless forced, like an in-place conversion, and its Backup stays behind.
 TEST_F(ConversionIntoTest, AConvertedCharacterIsRefusedUnlessForced) {
   WriteSample();
-  ASSERT_TRUE(RunConversion(Character()).ok());
+  ASSERT_TRUE(RunConversion(Character()).converted());
   auto refused = RunConversionInto(Character(), Target());
-  ASSERT_TRUE(refused.ok()) << refused.failure();
-  EXPECT_EQ(refused.value().refused.state, GuardVerdict::State::Converted);
+  ASSERT_TRUE(refused.refusal()) << Said(refused);
+  EXPECT_EQ(refused.refusal()->verdict.state, GuardVerdict::State::Converted);
   EXPECT_TRUE(Entries(Destination()).empty());
   const Tree expected = ConvertedInPlace(Character(), {.force = true});
   auto forced = RunConversionInto(Character(), Target(), {.force = true});
-  ASSERT_TRUE(forced.ok()) << forced.failure();
+  ASSERT_TRUE(forced.converted()) << Said(forced);
   EXPECT_EQ(ReadTree(Target()), expected);
 }
 
@@ -224,8 +225,8 @@ TEST_F(ConversionIntoTest, LinksAreNamedAndNotCopied) {
   fs::create_symlink("aurora.cns", Character() / "outro.cns");
   fs::create_symlink("../leia.txt", Character() / "sons" / "leia.txt");
   auto outcome = RunConversionInto(Character(), Target());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
-  EXPECT_EQ(outcome.value().links, (std::vector<std::string>{"outro.cns", "sons/leia.txt"}));
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
+  EXPECT_EQ(outcome.converted()->notes.links, (std::vector<std::string>{"outro.cns", "sons/leia.txt"}));
   EXPECT_FALSE(fs::exists(fs::symlink_status(Target() / "outro.cns")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(Target() / "sons" / "leia.txt")));
 }

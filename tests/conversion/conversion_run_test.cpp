@@ -15,6 +15,7 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
+#include "conversion_said.hpp"
 #include "failure_printer.hpp"
 #include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
@@ -36,8 +37,8 @@ class ConversionRunTest : public ::testing::Test {
 TEST_F(ConversionRunTest, BacksUpAndRewritesEveryKind) {
   for (const char* name : {"hero.def", "hero.AIR", "hero.Cns", "hero.cmd", "notes.txt"}) WriteBytes(At(name), kOriginal);
   auto outcome = RunConversion(Folder());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
-  EXPECT_EQ(outcome.value().files.size(), 4u);
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
+  EXPECT_EQ(outcome.converted()->files.size(), 4u);
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kConverted);
   EXPECT_EQ(ReadBytes(At("notes.txt")), kOriginal);
   for (const char* name : {"hero.def", "hero.AIR", "hero.Cns", "hero.cmd"}) {
@@ -50,8 +51,8 @@ TEST_F(ConversionRunTest, BacksUpAndRewritesEveryKind) {
 TEST_F(ConversionRunTest, FolderWithoutCharacterFilesIsRefusedAndLeftAlone) {
   WriteBytes(At("notes.txt"), kOriginal);
   auto outcome = RunConversion(Folder());
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(Printed(outcome.failure()), Printed(Failure::Refusal(Folder(), Problem::NoCharacterFiles)));
+  ASSERT_TRUE(outcome.refusal()) << Said(outcome);
+  EXPECT_EQ(outcome.refusal()->why, Refusal::Why::NoCharacterFiles);
   EXPECT_EQ(ReadTree(Folder()), (std::map<std::string, std::string>{{"notes.txt", kOriginal}}));
   EXPECT_FALSE(fs::exists(At("Backup")));
 }
@@ -67,15 +68,15 @@ TEST_F(ConversionRunTest, ListsOnlyVisibleRegularFilesOfTheKind) {
   WriteBytes(At("B.CMD"), kOriginal);
   WriteBytes(At("a.cmd"), kOriginal);
   auto outcome = RunConversion(Folder());
-  ASSERT_TRUE(outcome.ok());
-  ASSERT_EQ(outcome.value().files.size(), 2u);
-  EXPECT_EQ(outcome.value().files[0].path, At("a.cmd"));
-  EXPECT_EQ(outcome.value().files[1].path, At("B.CMD"));
+  ASSERT_TRUE(outcome.converted());
+  ASSERT_EQ(outcome.converted()->files.size(), 2u);
+  EXPECT_EQ(outcome.converted()->files[0].path, At("a.cmd"));
+  EXPECT_EQ(outcome.converted()->files[1].path, At("B.CMD"));
   EXPECT_EQ(ReadBytes(At(".hidden.cmd")), kOriginal);
   EXPECT_EQ(ReadBytes(At("real.txt")), kOriginal);
   // The link and the folder named like character files are left alone, and said so.
-  EXPECT_EQ(outcome.value().links, std::vector<std::string>{"link.cmd"});
-  EXPECT_EQ(outcome.value().folders, std::vector<std::string>{"folder.cmd"});
+  EXPECT_EQ(outcome.converted()->notes.links, std::vector<std::string>{"link.cmd"});
+  EXPECT_EQ(outcome.converted()->notes.folders, std::vector<std::string>{"folder.cmd"});
 }
 
 // Each run keeps the files as they were in a generation of its own; Backup/NAME
@@ -85,8 +86,8 @@ TEST_F(ConversionRunTest, EveryRunKeepsAGenerationAndNoCopyIsLost) {
   WriteBytes(At("hero.cmd"), kOriginal);
   WriteBytes(At("Backup/hero.cmd"), "a copy from before generations");
   WriteBytes(At("Backup/hero.cmd.1"), "an older copy");
-  ASSERT_TRUE(RunConversion(Folder()).ok());
-  ASSERT_TRUE(RunConversion(Folder(), {.force = true}).ok());
+  ASSERT_TRUE(RunConversion(Folder()).converted());
+  ASSERT_TRUE(RunConversion(Folder(), {.force = true}).converted());
   EXPECT_EQ(ReadBytes(At("Backup/hero.cmd.1")), "an older copy");
   EXPECT_EQ(ReadBytes(At("Backup/hero.cmd.2")), "a copy from before generations");
   EXPECT_FALSE(fs::exists(At("Backup/hero.cmd.3")));  // the first run's copy is kept by its generation
@@ -105,7 +106,7 @@ TEST_F(ConversionRunTest, KeepsPermissionsAndLeavesNoTemporaryFiles) {
 #endif
   WriteBytes(At("hero.cmd"), kOriginal);
   fs::permissions(At("hero.cmd"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(RunConversion(Folder()).ok());
+  ASSERT_TRUE(RunConversion(Folder()).converted());
   EXPECT_EQ(fs::status(At("hero.cmd")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(LatestCopies(Folder()), (std::map<std::string, std::string>{{"hero.cmd", kOriginal}}));
@@ -118,7 +119,7 @@ TEST_F(ConversionRunTest, AReadOnlyFileConvertsAndStaysReadOnly) {
   fs::permissions(At("hero.cmd"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const auto outcome = RunConversion(Folder());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kConverted);
   EXPECT_EQ(fs::status(At("hero.cmd")).permissions() & fs::perms::owner_write, fs::perms::none);
   EXPECT_EQ(LatestCopies(Folder()), (std::map<std::string, std::string>{{"hero.cmd", kOriginal}}));
@@ -131,11 +132,11 @@ TEST_F(ConversionRunTest, NamesInAnyScriptConvert) {
   const fs::path folder = Folder() / PathFromUtf8("personagem \xC3\xA7");
   WriteBytes(folder / PathFromUtf8(name), kOriginal);
   const auto outcome = RunConversion(folder);
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
   EXPECT_EQ(ReadBytes(folder / PathFromUtf8(name)), kConverted);
   EXPECT_EQ(ReadBytes(folder / "Backup" / PathFromUtf8(name)), kOriginal);
-  ASSERT_EQ(outcome.value().files.size(), 1u);
-  EXPECT_EQ(Utf8FileName(outcome.value().files[0].path), name);
+  ASSERT_EQ(outcome.converted()->files.size(), 1u);
+  EXPECT_EQ(Utf8FileName(outcome.converted()->files[0].path), name);
   const auto generations = Generations(folder);
   ASSERT_EQ(generations.size(), 1u);
   EXPECT_EQ(generations.begin()->second, (std::map<std::string, std::string>{{name, kOriginal}}));
@@ -156,9 +157,9 @@ TEST_F(ConversionRunTest, BackupThatIsNotAFolderStopsBeforeAnythingIsTouched) {
       WriteBytes(At("Backup"), "not a folder");
     }
     auto outcome = RunConversion(Folder());
-    ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().path, At("Backup"));
-    EXPECT_EQ(outcome.failure().problem, asLink ? Problem::IsASymbolicLink : Problem::IsAFileNotAFolder);
+    ASSERT_TRUE(outcome.failure());
+    EXPECT_EQ(outcome.failure()->path, At("Backup"));
+    EXPECT_EQ(outcome.failure()->problem, asLink ? Problem::IsASymbolicLink : Problem::IsAFileNotAFolder);
     EXPECT_EQ(ReadBytes(At("hero.cmd")), kOriginal);
     EXPECT_EQ(ReadTree(At("elsewhere")).size(), 1u);
   }
@@ -166,8 +167,8 @@ TEST_F(ConversionRunTest, BackupThatIsNotAFolderStopsBeforeAnythingIsTouched) {
 
 TEST_F(ConversionRunTest, MissingFolderIsReported) {
   auto outcome = RunConversion(At("absent"));
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().path, At("absent"));
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_EQ(outcome.failure()->path, At("absent"));
 }
 
 struct FaultCase {
@@ -207,11 +208,11 @@ TEST_F(ConversionRunTest, FailureLeavesTheFolderAsItWasAndSaysWhere) {
     const auto below = [&](const char* path) { return *path != '\0' ? folder.path() / path : folder.path(); };
     FaultyFileSystem files(c.at, below(c.faultyPath), c.bytesBeforeFault);
     auto outcome = RunConversion(folder.path(), {}, files);
-    ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().path, below(c.reportedPath)) << outcome.failure();
-    EXPECT_TRUE(outcome.failure().error || outcome.failure().problem == Problem::OutOfMemory) << outcome.failure();
+    ASSERT_TRUE(outcome.failure());
+    EXPECT_EQ(outcome.failure()->path, below(c.reportedPath)) << *outcome.failure();
+    EXPECT_TRUE(outcome.failure()->error || outcome.failure()->problem == Problem::OutOfMemory) << *outcome.failure();
     if (c.at == FaultAt::Reading) {
-      EXPECT_EQ(outcome.failure().error, std::error_code(kReadFailureErrno, std::generic_category()));
+      EXPECT_EQ(outcome.failure()->error, std::error_code(kReadFailureErrno, std::generic_category()));
     }
     // The Backup this first conversion created is gone again, unless it keeps a change for the next command to finish.
     const fs::path backup = folder.path() / "Backup";
@@ -273,7 +274,7 @@ TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
       contents.push_back(content);
     }
     auto outcome = RunConversion(folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.failure();
+    ASSERT_TRUE(outcome.converted()) << Said(outcome);
     const std::vector<std::string> expected = ConvertedInOnePass(c.kind, contents);
     for (std::size_t k = 0; k < c.files.size(); ++k) {
       EXPECT_EQ(ReadBytes(folder.path() / c.files[k].first), expected[k]) << c.files[k].first;
@@ -298,7 +299,7 @@ TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
       WriteBytes(folder.path() / ("f" + std::to_string(k) + ".cns"), contents[k]);
     }
     auto outcome = RunConversion(folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.failure();
+    ASSERT_TRUE(outcome.converted()) << Said(outcome);
     const std::vector<std::string> expected = ConvertedInOnePass(FileKind::State, contents);
     for (std::size_t k = 0; k < contents.size(); ++k) {
       ASSERT_EQ(ReadBytes(folder.path() / ("f" + std::to_string(k) + ".cns")), expected[k]) << "file " << k;
@@ -311,8 +312,8 @@ TEST_F(ConversionRunTest, FailureInAPassLeavesEveryPassUntouched) {
   for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) WriteBytes(At(name), kOriginal);
   FaultyFileSystem files(FaultAt::Reading, At("b.cns"), 3);
   auto outcome = RunConversion(Folder(), {}, files);
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().path, At("b.cns"));
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_EQ(outcome.failure()->path, At("b.cns"));
   for (const char* name : {"a.air", "b.cns", "c.cns", "d.cmd"}) {
     EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
     EXPECT_FALSE(fs::exists(TemporaryPathFor(At(name)))) << name;
@@ -325,8 +326,8 @@ TEST_F(ConversionRunTest, BackupFolderThatCannotBeCreatedIsReported) {
   WriteBytes(At("hero.cmd"), kOriginal);
   FaultyFileSystem files(FaultAt::CreateFolder, At("Backup"));
   auto outcome = RunConversion(Folder(), {}, files);
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().path, At("Backup"));
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_EQ(outcome.failure()->path, At("Backup"));
   EXPECT_EQ(ReadBytes(At("hero.cmd")), kOriginal);
 }
 

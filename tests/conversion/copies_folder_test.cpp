@@ -15,6 +15,7 @@
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion/run/restore.hpp"
+#include "conversion_said.hpp"
 #include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
@@ -26,8 +27,8 @@ using namespace quindral::testing;
 // What each entry point of the core says about `folder`: its failure, or "ok".
 std::vector<std::string> EveryEntryPoint(const fs::path& folder) {
   const auto said = [](const auto& result) { return result.ok() ? std::string("ok") : Printed(result.failure()); };
-  return {said(RunConversion(folder)),
-          said(RunConversion(folder, {.force = true})),
+  return {Said(RunConversion(folder)),
+          Said(RunConversion(folder, {.force = true})),
           said(PreviewConversion(folder)),
           said(CheckAlreadyConverted(folder)),
           said(RestoreFromBackup(folder)),
@@ -40,7 +41,7 @@ TEST(CopiesFolderTest, ACharactersBackupAndWhatLiesInsideItAreRefusedTouchingNot
   const fs::path character = root.path() / "S";
   WriteBytes(character / "hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(character / "hero.cmd", kOriginal);
-  ASSERT_TRUE(RunConversion(character).ok());
+  ASSERT_TRUE(RunConversion(character).converted());
   const fs::path backup = character / "Backup";
   const fs::path generation = backup / PathFromUtf8(Generations(character).begin()->first);
   std::error_code linked;
@@ -81,7 +82,7 @@ TEST(CopiesFolderTest, AFolderNamedBackupBesideNoCharacterFileIsAnyFolder) {
   EXPECT_EQ(found.value(), std::vector<fs::path>{collection});
   ASSERT_TRUE(PreviewConversion(collection).ok());
   auto converted = RunConversion(collection);
-  ASSERT_TRUE(converted.ok()) << converted.failure();
+  ASSERT_TRUE(converted.converted()) << Said(converted);
   EXPECT_EQ(ReadBytes(collection / "hero.cmd"), kConverted);
   EXPECT_TRUE(RestoreFromBackup(collection).ok());
   EXPECT_EQ(ReadBytes(collection / "hero.cmd"), kOriginal);

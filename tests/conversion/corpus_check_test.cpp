@@ -10,6 +10,7 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
+#include "conversion_said.hpp"
 #include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
@@ -25,10 +26,10 @@ std::string IntroducedFindings(const fs::path& character, bool force, bool& refu
   TemporaryFolder work;
   CopyTree(character, work.path());
   auto outcome = RunConversion(work.path(), {.force = force});
-  EXPECT_TRUE(outcome.ok()) << outcome.failure();
-  refused = !outcome.ok() || outcome.value().Refused();
+  EXPECT_FALSE(outcome.failure()) << Said(outcome);
+  refused = !outcome.converted();
   if (refused) return {};
-  auto check = CheckConversion(work.path(), outcome.value().files);
+  auto check = CheckConversion(work.path(), outcome.converted()->files);
   EXPECT_TRUE(check.ok()) << check.failure();
   if (!check.ok()) return {};
   std::string list;

@@ -18,7 +18,7 @@
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/lines/state_step.hpp"
 #include "conversion/run/conversion_run.hpp"
-#include "failure_printer.hpp"
+#include "conversion_said.hpp"
 #include "folder_fixture.hpp"
 #include "rewriter/keyword_chain.hpp"
 #include "text/numbers.hpp"
@@ -64,8 +64,8 @@ TEST(CorpusTest, EveryCharacterConvertsAsTheManifestSaysAndKeepsItsOriginals) {
     const auto originals = ReadTree(work.path());
 
     auto outcome = quindral::conversion::RunConversion(work.path(), {.force = true});
-    ASSERT_TRUE(outcome.ok()) << outcome.failure();
-    for (const auto& file : outcome.value().files) {
+    ASSERT_TRUE(outcome.converted()) << Said(outcome);
+    for (const auto& file : outcome.converted()->files) {
       const std::string name = file.path.filename().string();
       const std::string converted = ReadBytes(file.path);
       EXPECT_EQ(ReadBytes(work.path() / "Backup" / file.path.filename()), originals.at(name)) << name;
@@ -317,8 +317,8 @@ TEST(CorpusTest, ConvertedCharactersHoldNoNewBrokenLines) {
     TemporaryFolder work;
     CopyTree(entry.path(), work.path());
     auto outcome = quindral::conversion::RunConversion(work.path(), {.force = true});
-    ASSERT_TRUE(outcome.ok()) << outcome.failure();
-    for (const auto& file : outcome.value().files) {
+    ASSERT_TRUE(outcome.converted()) << Said(outcome);
+    for (const auto& file : outcome.converted()->files) {
       const std::string name = file.path.filename().string();
       const BrokenLines before = CountBrokenLines(ReadBytes(work.path() / "Backup" / file.path.filename()));
       const BrokenLines after = CountBrokenLines(ReadBytes(file.path));

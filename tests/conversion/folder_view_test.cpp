@@ -155,8 +155,8 @@ TEST(FolderCheckTest, ChecksACharacterBeforeAndAfterItsConversion) {
   ASSERT_TRUE(previewed) << previewed.failure();
 
   auto converted = RunConversion(folder.path());
-  ASSERT_TRUE(converted);
-  auto checked = CheckConversion(folder.path(), converted.value().files);
+  ASSERT_TRUE(converted.converted());
+  auto checked = CheckConversion(folder.path(), converted.converted()->files);
   ASSERT_TRUE(checked) << checked.failure();
   auto after = CheckFolder(folder.path());
   ASSERT_TRUE(after);

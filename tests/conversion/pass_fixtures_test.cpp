@@ -8,7 +8,7 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/run/conversion_run.hpp"
-#include "failure_printer.hpp"
+#include "conversion_said.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -44,7 +44,7 @@ void ExpectConversion(const fs::path& input, const fs::path& expected) {
   TemporaryFolder folder;
   CopyTree(input, folder.path());
   const auto outcome = RunConversion(folder.path());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
 
   const std::string backupPrefix = std::string(kBackupFolderName) + "/";
   Tree converted;

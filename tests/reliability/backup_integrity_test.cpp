@@ -17,6 +17,7 @@
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
 #include "conversion/run/restore.hpp"
+#include "conversion_said.hpp"
 #include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
@@ -87,7 +88,7 @@ class BackupIntegrityTest : public ::testing::Test {
 
 // Backup/NAME is a file of its own: editing it leaves the generation's copy, the original, as it was.
 TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandLeavesTheOriginalInItsGeneration) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   WriteBytes(At("Backup/b.cmd"), ReadBytes(At("Backup/b.cmd")) + "; note\r\n");
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
   ASSERT_TRUE(restored.ok()) << restored.failure();
@@ -96,10 +97,10 @@ TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandLeavesTheOriginalInItsGenerat
 
 // A latest copy edited by hand is kept through the next conversion, but never taken for the original.
 TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandIsKeptButNeverTakenForTheOriginal) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const std::string edited = ReadBytes(At("Backup/b.cmd")) + "; note\r\n";
   WriteBytes(At("Backup/b.cmd"), edited);
-  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).ok());
+  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).converted());
   EXPECT_EQ(ReadBytes(At("Backup/b.cmd.alterada.1")), edited);
   EXPECT_FALSE(fs::exists(At("Backup/b.cmd.1")));
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
@@ -109,7 +110,7 @@ TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandIsKeptButNeverTakenForTheOrig
 
 // A copy that no longer matches its manifest is named, with what to do, and nothing is restored.
 TEST_F(BackupIntegrityTest, ACopyChangedInItsGenerationIsRefusedByName) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const Tree converted = CharacterFiles();
   const fs::path copy = OnlyGeneration() / "b.cmd";
   for (const std::string& changed : {ReadBytes(copy) + "; note\r\n", std::string(kOriginal.size() + 5, 'x')}) {
@@ -129,10 +130,10 @@ TEST_F(BackupIntegrityTest, ACopyChangedInItsGenerationIsRefusedByName) {
 // The counter orders the generations: a clock set back between two conversions changes nothing.
 TEST_F(BackupIntegrityTest, TheClockSetBackBetweenTwoConversionsDoesNotTurnTheGenerationsAround) {
   SetClock files;
-  ASSERT_TRUE(RunConversion(folder_.path(), {}, files).ok());
+  ASSERT_TRUE(RunConversion(folder_.path(), {}, files).converted());
   const Tree once = CharacterFiles();
   files.now -= std::chrono::hours(2);
-  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}, files).ok());
+  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}, files).converted());
 
   auto original = RestoreFromBackup(folder_.path(), RestoreTarget::Original(), files);
   ASSERT_TRUE(original.ok()) << original.failure();
@@ -144,7 +145,7 @@ TEST_F(BackupIntegrityTest, TheClockSetBackBetweenTwoConversionsDoesNotTurnTheGe
 // Generations from before the counter are read, older than any numbered one, whatever their dates.
 TEST_F(BackupIntegrityTest, GenerationsFromBeforeTheCounterComeFirst) {
   WriteBytes(At("Backup") / PathFromUtf8("2099-01-01 00-00-00 conversão") / "a.cmd", "the first copy");
-  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).ok());
+  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).converted());
   auto history = ReadBackupHistory(folder_.path());
   ASSERT_TRUE(history.ok());
   ASSERT_EQ(history.value().generations.size(), 2u);
@@ -161,10 +162,10 @@ TEST_F(BackupIntegrityTest, AFileThatCannotBeReplacedLeavesTheFolderAsItWas) {
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     auto converted = RunConversion(folder_.path(), {}, files);
-    ASSERT_FALSE(converted.ok());
-    EXPECT_EQ(converted.failure().path, At("b.cmd"));
-    EXPECT_EQ(converted.failure().operation, Operation::ReplaceFile);
-    EXPECT_EQ(converted.failure().aftermath, Aftermath::NothingChanged) << converted.failure();
+    ASSERT_TRUE(converted.failure());
+    EXPECT_EQ(converted.failure()->path, At("b.cmd"));
+    EXPECT_EQ(converted.failure()->operation, Operation::ReplaceFile);
+    EXPECT_EQ(converted.failure()->aftermath, Aftermath::NothingChanged) << *converted.failure();
     // A first conversion that did not happen takes away the Backup it made: nothing is left to recover.
     EXPECT_FALSE(std::filesystem::exists(At("Backup")));
     EXPECT_EQ(CharacterFiles(), originals_);
@@ -176,7 +177,7 @@ TEST_F(BackupIntegrityTest, AFileThatCannotBeReplacedLeavesTheFolderAsItWas) {
 
 // A copy the manifest lists that is gone: the file is named, the others come back.
 TEST_F(BackupIntegrityTest, ARestoreNamesEachFileWhoseCopyIsGone) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const Tree converted = CharacterFiles();
   fs::remove(At("Backup/b.cmd"));
   const fs::path goneCopy = OnlyGeneration() / "b.cmd";
@@ -220,11 +221,11 @@ void LeaveADamagedJournal(const fs::path& folder) {
 // A damaged journal blocks nothing but what it would decide: a conversion is refused with what to do,
 // and going back to the originals works from the manifests.
 TEST_F(BackupIntegrityTest, ADamagedJournalIsRefusedAndTheOriginalsStillComeBack) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const Tree converted = CharacterFiles();
   // A second conversion cut while it placed its files: a.cmd replaced, the others waiting aside.
   WriteBytes(At("a.cmd"), "edited after the conversion\r\n");
-  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).ok());
+  ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).converted());
   WriteBytes(TemporaryPathFor(At("b.cmd")), "a new content never placed");
   WriteBytes(TemporaryPathFor(At("Backup/b.cmd")), "a copy never placed");
   fs::rename(At("Backup/c.cmd"), At("Backup/.c.cmd.quindral-old"));
@@ -232,10 +233,10 @@ TEST_F(BackupIntegrityTest, ADamagedJournalIsRefusedAndTheOriginalsStillComeBack
   const Tree damaged = ReadTree(folder_.path());
 
   auto refused = RunConversion(folder_.path(), {.force = true});
-  ASSERT_FALSE(refused.ok());
-  EXPECT_EQ(refused.failure().path, At("Backup") / kJournalName);
-  EXPECT_EQ(refused.failure().problem, Problem::DamagedJournal) << refused.failure();
-  EXPECT_EQ(refused.failure().subject, folder_.path());
+  ASSERT_TRUE(refused.failure());
+  EXPECT_EQ(refused.failure()->path, At("Backup") / kJournalName);
+  EXPECT_EQ(refused.failure()->problem, Problem::DamagedJournal) << *refused.failure();
+  EXPECT_EQ(refused.failure()->subject, folder_.path());
   EXPECT_FALSE(RestoreFromBackup(folder_.path()).ok());
   EXPECT_FALSE(ReadBackupHistory(folder_.path()).ok());
   EXPECT_EQ(ReadTree(folder_.path()), damaged);
@@ -245,20 +246,20 @@ TEST_F(BackupIntegrityTest, ADamagedJournalIsRefusedAndTheOriginalsStillComeBack
   EXPECT_EQ(restored.value().recovered.recovery, Recovery::SetAside);
   EXPECT_EQ(CharacterFiles(), originals_);
   EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
-  EXPECT_TRUE(RunConversion(folder_.path()).ok()) << "the folder works again";
+  EXPECT_TRUE(RunConversion(folder_.path()).converted()) << "the folder works again";
 }
 
 // A journal's temporary file, half-written when a crash came, goes with the next command, even one that does nothing.
 TEST_F(BackupIntegrityTest, AHalfWrittenJournalGoesWithARefusedConversionOrAListing) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const fs::path halfWritten = TemporaryPathFor(At("Backup") / kJournalName);
   for (int command = 0; command < 2; ++command) {
     SCOPED_TRACE(command == 0 ? "convert" : "restore --list");
     WriteBytes(halfWritten, "quindral-journal 2\nphase wri");
     if (command == 0) {
       auto refused = RunConversion(folder_.path());
-      ASSERT_TRUE(refused.ok()) << refused.failure();
-      EXPECT_EQ(refused.value().refused.state, GuardVerdict::State::Converted);
+      ASSERT_TRUE(refused.refusal()) << Said(refused);
+      EXPECT_EQ(refused.refusal()->verdict.state, GuardVerdict::State::Converted);
     } else {
       ASSERT_TRUE(ReadBackupHistory(folder_.path()).ok());
     }
@@ -270,7 +271,7 @@ TEST_F(BackupIntegrityTest, AHalfWrittenJournalGoesWithARefusedConversionOrAList
 // journal the listing first discards it, without one (its journal damaged and
 // set aside) it lacks its manifest.
 TEST_F(BackupIntegrityTest, AHalfWrittenGenerationIsNotListed) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const fs::path complete = OnlyGeneration();
   const std::string halfWritten = "0002 2026-12-24 12-52-23 conversão";
   for (const bool journal : {true, false}) {

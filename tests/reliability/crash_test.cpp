@@ -222,14 +222,14 @@ void CutAtEveryOperation(const fs::path& start, const Command& command) {
 
 TEST(CrashTest, AConversionCutAtAnyOperationIsRecovered) {
   CutAtEveryOperation(kSample, [](const fs::path& folder, FileSystem& files) {
-    return RunConversion(folder, {}, files).ok();
+    return !RunConversion(folder, {}, files).failure();
   });
 }
 
 TEST(CrashTest, ARestoreCutAtAnyOperationIsRecovered) {
   TemporaryFolder converted;
   CopyTree(kSample, converted.path());
-  ASSERT_TRUE(RunConversion(converted.path()).ok());
+  ASSERT_TRUE(RunConversion(converted.path()).converted());
   CutAtEveryOperation(converted.path(), [](const fs::path& folder, FileSystem& files) {
     return RestoreFromBackup(folder, RestoreTarget::Latest(), files).ok();
   });
@@ -271,6 +271,12 @@ Tree CharacterFiles(const fs::path& folder) {
 // as before or as after a clean run, every original is still in Backup, and
 // going back to the originals brings them back. With no cut, a run that says
 // nothing was changed leaves nothing for the next command to recover.
+// A conversion's end as the checks shared with restore read it: its failure, or ok.
+Status Failed(const ConversionOutcome& outcome) {
+  if (const Failure* failure = outcome.failure()) return *failure;
+  return Ok();
+}
+
 template <typename Command>
 void FaultThenCutAtEveryOperation(const fs::path& start, const Tree& originals, const Command& command) {
   TemporaryFolder clean;
@@ -343,7 +349,7 @@ TEST(CrashTest, AConversionWithAFaultThenACutAnywhereIsRecovered) {
   WriteSmallCharacter(start.path());
   const Tree originals = CharacterFiles(start.path());
   FaultThenCutAtEveryOperation(start.path(), originals, [](const fs::path& folder, FileSystem& files) {
-    return RunConversion(folder, {}, files);
+    return Failed(RunConversion(folder, {}, files));
   });
 }
 
@@ -356,7 +362,7 @@ TEST(CrashTest, AConversionOverABackupFromBeforeGenerationsWithAFaultThenACutAny
   for (const auto& [name, bytes] : originals) WriteBytes(start.path() / "Backup" / name, bytes);
   for (const auto& [name, bytes] : originals) WriteBytes(start.path() / name, bytes + "; converted by hand\r\n");
   FaultThenCutAtEveryOperation(start.path(), originals, [](const fs::path& folder, FileSystem& files) {
-    return RunConversion(folder, {.force = true}, files);
+    return Failed(RunConversion(folder, {.force = true}, files));
   });
 }
 
@@ -364,7 +370,7 @@ TEST(CrashTest, ARestoreWithAFaultThenACutAnywhereIsRecovered) {
   TemporaryFolder start;
   WriteSmallCharacter(start.path());
   const Tree originals = CharacterFiles(start.path());
-  ASSERT_TRUE(RunConversion(start.path()).ok());
+  ASSERT_TRUE(RunConversion(start.path()).converted());
   FaultThenCutAtEveryOperation(start.path(), originals, [](const fs::path& folder, FileSystem& files) {
     return RestoreFromBackup(folder, RestoreTarget::Latest(), files);
   });
@@ -383,7 +389,7 @@ TEST(CrashTest, AJournalDamagedAfterACutAnywhereStillLetsTheOriginalsComeBack) {
     TemporaryFolder cut;
     CopyTree(start.path(), cut.path());
     PowerCut power(k);
-    if (RunConversion(cut.path(), {}, power).ok()) break;
+    if (!RunConversion(cut.path(), {}, power).failure()) break;
     const fs::path journal = cut.path() / "Backup" / kJournalName;
     if (!fs::exists(journal)) continue;
     const std::string text = ReadBytes(journal);
@@ -395,8 +401,8 @@ TEST(CrashTest, AJournalDamagedAfterACutAnywhereStillLetsTheOriginalsComeBack) {
       WriteBytes(folder.path() / "Backup" / kJournalName, damage);
       ++damaged;
       auto refused = RunConversion(folder.path(), {.force = true});
-      ASSERT_FALSE(refused.ok());
-      EXPECT_EQ(refused.failure().path, folder.path() / "Backup" / kJournalName);
+      ASSERT_TRUE(refused.failure());
+      EXPECT_EQ(refused.failure()->path, folder.path() / "Backup" / kJournalName);
       // Before its generation was complete, nothing was changed and there is nothing to go back from.
       Result<std::vector<Generation>> kept = ListGenerations(MachineFileSystem(), folder.path() / "Backup");
       ASSERT_TRUE(kept.ok());
@@ -406,7 +412,7 @@ TEST(CrashTest, AJournalDamagedAfterACutAnywhereStillLetsTheOriginalsComeBack) {
         ASSERT_TRUE(restored.ok()) << restored.failure();
       }
       ASSERT_EQ(CharacterFiles(folder.path()), originals);
-      ASSERT_TRUE(RunConversion(folder.path()).ok()) << "the folder works again";
+      ASSERT_FALSE(RunConversion(folder.path()).failure()) << "the folder works again";
     }
   }
   EXPECT_GT(damaged, 0u);

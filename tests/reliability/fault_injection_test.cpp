@@ -90,9 +90,9 @@ class FaultInjectionTest : public ::testing::Test {
 TEST_F(FaultInjectionTest, ReadOnlyFolderWithoutBackupStopsBeforeAnyFileIsTouched) {
   ReadOnlyFolder files(folder_.path());
   auto outcome = RunConversion(folder_.path(), {}, files);
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().path, At("Backup"));
-  EXPECT_EQ(outcome.failure().error, kDenied) << outcome.failure();
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_EQ(outcome.failure()->path, At("Backup"));
+  EXPECT_EQ(outcome.failure()->error, kDenied) << *outcome.failure();
   EXPECT_EQ(ReadTree(folder_.path()).size(), 3u);
   EXPECT_FALSE(fs::exists(At("Backup")));
 }
@@ -101,9 +101,9 @@ TEST_F(FaultInjectionTest, ReadOnlyFolderLeavesEverythingAsItWas) {
   fs::create_directory(At("Backup"));
   ReadOnlyFolder files(folder_.path());
   auto outcome = RunConversion(folder_.path(), {}, files);
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().path, At("a.cmd"));
-  EXPECT_EQ(outcome.failure().error, kDenied) << outcome.failure();
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_EQ(outcome.failure()->path, At("a.cmd"));
+  EXPECT_EQ(outcome.failure()->error, kDenied) << *outcome.failure();
   for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
   EXPECT_TRUE(LatestCopies(folder_.path()).empty());
   EXPECT_TRUE(Generations(folder_.path()).empty());
@@ -117,9 +117,9 @@ TEST_F(FaultInjectionTest, BackupThatCannotBeWrittenStopsBeforeAnyFileIsTouched)
     if (olderCopy) WriteBytes(At("Backup/a.cmd"), "an older copy");
     ReadOnlyFolder files(At("Backup"));
     auto outcome = RunConversion(folder_.path(), {}, files);
-    ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failure().path.parent_path(), At("Backup"));
-    EXPECT_EQ(outcome.failure().error, kDenied) << outcome.failure();
+    ASSERT_TRUE(outcome.failure());
+    EXPECT_EQ(outcome.failure()->path.parent_path(), At("Backup"));
+    EXPECT_EQ(outcome.failure()->error, kDenied) << *outcome.failure();
     EXPECT_EQ(LatestCopies(folder_.path()).size(), olderCopy ? 1u : 0u);
     EXPECT_TRUE(Generations(folder_.path()).empty());
     if (olderCopy) {
@@ -134,9 +134,9 @@ TEST_F(FaultInjectionTest, FileRemovedAfterListingIsReportedAndNothingElseIsLost
   for (const char* name : {"a.def", "b.def", "c.def"}) WriteBytes(At(name), kOriginal);
   VanishingFile files(At("b.def"));
   auto outcome = RunConversion(folder_.path(), {}, files);
-  ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.failure().path, At("b.def"));
-  EXPECT_EQ(outcome.failure().error, std::errc::no_such_file_or_directory) << outcome.failure();
+  ASSERT_TRUE(outcome.failure());
+  EXPECT_EQ(outcome.failure()->path, At("b.def"));
+  EXPECT_EQ(outcome.failure()->error, std::errc::no_such_file_or_directory) << *outcome.failure();
   EXPECT_EQ(ReadBytes(At("a.def")), kOriginal);
   EXPECT_FALSE(fs::exists(At("b.def")));
   EXPECT_EQ(ReadBytes(At("c.def")), kOriginal);
@@ -240,7 +240,7 @@ TEST_F(FaultInjectionTest, WithoutThreadsALargeFileConvertsTheSame) {
   WriteBytes(At("b.cmd"), big);
   TemporaryFolder expected;
   for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) fs::copy_file(At(name), expected.path() / name);
-  ASSERT_TRUE(RunConversion(expected.path()));
+  ASSERT_TRUE(RunConversion(expected.path()).converted());
   fs::permissions(folder_.path(), fs::perms::all);  // the unprivileged user converts it
   for (const auto& entry : fs::directory_iterator(folder_.path())) fs::permissions(entry.path(), fs::perms::all);
 

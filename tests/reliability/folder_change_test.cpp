@@ -74,14 +74,14 @@ class FolderChangeTest : public ::testing::Test {
 };
 
 TEST_F(FolderChangeTest, ASecondCommandFindsTheFolderHeldAndTouchesNothing) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const Tree before = ReadTree(folder_.path());
   Result<FolderHold> first = HoldFolder(MachineFileSystem(), folder_.path());
   ASSERT_TRUE(first.ok());
 
   auto converted = RunConversion(folder_.path(), {.force = true});
-  ASSERT_FALSE(converted.ok());
-  EXPECT_EQ(Printed(converted.failure()), Printed(Failure::Refusal(folder_.path(), Problem::FolderBusy)));
+  ASSERT_TRUE(converted.failure());
+  EXPECT_EQ(Printed(*converted.failure()), Printed(Failure::Refusal(folder_.path(), Problem::FolderBusy)));
   auto restored = RestoreFromBackup(folder_.path());
   ASSERT_FALSE(restored.ok());
   EXPECT_EQ(restored.failure().problem, Problem::FolderBusy);
@@ -93,7 +93,7 @@ TEST_F(FolderChangeTest, AnotherProcessHoldingTheFolderIsSeen) {
 #ifdef _WIN32
   GTEST_SKIP() << "needs a forked child";
 #else
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   const pid_t holder = ::fork();
@@ -112,9 +112,9 @@ TEST_F(FolderChangeTest, AnotherProcessHoldingTheFolderIsSeen) {
   ::waitpid(holder, nullptr, 0);
   ::close(ready[0]);
   ::close(ready[1]);
-  ASSERT_FALSE(converted.ok());
-  EXPECT_EQ(converted.failure().problem, Problem::FolderBusy);
-  EXPECT_TRUE(RunConversion(folder_.path(), {.force = true}).ok()) << "free again once the other is gone";
+  ASSERT_TRUE(converted.failure());
+  EXPECT_EQ(converted.failure()->problem, Problem::FolderBusy);
+  EXPECT_TRUE(RunConversion(folder_.path(), {.force = true}).converted()) << "free again once the other is gone";
 #endif
 }
 
@@ -137,15 +137,15 @@ TEST_F(FolderChangeTest, AnInterruptionStopsTheConversionAndChangesNothing) {
   for (const bool convertedBefore : {false, true}) {
     SCOPED_TRACE(convertedBefore ? "converted before" : "first conversion");
     if (convertedBefore) {
-      ASSERT_TRUE(RunConversion(folder_.path()).ok());
+      ASSERT_TRUE(RunConversion(folder_.path()).converted());
     }
     const Tree before = ReadTree(folder_.path());
     std::atomic<bool> interrupted = false;
     InterruptingFiles files(interrupted);
     auto outcome = RunConversion(folder_.path(), {.force = true, .interrupted = &interrupted}, files);
-    ASSERT_FALSE(outcome.ok());
-    EXPECT_TRUE(outcome.failure().interrupted);
-    EXPECT_EQ(Printed(outcome.failure()),
+    ASSERT_TRUE(outcome.failure());
+    EXPECT_TRUE(outcome.failure()->interrupted);
+    EXPECT_EQ(Printed(*outcome.failure()),
               Printed(Failure::Interruption(folder_.path(), Problem::ConversionInterrupted)));
     EXPECT_EQ(ReadTree(folder_.path()), before);
     EXPECT_EQ(fs::exists(At("Backup")), convertedBefore);
@@ -153,7 +153,7 @@ TEST_F(FolderChangeTest, AnInterruptionStopsTheConversionAndChangesNothing) {
 }
 
 TEST_F(FolderChangeTest, AnInterruptionStopsTheRestoreAndChangesNothing) {
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const Tree before = ReadTree(folder_.path());
   std::atomic<bool> interrupted = false;
   InterruptingFiles files(interrupted);
@@ -189,7 +189,7 @@ TEST_F(FolderChangeTest, AChosenGenerationComesBackAndUndoesEveryLaterConversion
   for (int run = 0; run < 3; ++run) {
     if (run > 0) WriteBytes(At("a.cmd"), ReadBytes(At("a.cmd")) + "; edit " + std::to_string(run) + "\r\n");
     before.push_back(ReadBytes(At("a.cmd")));
-    ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).ok());
+    ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}).converted());
   }
   auto history = ReadBackupHistory(folder_.path());
   ASSERT_TRUE(history.ok());
@@ -288,7 +288,7 @@ TEST_F(FolderChangeTest, ASignalStopsARestoreAndLeavesTheFolderAsItWas) {
   GTEST_SKIP() << "needs POSIX signals sent to a forked child";
 #else
   WriteBigFile(At("big.cmd"));
-  ASSERT_TRUE(RunConversion(folder_.path()).ok());
+  ASSERT_TRUE(RunConversion(folder_.path()).converted());
   for (const auto& [number, exitCode] : kSignalsAndExitCodes) {
     for (const char* target : {"", "--original"}) {
       SCOPED_TRACE(std::to_string(number) + " " + target);

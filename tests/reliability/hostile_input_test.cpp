@@ -8,6 +8,7 @@
 
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/preview.hpp"
+#include "conversion_said.hpp"
 #include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 #include "text/text_search.hpp"
@@ -54,8 +55,8 @@ void ExpectConverts(const HostileCase& c, const std::vector<std::string>& names)
   TemporaryFolder folder;
   for (const std::string& name : names) WriteBytes(folder.path() / name, c.content);
   auto outcome = RunConversion(folder.path());
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
-  EXPECT_EQ(outcome.value().files.size(), names.size());
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
+  EXPECT_EQ(outcome.converted()->files.size(), names.size());
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     // Compared as booleans: a failure must not print megabytes.
@@ -100,13 +101,13 @@ TEST(HostileInputTest, ALineOverSixteenMegabytesIsRefusedBeforeAnythingIsWritten
     const std::string refusal = Printed(expected);
 
     auto converted = RunConversion(folder.path());
-    ASSERT_FALSE(converted.ok());
-    EXPECT_EQ(Printed(converted.failure()), refusal);
+    ASSERT_TRUE(converted.failure());
+    EXPECT_EQ(Printed(*converted.failure()), refusal);
     EXPECT_TRUE(ReadTree(folder.path()) == before);
     EXPECT_FALSE(fs::exists(folder.path() / "Backup"));
     auto forced = RunConversion(folder.path(), {.force = true});
-    ASSERT_FALSE(forced.ok());
-    EXPECT_EQ(Printed(forced.failure()), refusal);
+    ASSERT_TRUE(forced.failure());
+    EXPECT_EQ(Printed(*forced.failure()), refusal);
 
     auto previewed = PreviewConversion(folder.path());
     ASSERT_FALSE(previewed.ok());
@@ -160,7 +161,7 @@ TEST(HostileInputTest, HostileLinesComeOutAsTheRulesSay) {
     TemporaryFolder folder;
     WriteBytes(folder.path() / c.name, c.content);
     auto outcome = RunConversion(folder.path());
-    ASSERT_TRUE(outcome.ok()) << outcome.failure();
+    ASSERT_TRUE(outcome.converted()) << Said(outcome);
     const std::string converted = ReadBytes(folder.path() / c.name);
     EXPECT_TRUE(converted == c.converted) << converted.substr(0, 200);
   }
@@ -183,7 +184,7 @@ TEST(HostileInputTest, ValuesBeyondWholeNumbersAreKeptAsWritten) {
       expected += line;
     }
     WriteBytes(folder.path() / "hero.cns", content);
-    ASSERT_TRUE(RunConversion(folder.path()).ok());
+    ASSERT_TRUE(RunConversion(folder.path()).converted());
     EXPECT_EQ(ReadBytes(folder.path() / "hero.cns"), expected);
   }
 }

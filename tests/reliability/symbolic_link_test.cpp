@@ -11,6 +11,7 @@
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/restore.hpp"
+#include "conversion_said.hpp"
 #include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
@@ -61,11 +62,11 @@ TEST_F(SymbolicLinkTest, LinksNamedLikeCharacterFilesAreLeftAlone) {
   fs::create_directory_symlink(Outside("other"), Hero("folder.cmd"));
   fs::create_symlink(Outside("missing.def"), Hero("dangling.def"));
   auto outcome = RunConversion(Hero(""));
-  ASSERT_TRUE(outcome.ok()) << outcome.failure();
-  ASSERT_EQ(outcome.value().files.size(), 1u);
-  EXPECT_EQ(outcome.value().files[0].path, Hero("hero.cns"));
+  ASSERT_TRUE(outcome.converted()) << Said(outcome);
+  ASSERT_EQ(outcome.converted()->files.size(), 1u);
+  EXPECT_EQ(outcome.converted()->files[0].path, Hero("hero.cns"));
   EXPECT_EQ(LatestCopies(Hero("")), (std::map<std::string, std::string>{{"hero.cns", kOriginal}}));
-  EXPECT_EQ(outcome.value().links, (std::vector<std::string>{"dangling.def", "folder.cmd", "linked.cns"}));
+  EXPECT_EQ(outcome.converted()->notes.links, (std::vector<std::string>{"dangling.def", "folder.cmd", "linked.cns"}));
   for (const char* link : {"linked.cns", "folder.cmd", "dangling.def"}) EXPECT_TRUE(fs::is_symlink(Hero(link))) << link;
   ExpectOutsideUntouched();
 }
@@ -83,7 +84,7 @@ TEST_F(SymbolicLinkTest, RestoreRefusesABackupThatIsALink) {
 TEST_F(SymbolicLinkTest, LinkInsideBackupIsNeverWrittenThrough) {
   fs::create_directory(Hero("Backup"));
   fs::create_symlink(Outside("shared.cns"), Hero("Backup/hero.cns"));
-  ASSERT_TRUE(RunConversion(Hero("")).ok());
+  ASSERT_TRUE(RunConversion(Hero("")).converted());
   EXPECT_EQ(ReadBytes(Hero("hero.cns")), kConverted);
   EXPECT_FALSE(fs::is_symlink(Hero("Backup/hero.cns")));
   EXPECT_EQ(ReadBytes(Hero("Backup/hero.cns")), kOriginal);
@@ -122,7 +123,7 @@ TEST_F(SymbolicLinkTest, LinksPlantedAtTheTemporaryNamesAreRemovedUnfollowed) {
     fs::create_symlink(Outside("other/hero.cns"), TemporaryPathFor(Hero("Backup/hero.cns")));
   };
   plant();
-  ASSERT_TRUE(RunConversion(Hero("")).ok());
+  ASSERT_TRUE(RunConversion(Hero("")).converted());
   EXPECT_EQ(ReadBytes(Hero("hero.cns")), kConverted);
   EXPECT_EQ(LatestCopies(Hero("")), (std::map<std::string, std::string>{{"hero.cns", kOriginal}}));
   EXPECT_FALSE(fs::is_symlink(TemporaryPathFor(Hero("hero.cns"))));

@@ -173,6 +173,17 @@ TEST(LowerAsciiTest, FoldsOnlyTheAsciiCapitals) {
   EXPECT_EQ(LowerAscii(""), "");
 }
 
+// An extension needs a name before it; its letters match in any case.
+TEST(HasExtensionNoCaseTest, TableOfNames) {
+  struct Case {
+    const char* name;
+    bool has;
+  };
+  const Case cases[] = {{"kfm.def", true}, {"KFM.DEF", true}, {"x.Def", true},  {".def", false},
+                        {"def", false},    {"kfm.de", false}, {"kfm.def ", false}, {"a.b.def", true}};
+  for (const Case& c : cases) EXPECT_EQ(HasExtensionNoCase(c.name, ".def"), c.has) << c.name;
+}
+
 TEST(FillHolesTest, EachHoleTakesTheNextArgument) {
   struct Case {
     const char* pattern;

@@ -89,7 +89,7 @@ class CollectionRunTest : public QObject {
   void aCharacterConvertedBeforeAndOneInTheNewerSyntaxAreSkippedEachForItsReason() {
     const QString root = scratch_.filePath(QStringLiteral("skipped"));
     WriteCharacter(root + QStringLiteral("/converted"));
-    QVERIFY(quindral::conversion::RunConversion(Native(root + QStringLiteral("/converted"))).ok());
+    QVERIFY(quindral::conversion::RunConversion(Native(root + QStringLiteral("/converted"))).converted());
     const QString newer = root + QStringLiteral("/newer");
     QVERIFY(QDir().mkpath(newer));
     QFile definition(newer + QStringLiteral("/newer.def"));

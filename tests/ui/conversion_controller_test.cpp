@@ -367,7 +367,7 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
   void theCopiesInACharactersBackupAreNeitherConvertedNorPreviewed() {
     const QString hero = MakeFolder(QStringLiteral("kept/hero"));
     WriteCharacter(hero);
-    QVERIFY(quindral::conversion::RunConversion(Native(hero)).ok());
+    QVERIFY(quindral::conversion::RunConversion(Native(hero)).converted());
     const QString backup = hero + QStringLiteral("/Backup");
     const QMap<QString, QByteArray> before = ReadTree(hero);
     const QString refusal = Shown(backup) + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");

@@ -21,8 +21,8 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
     WriteCharacter(hero);
     const QMap<QString, QByteArray> original = ReadTree(hero);
     const std::filesystem::path folder = Native(hero);
-    QVERIFY(quindral::conversion::RunConversion(folder).ok());
-    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
+    QVERIFY(quindral::conversion::RunConversion(folder).converted());
+    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).converted());
     const auto window = OpenWindow(hero);
 
     QStringList rows;
@@ -59,8 +59,8 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
     WriteCharacter(hero);
     const QMap<QString, QByteArray> original = ReadTree(hero);
     const std::filesystem::path folder = Native(hero);
-    QVERIFY(quindral::conversion::RunConversion(folder).ok());
-    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).ok());
+    QVERIFY(quindral::conversion::RunConversion(folder).converted());
+    QVERIFY(quindral::conversion::RunConversion(folder, {.force = true}).converted());
     const auto window = OpenWindow(hero);
 
     bool openAfterNao = false;

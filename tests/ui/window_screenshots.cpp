@@ -92,12 +92,12 @@ bool CopyCharacter(const QString& from, const QString& to) {
 }
 
 // Whether a conversion the pictures need was done; says why not when it failed.
-bool Converted(const quindral::conversion::Result<quindral::conversion::ConversionOutcome>& outcome) {
-  if (!outcome) {
+bool Converted(const quindral::conversion::ConversionOutcome& outcome) {
+  if (const quindral::conversion::Failure* failure = outcome.failure()) {
     std::fprintf(stderr, "quindral_screenshots: cannot convert a copy of the character: %s\n",
-                 quindral::words::Describe(quindral::words::Language::English, outcome.failure()).c_str());
+                 quindral::words::Describe(quindral::words::Language::English, *failure).c_str());
   }
-  return outcome.ok();
+  return outcome.converted() != nullptr;
 }
 
 // The results of converting three copies of `character` in a temporary folder.

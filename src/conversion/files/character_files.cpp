@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "text/text_search.hpp"
-#include "text/text_slice.hpp"
 
 namespace quindral::conversion {
 namespace {
 
+// Hidden files are no character's.
 bool Matches(std::string_view name, std::string_view extension) {
-  return !name.empty() && name.front() != '.' && name.size() > extension.size() &&
-         text::SameTextNoCase(text::RightChars(name, extension.size()), extension);
+  return !name.empty() && name.front() != '.' && text::HasExtensionNoCase(name, extension);
 }
 
 }  // namespace
@@ -20,6 +19,10 @@ Result<std::vector<std::string>> ListCharacterFiles(FileSystem& files, const std
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
   if (error) return Failure(Operation::ListFolder, folder, error);
+  return CharacterFilesAmong(entries, extension);
+}
+
+std::vector<std::string> CharacterFilesAmong(const std::vector<FolderEntry>& entries, std::string_view extension) {
   std::vector<std::string> names;
   for (const FolderEntry& entry : entries) {
     if (entry.kind == EntryKind::File && Matches(entry.name, extension)) names.push_back(entry.name);

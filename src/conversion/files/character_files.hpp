@@ -17,4 +17,7 @@ namespace quindral::conversion {
 Result<std::vector<std::string>> ListCharacterFiles(FileSystem& files, const std::filesystem::path& folder,
                                                     std::string_view extension);
 
+// The same names among the `entries` of a folder already listed.
+std::vector<std::string> CharacterFilesAmong(const std::vector<FolderEntry>& entries, std::string_view extension);
+
 }  // namespace quindral::conversion

@@ -64,8 +64,8 @@ enum class Problem {
   NotAFile,
   DamagedJournal,  // Failure::subject: the character's folder, for the command that brings the originals back
   ChangedCopy,
-  MissingCopy,       // Failure::subject: the copy
-  NoCharacterFiles,  // Failure::subject, when the path is empty: the folder
+  MissingCopy,  // Failure::subject: the copy
+  NoCharacterFiles,
   FolderBusy,
   TooLongLine,  // Failure::name: the file's name; Failure::number: the line
   CopiesFolder,

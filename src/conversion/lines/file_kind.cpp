@@ -11,10 +11,8 @@ const FileKindTraits& TraitsOf(FileKind kind) {
 }
 
 bool IsCharacterFileName(std::string_view name) {
-  return std::any_of(kFileKinds.begin(), kFileKinds.end(), [name](const FileKindTraits& kind) {
-    return name.size() > kind.extension.size() &&
-           text::SameTextNoCase(name.substr(name.size() - kind.extension.size()), kind.extension);
-  });
+  return std::any_of(kFileKinds.begin(), kFileKinds.end(),
+                     [name](const FileKindTraits& kind) { return text::HasExtensionNoCase(name, kind.extension); });
 }
 
 std::unique_ptr<KindStep> MakeKindStep(FileKind kind) { return TraitsOf(kind).makeStep(); }

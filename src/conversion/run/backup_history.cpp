@@ -5,7 +5,6 @@
 #include <ctime>
 #include <optional>
 
-#include "conversion/files/character_files.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/files/path_text.hpp"
@@ -29,8 +28,8 @@ bool IsDigits(std::string_view text) {
 }
 
 // "[NUMBER ]YYYY-MM-DD HH-MM-SS[-N] WORD[ desfeita]", or nothing for any other name.
-std::optional<Generation> ReadGenerationName(const std::string& name) {
-  Generation generation{name, GenerationKind::Conversion, false, {}, 0, {}};
+std::optional<Generation> ReadGenerationName(std::string_view name) {
+  Generation generation{std::string(name), GenerationKind::Conversion, false, {}, 0, {}};
   std::string_view dated = name;
   if (const std::size_t space = dated.find(' '); space != std::string_view::npos && space < kDateLength &&
                                                   IsDigits(dated.substr(0, space)) && space <= 9) {
@@ -69,11 +68,8 @@ bool Older(const Generation& a, const Generation& b) {
   return DateOf(a.name) < DateOf(b.name);
 }
 
-// The generations named in `backup`, complete or not.
-Result<std::vector<Generation>> NamedGenerations(FileSystem& files, const fs::path& backup) {
-  std::error_code error;
-  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure(Operation::ListFolder, backup, error);
+// The generations named among the entries of Backup, complete or not.
+std::vector<Generation> NamedGenerations(const std::vector<FolderEntry>& entries) {
   std::vector<Generation> generations;
   for (const FolderEntry& entry : entries) {
     if (entry.kind != EntryKind::Folder) continue;
@@ -84,7 +80,7 @@ Result<std::vector<Generation>> NamedGenerations(FileSystem& files, const fs::pa
 
 // A numbered generation's files are those its manifest lists; an older one's, those in its folder.
 Result<bool> ReadContents(FileSystem& files, const fs::path& backup, Generation& generation) {
-  const fs::path folder = backup / PathFromUtf8(generation.name);
+  const fs::path folder = GenerationFolder(backup, generation.name);
   if (generation.number > 0) {
     Result<std::optional<std::vector<KeptCopy>>> manifest = ReadManifest(files, folder);
     if (!manifest) return manifest.failure();
@@ -105,18 +101,30 @@ Result<bool> ReadContents(FileSystem& files, const fs::path& backup, Generation&
 
 }  // namespace
 
-Result<std::string> NewGenerationName(FileSystem& files, const fs::path& backup,
-                                      std::chrono::system_clock::time_point when, GenerationKind kind) {
+fs::path GenerationFolder(const fs::path& backup, std::string_view name) { return backup / PathFromUtf8(name); }
+
+GenerationKind KindOfGeneration(std::string_view name) {
+  const std::optional<Generation> generation = ReadGenerationName(name);
+  return generation ? generation->kind : GenerationKind::Conversion;
+}
+
+Result<std::vector<FolderEntry>> ListBackup(FileSystem& files, const fs::path& backup) {
+  std::error_code error;
+  std::vector<FolderEntry> entries = files.ListFolder(backup, error);
+  if (error) return Failure(Operation::ListFolder, backup, error);
+  return entries;
+}
+
+std::string NewGenerationName(const std::vector<FolderEntry>& backup, std::chrono::system_clock::time_point when,
+                              GenerationKind kind) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
   std::tm local{};
   localtime_r(&seconds, &local);
   char date[64];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  Result<std::vector<Generation>> named = NamedGenerations(files, backup);
-  if (!named) return named.failure();
   unsigned long highest = 0;
-  for (const Generation& generation : named.value()) highest = std::max(highest, generation.number);
+  for (const Generation& generation : NamedGenerations(backup)) highest = std::max(highest, generation.number);
   char number[32];
   std::snprintf(number, sizeof number, "%04lu", highest + 1);
   return std::string(number) + " " + date + " " + std::string(WordOf(kind));
@@ -146,10 +154,15 @@ Status WriteReadMe(FileSystem& files, const fs::path& backup) {
 std::string UndoneName(std::string_view name) { return std::string(name) + std::string(kUndoneWord); }
 
 Result<std::vector<Generation>> ListGenerations(FileSystem& files, const fs::path& backup) {
-  Result<std::vector<Generation>> named = NamedGenerations(files, backup);
-  if (!named) return named.failure();
+  Result<std::vector<FolderEntry>> entries = ListBackup(files, backup);
+  if (!entries) return entries.failure();
+  return GenerationsAmong(files, backup, entries.value());
+}
+
+Result<std::vector<Generation>> GenerationsAmong(FileSystem& files, const fs::path& backup,
+                                                 const std::vector<FolderEntry>& entries) {
   std::vector<Generation> generations;
-  for (Generation& generation : named.value()) {
+  for (Generation& generation : NamedGenerations(entries)) {
     Result<bool> complete = ReadContents(files, backup, generation);
     if (!complete) return complete.failure();
     if (complete.value()) generations.push_back(std::move(generation));
@@ -158,10 +171,7 @@ Result<std::vector<Generation>> ListGenerations(FileSystem& files, const fs::pat
   return generations;
 }
 
-Result<std::vector<std::string>> ListOldCopies(FileSystem& files, const fs::path& backup) {
-  std::error_code error;
-  const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure(Operation::ListFolder, backup, error);
+std::vector<std::string> OldCopiesAmong(const std::vector<FolderEntry>& entries) {
   std::vector<std::pair<unsigned long, std::string>> numbered;
   for (const FolderEntry& entry : entries) {
     const std::size_t dot = entry.name.rfind('.');

@@ -32,10 +32,19 @@ struct Generation {
   std::vector<KeptCopy> manifest;  // a numbered generation's copies as they were written, sorted by name
 };
 
-// A name for a new generation: the next number of the counter in `backup`,
-// the run's local date and time, and its kind.
-Result<std::string> NewGenerationName(FileSystem& files, const std::filesystem::path& backup,
-                                      std::chrono::system_clock::time_point when, GenerationKind kind);
+// The entries of a Backup folder, listed once for all a command reads of it.
+Result<std::vector<FolderEntry>> ListBackup(FileSystem& files, const std::filesystem::path& backup);
+
+// A name for a new generation: the next number of the counter among the
+// entries of `backup`, the run's local date and time, and its kind.
+std::string NewGenerationName(const std::vector<FolderEntry>& backup, std::chrono::system_clock::time_point when,
+                              GenerationKind kind);
+
+// The folder in `backup` of the generation `name`.
+std::filesystem::path GenerationFolder(const std::filesystem::path& backup, std::string_view name);
+
+// The kind a generation's name says: Restore for a restore's, Conversion for any other.
+GenerationKind KindOfGeneration(std::string_view name);
 
 inline constexpr const char* kReadMeName = "LEIA-ME.txt";
 
@@ -51,9 +60,12 @@ std::string UndoneName(std::string_view name);
 // Every generation in `backup`, oldest first. Other folders are left out, and
 // so is a numbered generation without a whole manifest: it was never completed.
 Result<std::vector<Generation>> ListGenerations(FileSystem& files, const std::filesystem::path& backup);
+// The same from the `entries` of `backup`, listed already (each generation's manifest is read).
+Result<std::vector<Generation>> GenerationsAmong(FileSystem& files, const std::filesystem::path& backup,
+                                                 const std::vector<FolderEntry>& entries);
 
 // Copies from before generations existed, NAME.1, NAME.2, ... beside the
-// latest copies in Backup (NAME), oldest first.
-Result<std::vector<std::string>> ListOldCopies(FileSystem& files, const std::filesystem::path& backup);
+// latest copies in Backup (NAME), oldest first, among the `entries` of Backup.
+std::vector<std::string> OldCopiesAmong(const std::vector<FolderEntry>& entries);
 
 }  // namespace quindral::conversion

@@ -1,6 +1,7 @@
 #include "conversion/run/conversion_into.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/file_content.hpp"
-#include "conversion/run/journal.hpp"
+#include "conversion/run/folder_picture.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 
@@ -61,8 +62,8 @@ std::vector<fs::path> MissingParents(FileSystem& files, const fs::path& target) 
 // The conversion written into the hidden folder, and taken away again unless it was placed.
 class OutputFolder {
  public:
-  OutputFolder(FileSystem& files, const fs::path& folder, const fs::path& target, const ConversionOptions& options)
-      : files_(files), folder_(folder), target_(target), options_(options) {}
+  OutputFolder(FileSystem& files, const FolderPicture& picture, const fs::path& target, const ConversionOptions& options)
+      : files_(files), picture_(picture), folder_(picture.folder), target_(target), options_(options) {}
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
 
@@ -74,7 +75,7 @@ class OutputFolder {
     for (auto parent = madeParents_.rbegin(); parent != madeParents_.rend(); ++parent) files_.Remove(*parent, ignored);
   }
 
-  Status Write(ConversionOutcome& outcome) {
+  Status Write(Converted& outcome) {
     if (Status free = RefuseTakenTarget(); !free) return free;
     for (const fs::path& parent : MissingParents(files_, target_)) {
       std::error_code error;
@@ -92,9 +93,8 @@ class OutputFolder {
     if (!hidden) return hidden.failure();
     hidden_ = hidden.value();
     written_.push_back(hidden_);
-    Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files_, folder_);
-    if (!characterFiles) return characterFiles.failure();
-    const std::set<std::string> converted(characterFiles.value().begin(), characterFiles.value().end());
+    const std::vector<std::string> characterFiles = picture_.AllCharacterFiles();
+    const std::set<std::string> converted(characterFiles.begin(), characterFiles.end());
     if (Status copied = CopyFolder(folder_, hidden_, "", converted, outcome); !copied) return copied;
     if (Status done = ConvertFiles(outcome); !done) return done;
     if (Status flushed = Flush(); !flushed) return flushed;
@@ -123,9 +123,10 @@ class OutputFolder {
   // Copies every entry of `from` into `to` as it is, but the Backup folder and,
   // at the top, the character files (`converted`), which the passes write.
   Status CopyFolder(const fs::path& from, const fs::path& to, const std::string& relative,
-                    const std::set<std::string>& converted, ConversionOutcome& outcome) {
+                    const std::set<std::string>& converted, Converted& outcome) {
     std::error_code error;
-    std::vector<FolderEntry> entries = files_.ListFolder(from, error);
+    // The top was listed in the picture already.
+    std::vector<FolderEntry> entries = relative.empty() ? picture_.entries : files_.ListFolder(from, error);
     if (error) return Failure(Operation::ListFolder, from, error);
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     for (const FolderEntry& entry : entries) {
@@ -136,7 +137,7 @@ class OutputFolder {
       const fs::path source = from / PathFromUtf8(entry.name);
       const fs::path copy = to / PathFromUtf8(entry.name);
       if (entry.kind == EntryKind::Folder) {
-        if (top && IsCharacterFileName(entry.name)) outcome.folders.push_back(entry.name);
+        if (top && IsCharacterFileName(entry.name)) outcome.notes.folders.push_back(entry.name);
         files_.CreateFolder(copy, error);
         if (error) return Failure(Operation::CreateFolder, copy, error);
         written_.push_back(copy);
@@ -147,7 +148,7 @@ class OutputFolder {
           return file;
         }
       } else {
-        outcome.links.push_back(shown);
+        outcome.notes.links.push_back(shown);
       }
     }
     return Ok();
@@ -163,7 +164,7 @@ class OutputFolder {
     return Ok();
   }
 
-  Status ConvertFiles(ConversionOutcome& outcome) {
+  Status ConvertFiles(Converted& outcome) {
     const FileHandler convert = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
                                     PassState& state) -> Status {
       if (Interrupted()) return Stopped();
@@ -176,7 +177,7 @@ class OutputFolder {
       outcome.files.push_back({target_ / file.filename(), tally.Finish(), tally.Kept(), tally.Lines()});
       return Ok();
     };
-    return RunAllPasses(files_, folder_, convert);
+    return RunAllPasses(folder_, picture_.entries, convert);
   }
 
   // Every file and folder written, on the disk before the new folder takes its name.
@@ -211,6 +212,7 @@ class OutputFolder {
   }
 
   FileSystem& files_;
+  const FolderPicture& picture_;
   const fs::path& folder_;
   const fs::path& target_;
   const ConversionOptions& options_;
@@ -222,8 +224,8 @@ class OutputFolder {
   bool placed_ = false;
 };
 
-Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& target, const ConversionOptions& options,
-                                      FileSystem& files) {
+ConversionOutcome ConvertInto(const fs::path& folder, const fs::path& target, const ConversionOptions& options,
+                              FileSystem& files) {
   std::error_code error;
   if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
     return error ? Failure(kOperation, folder, error) : Failure(kOperation, folder, Problem::NotAFolder);
@@ -237,26 +239,18 @@ Result<ConversionOutcome> ConvertInto(const fs::path& folder, const fs::path& ta
     inside.subject = folder;
     return inside;
   }
-  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
-  if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) {
-    Failure none = Failure::Refusal({}, Problem::NoCharacterFiles);
-    none.subject = folder;
-    return none;
-  }
-  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
+  Result<FolderPicture> taken = TakeFolderPicture(files, folder);
+  if (!taken) return taken.failure();
+  const FolderPicture& picture = taken.value();
+  if (picture.AllCharacterFiles().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
+  if (Status lines = CheckLineLengths(files, folder, picture.entries); !lines) return lines.failure();
   // Finishing or undoing an interrupted change would write in the folder.
-  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
-  if (!interrupted) return interrupted.failure();
-  if (interrupted.value()) {
+  if (picture.HasJournal()) {
     return Failure::Refusal(folder, Problem::InterruptedChangeWaits);
   }
-  ConversionOutcome outcome;
-  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force, files);
-  if (!verdict) return verdict.failure();
-  outcome.refused = verdict.value();
-  if (outcome.Refused()) return outcome;
-  OutputFolder output(files, folder, target, options);
+  if (std::optional<ConversionOutcome> refused = GuardRefusal(picture, options.force, files, {})) return *refused;
+  Converted outcome;
+  OutputFolder output(files, picture, target, options);
   if (Status written = output.Write(outcome); !written) return written.failure();
   return outcome;
 }
@@ -267,8 +261,8 @@ fs::path OutputFolderFor(const fs::path& destination, const fs::path& folder) {
   return destination / ShownFolder(folder).filename();
 }
 
-Result<ConversionOutcome> RunConversionInto(const fs::path& folder, const fs::path& target,
-                                            const ConversionOptions& options, FileSystem& files) {
+ConversionOutcome RunConversionInto(const fs::path& folder, const fs::path& target, const ConversionOptions& options,
+                                    FileSystem& files) {
   return FailingOnException(kOperation, folder, [&] { return ConvertInto(folder, target, options, files); });
 }
 

@@ -22,9 +22,10 @@ std::filesystem::path OutputFolderFor(const std::filesystem::path& destination, 
 // refused. Everything is written into a hidden folder beside `target`,
 // flushed, and renamed into place at the end: a failure, a refusal or an
 // interruption leaves no trace beside `target`. Nothing is written in
-// `folder`, which a change interrupted there (its journal) makes refuse.
-Result<ConversionOutcome> RunConversionInto(const std::filesystem::path& folder, const std::filesystem::path& target,
-                                            const ConversionOptions& options = {},
-                                            FileSystem& files = MachineFileSystem());
+// `folder`, which a change interrupted there (its journal) makes fail. A
+// folder with no character file, or a character that needs no conversion
+// (unless forced), is refused.
+ConversionOutcome RunConversionInto(const std::filesystem::path& folder, const std::filesystem::path& target,
+                                    const ConversionOptions& options = {}, FileSystem& files = MachineFileSystem());
 
 }  // namespace quindral::conversion

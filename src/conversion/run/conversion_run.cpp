@@ -1,8 +1,8 @@
 #include "conversion/run/conversion_run.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "conversion/files/backup.hpp"
 #include "conversion/lines/change_tally.hpp"
@@ -11,7 +11,7 @@
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/file_content.hpp"
 #include "conversion/run/folder_hold.hpp"
-#include "conversion/run/journal.hpp"
+#include "conversion/run/folder_picture.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 #include "conversion/files/safe_write.hpp"
@@ -22,39 +22,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The links and folders of `folder` named like character files: never followed, never converted, each named in `outcome`.
-Status NoteEntriesLeftAlone(FileSystem& files, const fs::path& folder, ConversionOutcome& outcome) {
-  std::error_code error;
-  const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure(Operation::ListFolder, folder, error);
-  for (const FolderEntry& entry : entries) {
-    if (!IsCharacterFileName(entry.name)) continue;
-    if (entry.kind == EntryKind::Link) outcome.links.push_back(entry.name);
-    if (entry.kind == EntryKind::Folder) outcome.folders.push_back(entry.name);
-  }
-  std::sort(outcome.links.begin(), outcome.links.end());
-  std::sort(outcome.folders.begin(), outcome.folders.end());
-  return Ok();
-}
-
 Failure Interrupted(const fs::path& folder) { return Failure::Interruption(folder, Problem::ConversionInterrupted); }
 
-// Converts the held folder as one change; `outcome` holds what was found before it was held.
-Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOptions& options, FileSystem& files,
-                                      ConversionOutcome outcome) {
+// Converts the held folder as one change, deciding from the `picture` the hold
+// took (after any recovery); `notes` holds what was found before it was held.
+ConversionOutcome ConvertHeld(const FolderPicture& picture, const ConversionOptions& options, FileSystem& files,
+                              const FolderNotes& notes) {
+  const fs::path& folder = picture.folder;
   if (Status explained = WriteReadMe(files, folder / kBackupFolderName); !explained) return explained.failure();
-  // Checked again while the folder is held, so that two commands never both convert it.
-  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force, files);
-  if (!verdict) return verdict.failure();
-  outcome.refused = verdict.value();
-  if (outcome.Refused()) return outcome;
+  // Decided again once held, so that two commands never both convert it.
+  if (std::optional<ConversionOutcome> refused = GuardRefusal(picture, options.force, files, notes)) return *refused;
+  Converted outcome{{}, notes};
 
-  const fs::path backup = folder / kBackupFolderName;
-  Result<std::string> generation =
-      NewGenerationName(files, backup, files.Now(), GenerationKind::Conversion);
-  if (!generation) return generation.failure();
+  const std::string generation = NewGenerationName(picture.backup, files.Now(), GenerationKind::Conversion);
   FolderTransaction change(files, folder);
-  if (Status begun = change.Begin({GenerationKind::Conversion, true, {}}, generation.value()); !begun) {
+  if (Status begun = change.Begin({true, {}}, generation); !begun) {
     return begun.failure();
   }
   const FileHandler write = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
@@ -68,7 +50,7 @@ Result<ConversionOutcome> ConvertHeld(const fs::path& folder, const ConversionOp
     outcome.files.push_back({file, tally.Finish(), tally.Kept(), tally.Lines()});
     return Ok();
   };
-  if (Status done = RunAllPasses(files, folder, write); !done) return done.failure();
+  if (Status done = RunAllPasses(folder, picture.entries, write); !done) return done.failure();
   if (options.interrupted != nullptr && *options.interrupted) return Interrupted(folder);
   if (Status committed = change.Commit(); !committed) return committed.failure();
   return outcome;
@@ -98,28 +80,26 @@ void RemoveUnusedBackup(FileSystem& files, const fs::path& folder, std::unique_p
   files.Remove(backup, error);
 }
 
-Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
+ConversionOutcome ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   std::error_code error;
   if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
     return error ? Failure(Operation::ConvertFolder, folder, error)
                  : Failure(Operation::ConvertFolder, folder, Problem::NotAFolder);
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
-  ConversionOutcome outcome;
-  if (Status noted = NoteEntriesLeftAlone(files, folder, outcome); !noted) return noted.failure();
-  Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
-  if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal(folder, Problem::NoCharacterFiles);
-  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
+  Result<FolderPicture> taken = TakeFolderPicture(files, folder);
+  if (!taken) return taken.failure();
+  const FolderPicture& picture = taken.value();
+  FolderNotes notes = picture.LeftAlone();
+  if (picture.AllCharacterFiles().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
+  if (Status lines = CheckLineLengths(files, folder, picture.entries); !lines) return lines.failure();
 
   // A character that needs no conversion is refused before anything is made
   // for it, unless a change interrupted there must be dealt with first.
-  Result<bool> interrupted = JournalIsPresent(files, folder / kBackupFolderName);
-  if (!interrupted) return interrupted.failure();
-  Result<GuardVerdict> verdict = DecideConversionGuard(folder, options.force || interrupted.value(), files);
-  if (!verdict) return verdict.failure();
-  outcome.refused = verdict.value();
-  if (outcome.Refused()) return outcome;
+  if (std::optional<ConversionOutcome> refused =
+          GuardRefusal(picture, options.force || picture.HasJournal(), files, notes)) {
+    return *refused;
+  }
   Result<bool> created = PrepareBackupFolder(files, folder);
   if (!created) return created.failure();
   Result<FolderHold> hold = HoldFolder(files, folder);
@@ -127,11 +107,10 @@ Result<ConversionOutcome> ConvertFolder(const fs::path& folder, const Conversion
     if (created.value()) RemoveUnusedBackup(files, folder, nullptr);
     return hold.failure();
   }
-  outcome.recovered = hold.value().recovered;
-  Result<ConversionOutcome> converted = FailingOnException(
-      Operation::ConvertFolder, folder, [&] { return ConvertHeld(folder, options, files, std::move(outcome)); });
-  const bool changed = converted && !converted.value().Refused();
-  if (created.value() && !changed) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
+  notes.recovered = hold.value().recovered;
+  ConversionOutcome converted = FailingOnException(
+      Operation::ConvertFolder, folder, [&] { return ConvertHeld(hold.value().picture, options, files, notes); });
+  if (created.value() && !converted.converted()) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
   return converted;
 }
 
@@ -149,7 +128,7 @@ std::string FolderPath(const fs::path& folder) {
   return Utf8FromPath(ShownFolder(folder)) + static_cast<char>(fs::path::preferred_separator);
 }
 
-Result<ConversionOutcome> RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
+ConversionOutcome RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   return FailingOnException(Operation::ConvertFolder, folder, [&] { return ConvertFolder(folder, options, files); });
 }
 

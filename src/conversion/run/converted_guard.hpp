@@ -12,6 +12,8 @@
 
 namespace quindral::conversion {
 
+struct FolderPicture;
+
 struct GuardVerdict {
   enum class State {
     NotConverted,  // it may need converting
@@ -34,5 +36,7 @@ Result<GuardVerdict> CheckAlreadyConverted(const std::filesystem::path& folder,
 // `force` is set, without reading a file; otherwise CheckAlreadyConverted.
 Result<GuardVerdict> DecideConversionGuard(const std::filesystem::path& folder, bool force,
                                            FileSystem& files = MachineFileSystem());
+// The same from a picture of the folder, taken already: its generations and its definition files.
+Result<GuardVerdict> DecideConversionGuard(const FolderPicture& picture, bool force, FileSystem& files);
 
 }  // namespace quindral::conversion

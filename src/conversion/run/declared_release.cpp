@@ -5,8 +5,6 @@
 #include <charconv>
 #include <tuple>
 
-#include "text/text_search.hpp"
-#include "text/text_slice.hpp"
 
 namespace quindral::conversion {
 namespace {
@@ -14,7 +12,6 @@ namespace {
 // The first release that reads the newer syntax, as (year, month, day).
 constexpr std::tuple<int, int, int> kNewerSyntaxDate{2000, 7, 31};
 constexpr std::string_view kVersionName = "mugenversion";
-constexpr std::string_view kInfoHeader = "[Info]";
 
 // A text of one to four digits as its number.
 std::optional<int> SmallNumber(std::string_view digits) {
@@ -57,17 +54,9 @@ bool DeclaresNewerSyntax(std::string_view value) {
 }
 
 void ReleaseDeclarations::Line(std::string_view line) {
-  const std::string_view text = text::TrimBlanksAndTabs(line.substr(0, line.find(';')));
-  if (text.starts_with('[')) {
-    inInfo_ = text::SameTextNoCase(text, kInfoHeader);
-    return;
-  }
-  if (!inInfo_ || newerSyntaxValue_) return;
-  const std::size_t equals = text.find('=');
-  if (equals == std::string_view::npos) return;
-  if (!text::SameTextNoCase(text::TrimBlanksAndTabs(text.substr(0, equals)), kVersionName)) return;
-  const std::string_view value = text::TrimBlanksAndTabs(text.substr(equals + 1));
-  if (DeclaresNewerSyntax(value)) newerSyntaxValue_ = std::string(value);
+  const std::optional<InfoKey> key = info_.Line(line);
+  if (!key || key->key != kVersionName || newerSyntaxValue_) return;
+  if (DeclaresNewerSyntax(key->value)) newerSyntaxValue_ = std::string(key->value);
 }
 
 }  // namespace quindral::conversion

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/run/info_section.hpp"
+
 namespace quindral::conversion {
 
 // Whether a mugenversion value names the release the conversion targets or a
@@ -15,10 +17,9 @@ namespace quindral::conversion {
 // An older date, an empty value or any other text does not.
 bool DeclaresNewerSyntax(std::string_view value);
 
-// Reads the lines of one definition file, in order, and keeps the first
-// mugenversion value of an [Info] section that declares the newer syntax.
-// Letter case and the blanks around the name and value are ignored, as is a
-// comment after ";".
+// Reads the lines of one definition file, in order (its [Info] sections as
+// InfoSection reads them), and keeps the first mugenversion value that
+// declares the newer syntax.
 class ReleaseDeclarations {
  public:
   // The next line of the file, without its line end.
@@ -27,7 +28,7 @@ class ReleaseDeclarations {
   const std::optional<std::string>& NewerSyntaxValue() const { return newerSyntaxValue_; }
 
  private:
-  bool inInfo_ = false;
+  InfoSection info_;
   std::optional<std::string> newerSyntaxValue_;
 };
 

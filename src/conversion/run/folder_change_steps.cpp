@@ -26,6 +26,14 @@ Status Removed(FileSystem& files, const fs::path& path) {
   return Ok();
 }
 
+// Removes `path` when it is there; taken again by a recovery, it finds it gone.
+Status RemovedIfPresent(FileSystem& files, const fs::path& path) {
+  Result<EntryKind> kind = KindAt(files, path);
+  if (!kind) return kind.failure();
+  if (kind.value() == EntryKind::Missing) return Ok();
+  return Removed(files, path);
+}
+
 // Renames `from` to `to`; a failure names `shown`, the file the user knows.
 Status Renamed(FileSystem& files, const fs::path& from, const fs::path& to, bool replacing, const fs::path& shown) {
   std::error_code error;
@@ -110,7 +118,7 @@ Status SettleOldCopy(FileSystem& files, const fs::path& backup, const std::optio
     // Newest first: the copy is most often the one the previous generation keeps.
     for (auto it = generations->rbegin(); it != generations->rend(); ++it) {
       if ((current && it->name == *current) || !std::binary_search(it->files.begin(), it->files.end(), name)) continue;
-      const fs::path kept = backup / PathFromUtf8(it->name) / PathFromUtf8(name);
+      const fs::path kept = GenerationFolder(backup, it->name) / PathFromUtf8(name);
       Result<EntryKind> keptKind = KindAt(files, kept);
       if (!keptKind) return keptKind.failure();
       if (keptKind.value() != EntryKind::File) continue;
@@ -130,11 +138,11 @@ Status SettleOldCopy(FileSystem& files, const fs::path& backup, const std::optio
 Status FinishChange(FileSystem& files, const fs::path& folder, const Journal& journal) {
   const fs::path backup = BackupOf(folder);
   for (const std::string& undone : journal.undoes) {
-    const fs::path generation = backup / PathFromUtf8(undone);
+    const fs::path generation = GenerationFolder(backup, undone);
     Result<EntryKind> kind = KindAt(files, generation);
     if (!kind) return kind.failure();
     if (kind.value() != EntryKind::Folder) continue;  // marked already
-    if (Status marked = Renamed(files, generation, backup / PathFromUtf8(UndoneName(undone)), false, generation);
+    if (Status marked = Renamed(files, generation, GenerationFolder(backup, UndoneName(undone)), false, generation);
         !marked) {
       return marked;
     }
@@ -168,10 +176,7 @@ Status PutBackLatestCopy(FileSystem& files, const fs::path& backup, const Journa
   }
   if (oldKind.value() != EntryKind::Missing) return Renamed(files, old, copy, true, copy);
   if (Holds(journal.hadCopies, name)) return Ok();  // put back already
-  Result<EntryKind> placed = KindAt(files, copy);
-  if (!placed) return placed.failure();
-  if (placed.value() == EntryKind::Missing) return Ok();
-  return Removed(files, copy);
+  return RemovedIfPresent(files, copy);
 }
 
 // Records which files were replaced, in the journal that says "undoing", then undoes.
@@ -210,14 +215,20 @@ Status Flushed(FileSystem& files, const fs::path& folder) {
   return Ok();
 }
 
+bool IsTemporary(const FolderEntry& entry) {
+  return entry.kind != EntryKind::Folder && entry.name.starts_with('.') && entry.name.ends_with(".quindral-tmp");
+}
+
 Status RemoveTemporaries(FileSystem& files, const fs::path& folder) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
   if (error) return Failure(Operation::ListFolder, folder, error);
+  return RemoveTemporariesAmong(files, folder, entries);
+}
+
+Status RemoveTemporariesAmong(FileSystem& files, const fs::path& folder, const std::vector<FolderEntry>& entries) {
   for (const FolderEntry& entry : entries) {
-    if (entry.kind == EntryKind::Folder || !entry.name.starts_with('.') || !entry.name.ends_with(".quindral-tmp")) {
-      continue;
-    }
+    if (!IsTemporary(entry)) continue;
     if (Status removed = Removed(files, folder / PathFromUtf8(entry.name)); !removed) return removed;
   }
   return Ok();
@@ -227,20 +238,17 @@ Status DiscardWritten(FileSystem& files, const fs::path& folder, const Journal& 
   const fs::path backup = BackupOf(folder);
   if (Status removed = RemoveTemporaries(files, folder); !removed) return removed;
   if (Status removed = RemoveTemporaries(files, backup); !removed) return removed;
-  if (Status removed = RemoveGeneration(files, backup / PathFromUtf8(journal.generation)); !removed) return removed;
+  if (Status removed = RemoveGeneration(files, GenerationFolder(backup, journal.generation)); !removed) return removed;
   return RemoveJournal(files, backup);
 }
 
 Status UndoChange(FileSystem& files, const fs::path& folder, Journal journal) {
   const fs::path backup = BackupOf(folder);
-  const fs::path generation = backup / PathFromUtf8(journal.generation);
+  const fs::path generation = GenerationFolder(backup, journal.generation);
   for (const std::string& name : journal.files) {
     const fs::path target = folder / PathFromUtf8(name);
     if (!Holds(journal.replaced, name)) {
-      Result<EntryKind> waiting = KindAt(files, TemporaryPathFor(target));
-      if (!waiting) return waiting.failure();
-      if (waiting.value() == EntryKind::Missing) continue;
-      if (Status removed = Removed(files, TemporaryPathFor(target)); !removed) return removed;
+      if (Status removed = RemovedIfPresent(files, TemporaryPathFor(target)); !removed) return removed;
       continue;
     }
     const fs::path saved = generation / PathFromUtf8(name);
@@ -252,10 +260,7 @@ Status UndoChange(FileSystem& files, const fs::path& folder, Journal journal) {
       if (!restored) return restored;
       continue;
     }
-    Result<EntryKind> made = KindAt(files, target);
-    if (!made) return made.failure();
-    if (made.value() == EntryKind::Missing) continue;
-    if (Status removed = Removed(files, target); !removed) return removed;
+    if (Status removed = RemovedIfPresent(files, target); !removed) return removed;
   }
   if (Status flushed = Flushed(files, folder); !flushed) return flushed;
   if (journal.latestCopies) {

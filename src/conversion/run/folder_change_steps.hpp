@@ -21,8 +21,13 @@ Result<EntryKind> KindAt(FileSystem& files, const std::filesystem::path& path);
 // Flushes the entries of `folder` to the disk.
 Status Flushed(FileSystem& files, const std::filesystem::path& folder);
 
-// Removes the temporary files of a change (".NAME.quindral-tmp") from `folder`.
+// Whether `entry` is a temporary file of a change (".NAME.quindral-tmp").
+bool IsTemporary(const FolderEntry& entry);
+// Removes the temporary files of a change from `folder`.
 Status RemoveTemporaries(FileSystem& files, const std::filesystem::path& folder);
+// The same among the `entries` of `folder`, listed already.
+Status RemoveTemporariesAmong(FileSystem& files, const std::filesystem::path& folder,
+                              const std::vector<FolderEntry>& entries);
 
 // Before anything was put in place: the temporaries and the generation go, then the journal.
 Status DiscardWritten(FileSystem& files, const std::filesystem::path& folder, const Journal& journal);

@@ -29,13 +29,11 @@ Status FolderTransaction::Begin(const FolderChange& change, const std::string& g
   // Open before the journal is written: a journal written but reported failed is discarded too.
   open_ = true;
   if (Status recorded = WriteJournal(files_, backup, journal_); !recorded) return recorded;
-  // A leftover temporary file, or a link planted at its name, is never written through.
-  for (const fs::path& written : {folder_, backup}) {
-    if (Status removed = RemoveTemporaries(files_, written); !removed) return removed;
-  }
+  // The hold has removed the temporary files left over, and each one written
+  // removes whatever holds its name first, so none is ever written through.
   std::error_code error;
-  files_.CreateFolder(backup / PathFromUtf8(generation), error);
-  if (error) return Failure(Operation::CreateFolder, backup / PathFromUtf8(generation), error);
+  files_.CreateFolder(GenerationFolder(backup, generation), error);
+  if (error) return Failure(Operation::CreateFolder, GenerationFolder(backup, generation), error);
   return Ok();
 }
 
@@ -52,7 +50,7 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
   }
   if (kind.value() == EntryKind::File) {
     ContentDigest digest;
-    const fs::path saved = backup / PathFromUtf8(journal_.generation) / PathFromUtf8(name);
+    const fs::path saved = GenerationFolder(backup, journal_.generation) / PathFromUtf8(name);
     Status kept = WriteNewFile(files_, saved, [&](std::ostream& out) { return CopyContent(files_, target, out, &digest); });
     if (!kept) return kept;
     written_.emplace_back(saved, saved);
@@ -79,7 +77,7 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
 
 Status FolderTransaction::Commit() {
   const fs::path backup = BackupOf(folder_);
-  const fs::path generation = backup / PathFromUtf8(journal_.generation);
+  const fs::path generation = GenerationFolder(backup, journal_.generation);
   if (Status listed = WriteManifest(files_, generation, copies_); !listed) return listed;
   written_.emplace_back(generation / kManifestName, generation / kManifestName);
   // Everything written is pushed to the disk at once, then waited for. A
@@ -119,14 +117,7 @@ Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const fs::pa
   const fs::path backup = BackupOf(folder);
   Result<StoredJournal> read = ReadJournal(files, backup);
   if (!read) return read.failure();
-  if (!read.value().present) {
-    // Every change writes its journal before anything else: a temporary file
-    // without one is left from a crash while the journal itself was written.
-    for (const fs::path& written : {folder, backup}) {
-      if (Status removed = RemoveTemporaries(files, written); !removed) return removed.failure();
-    }
-    return RecoveryOutcome{};
-  }
+  if (!read.value().present) return RecoveryOutcome{};
   if (read.value().damaged) {
     if (damaged == DamagedJournal::Refuse) {
       Failure damagedJournal(Operation::FollowJournal, backup / kJournalName, Problem::DamagedJournal);
@@ -138,7 +129,7 @@ Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const fs::pa
   }
   const Journal& journal = read.value().journal;
   RecoveryOutcome outcome;
-  outcome.kind = journal.generation.ends_with("restauração") ? GenerationKind::Restore : GenerationKind::Conversion;
+  outcome.kind = KindOfGeneration(journal.generation);
   switch (journal.phase) {
     case Journal::Phase::Writing:
       if (Status discarded = DiscardWritten(files, folder, journal); !discarded) return discarded.failure();

@@ -21,7 +21,6 @@
 namespace quindral::conversion {
 
 struct FolderChange {
-  GenerationKind kind = GenerationKind::Conversion;
   bool latestCopies = false;  // Backup/NAME is to hold each file as it was (conversions)
   std::vector<std::string> undoes;  // generations a restore brings back, marked undone once it has
 };

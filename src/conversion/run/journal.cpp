@@ -1,6 +1,9 @@
 #include "conversion/run/journal.hpp"
 
+#include <algorithm>
+#include <array>
 #include <sstream>
+#include <utility>
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/safe_write.hpp"
@@ -14,13 +17,23 @@ namespace {
 
 constexpr std::string_view kFirstLine = "quindral-journal 2";
 
+// Each phase and the word the journal writes for it.
+constexpr std::array<std::pair<Journal::Phase, std::string_view>, 3> kPhaseWords{{
+    {Journal::Phase::Writing, "writing"},
+    {Journal::Phase::Placing, "placing"},
+    {Journal::Phase::Undoing, "undoing"},
+}};
+
 std::string_view PhaseWord(Journal::Phase phase) {
-  switch (phase) {
-    case Journal::Phase::Writing: return "writing";
-    case Journal::Phase::Placing: return "placing";
-    case Journal::Phase::Undoing: return "undoing";
-  }
-  return "writing";
+  return std::find_if(kPhaseWords.begin(), kPhaseWords.end(), [phase](const auto& row) { return row.first == phase; })
+      ->second;
+}
+
+std::optional<Journal::Phase> PhaseOfWord(std::string_view word) {
+  const auto row =
+      std::find_if(kPhaseWords.begin(), kPhaseWords.end(), [word](const auto& row) { return row.second == word; });
+  if (row == kPhaseWords.end()) return std::nullopt;
+  return row->first;
 }
 
 }  // namespace
@@ -53,10 +66,9 @@ std::optional<Journal> ReadJournalText(const std::string& text) {
     if (!value) return std::nullopt;
     if (key == "phase") {
       sawPhase = true;
-      if (*value == "writing") journal.phase = Journal::Phase::Writing;
-      else if (*value == "placing") journal.phase = Journal::Phase::Placing;
-      else if (*value == "undoing") journal.phase = Journal::Phase::Undoing;
-      else return std::nullopt;
+      const std::optional<Journal::Phase> phase = PhaseOfWord(*value);
+      if (!phase) return std::nullopt;
+      journal.phase = *phase;
     } else if (key == "generation") {
       journal.generation = *value;
     } else if (key == "latest-copies") {
@@ -119,6 +131,12 @@ Result<bool> JournalIsPresent(FileSystem& files, const fs::path& backup) {
     if (kind != EntryKind::Missing) return true;
   }
   return false;
+}
+
+bool JournalAmong(const std::vector<FolderEntry>& backup) {
+  const std::string halfway = Utf8FileName(TemporaryPathFor(kJournalName));
+  return std::any_of(backup.begin(), backup.end(),
+                     [&](const FolderEntry& entry) { return entry.name == kJournalName || entry.name == halfway; });
 }
 
 Status RemoveJournal(FileSystem& files, const fs::path& backup) {

@@ -47,6 +47,8 @@ Status WriteJournal(FileSystem& files, const std::filesystem::path& backup, cons
 Result<StoredJournal> ReadJournal(FileSystem& files, const std::filesystem::path& backup);
 // Whether `backup` holds a journal, or the temporary file of one: a change there was interrupted.
 Result<bool> JournalIsPresent(FileSystem& files, const std::filesystem::path& backup);
+// The same among the entries of Backup, listed already.
+bool JournalAmong(const std::vector<FolderEntry>& backup);
 
 // Removes the journal: the change it recorded is over.
 Status RemoveJournal(FileSystem& files, const std::filesystem::path& backup);

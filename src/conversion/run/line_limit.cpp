@@ -18,10 +18,8 @@ Failure TooLongLineRefusal(const fs::path& file, std::size_t line) {
   return refusal;
 }
 
-Status CheckLineLengths(FileSystem& files, const fs::path& folder) {
-  Result<std::vector<std::string>> names = ListAllCharacterFiles(files, folder);
-  if (!names) return names.failure();
-  for (const std::string& name : names.value()) {
+Status CheckLineLengths(FileSystem& files, const fs::path& folder, const std::vector<FolderEntry>& entries) {
+  for (const std::string& name : AllCharacterFilesAmong(entries)) {
     const fs::path file = folder / PathFromUtf8(name);
     std::error_code error;
     std::unique_ptr<std::istream> in = files.OpenForReading(file, error);

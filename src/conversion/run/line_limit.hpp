@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "conversion/files/failure.hpp"
 #include "conversion/files/file_system.hpp"
@@ -16,8 +17,8 @@ namespace quindral::conversion {
 // 1 de big.cns tem mais de 16 MB; não parece um arquivo de personagem".
 Failure TooLongLineRefusal(const std::filesystem::path& file, std::size_t line);
 
-// Reads every character file of `folder`, in constant memory, and refuses the
-// folder at the first line too long.
-Status CheckLineLengths(FileSystem& files, const std::filesystem::path& folder);
+// Reads every character file of `folder`, whose `entries` were listed, in
+// constant memory, and refuses the folder at the first line too long.
+Status CheckLineLengths(FileSystem& files, const std::filesystem::path& folder, const std::vector<FolderEntry>& entries);
 
 }  // namespace quindral::conversion

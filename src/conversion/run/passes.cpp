@@ -10,31 +10,39 @@
 namespace quindral::conversion {
 namespace fs = std::filesystem;
 
-Status RunPass(FileSystem& files, const fs::path& folder, FileKind kind, const FileHandler& handle) {
-  const FileKindTraits& traits = TraitsOf(kind);
-  Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, traits.extension);
-  if (!names) return names.failure();
-  std::unique_ptr<KindStep> step = MakeKindStep(kind);
+namespace {
+
+Status RunPass(const fs::path& folder, const std::vector<FolderEntry>& entries, const FileKindTraits& kind,
+               const FileHandler& handle) {
+  std::unique_ptr<KindStep> step = MakeKindStep(kind.kind);
   PassState state;
-  for (const std::string& name : names.value()) {
-    if (Status handled = handle(folder / PathFromUtf8(name), traits, *step, state); !handled) return handled;
+  for (const std::string& name : CharacterFilesAmong(entries, kind.extension)) {
+    if (Status handled = handle(folder / PathFromUtf8(name), kind, *step, state); !handled) return handled;
   }
   return Ok();
 }
 
-Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const fs::path& folder) {
+}  // namespace
+
+std::vector<std::string> AllCharacterFilesAmong(const std::vector<FolderEntry>& entries) {
   std::vector<std::string> all;
-  for (FileKind kind : kPassOrder) {
-    Result<std::vector<std::string>> names = ListCharacterFiles(files, folder, TraitsOf(kind).extension);
-    if (!names) return names.failure();
-    all.insert(all.end(), names.value().begin(), names.value().end());
+  for (const FileKindTraits& kind : kFileKinds) {
+    const std::vector<std::string> names = CharacterFilesAmong(entries, kind.extension);
+    all.insert(all.end(), names.begin(), names.end());
   }
   return all;
 }
 
-Status RunAllPasses(FileSystem& files, const fs::path& folder, const FileHandler& handle) {
-  for (FileKind kind : kPassOrder) {
-    if (Status done = RunPass(files, folder, kind, handle); !done) return done;
+Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const fs::path& folder) {
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
+  return AllCharacterFilesAmong(entries);
+}
+
+Status RunAllPasses(const fs::path& folder, const std::vector<FolderEntry>& entries, const FileHandler& handle) {
+  for (const FileKindTraits& kind : kFileKinds) {
+    if (Status done = RunPass(folder, entries, kind, handle); !done) return done;
   }
   return Ok();
 }

@@ -1,7 +1,6 @@
 // The four file passes of a conversion, one per kind of character file.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,18 +16,17 @@ namespace quindral::conversion {
 using FileHandler = std::function<Status(const std::filesystem::path& file, const FileKindTraits& kind,
                                          KindStep& step, PassState& state)>;
 
-// Calls `handle` for each file of the kind in `folder`, in listing order, with
-// one step and one state for the whole pass. Stops at the first failure.
-Status RunPass(FileSystem& files, const std::filesystem::path& folder, FileKind kind, const FileHandler& handle);
+// The character files among the `entries` of a folder, of every kind, in pass order (that of kFileKinds).
+std::vector<std::string> AllCharacterFilesAmong(const std::vector<FolderEntry>& entries);
 
-// The passes in the order a conversion runs them.
-inline constexpr std::array kPassOrder{FileKind::Definition, FileKind::Animation, FileKind::State,
-                                       FileKind::Command};
-
-// The character files of `folder`, of every kind, in pass order.
+// The same for `folder`, listed once.
 Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const std::filesystem::path& folder);
 
-// Runs every pass over `folder`, in order, with `handle`. Stops at the first failure.
-Status RunAllPasses(FileSystem& files, const std::filesystem::path& folder, const FileHandler& handle);
+// Runs every pass over `folder`, whose `entries` were listed, in the order of
+// kFileKinds: `handle` for each file of the pass's kind, in the order
+// ListCharacterFiles gives, with one step and one state for the whole pass.
+// Stops at the first failure.
+Status RunAllPasses(const std::filesystem::path& folder, const std::vector<FolderEntry>& entries,
+                    const FileHandler& handle);
 
 }  // namespace quindral::conversion

@@ -17,8 +17,11 @@ namespace {
 
 Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSystem& files) {
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
+  std::error_code error;
+  const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   // Each file is read whole below: one no character's is refused first.
-  if (Status lines = CheckLineLengths(files, folder); !lines) return lines.failure();
+  if (Status lines = CheckLineLengths(files, folder, entries); !lines) return lines.failure();
   std::vector<FilePreview> previews;
   const FileHandler preview = [&](const fs::path& file, const FileKindTraits& kind, KindStep& step,
                                   PassState& state) -> Status {
@@ -36,7 +39,7 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
     previews.push_back({file, original.str(), out.str(), tally.Finish(), tally.Kept(), tally.Lines()});
     return Ok();
   };
-  if (Status done = RunAllPasses(files, folder, preview); !done) return done.failure();
+  if (Status done = RunAllPasses(folder, entries, preview); !done) return done.failure();
   return previews;
 }
 

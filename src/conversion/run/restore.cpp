@@ -33,7 +33,7 @@ struct RestorePlan {
 
 void TakeFrom(RestorePlan& plan, const fs::path& backup, const Generation& generation) {
   for (const std::string& name : generation.files) {
-    RestoreSource source{backup / PathFromUtf8(generation.name) / PathFromUtf8(name), std::nullopt};
+    RestoreSource source{GenerationFolder(backup, generation.name) / PathFromUtf8(name), std::nullopt};
     const auto kept = std::find_if(generation.manifest.begin(), generation.manifest.end(),
                                    [&](const KeptCopy& copy) { return copy.name == name; });
     if (kept != generation.manifest.end()) source.kept = *kept;
@@ -60,7 +60,8 @@ Result<RestorePlan> PlanBefore(const fs::path& folder, const fs::path& backup, c
   return plan;
 }
 
-Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const std::vector<Generation>& history) {
+RestorePlan PlanLatest(const fs::path& backup, const std::vector<FolderEntry>& entries,
+                       const std::vector<Generation>& history) {
   RestorePlan plan;
   const auto latest = std::find_if(history.rbegin(), history.rend(), [](const Generation& g) {
     return g.kind == GenerationKind::Conversion && !g.undone;
@@ -72,29 +73,28 @@ Result<RestorePlan> PlanLatest(FileSystem& files, const fs::path& backup, const 
   }
   // Only a Backup kept before generations has its latest copies to fall back on.
   if (!history.empty()) return plan;
-  Result<std::vector<std::string>> names = ListAllCharacterFiles(files, backup);
-  if (!names) return names.failure();
-  for (const std::string& name : names.value()) plan.sources[name] = {backup / PathFromUtf8(name), std::nullopt};
+  for (const std::string& name : AllCharacterFilesAmong(entries)) {
+    plan.sources[name] = {backup / PathFromUtf8(name), std::nullopt};
+  }
   return plan;
 }
 
 // The oldest copy of each file: NAME.1 (copies from before generations are the
 // oldest), else the first conversion's generation that holds it, else NAME.
-Result<RestorePlan> PlanOriginal(FileSystem& files, const fs::path& backup, const std::vector<Generation>& history) {
+RestorePlan PlanOriginal(const fs::path& backup, const std::vector<FolderEntry>& entries,
+                         const std::vector<Generation>& history) {
   RestorePlan plan;
-  Result<std::vector<std::string>> names = ListAllCharacterFiles(files, backup);
-  if (!names) return names.failure();
-  for (const std::string& name : names.value()) plan.sources[name] = {backup / PathFromUtf8(name), std::nullopt};
+  for (const std::string& name : AllCharacterFilesAmong(entries)) {
+    plan.sources[name] = {backup / PathFromUtf8(name), std::nullopt};
+  }
   for (auto it = history.rbegin(); it != history.rend(); ++it) {
     if (it->kind != GenerationKind::Conversion) continue;
     if (!it->undone) plan.undone.push_back(it->name);
     TakeFrom(plan, backup, *it);
   }
-  Result<std::vector<std::string>> old = ListOldCopies(files, backup);
-  if (!old) return old.failure();
   // Oldest first, so the first copy of a name is the one that stays.
   std::map<std::string, fs::path> oldest;
-  for (const std::string& copy : old.value()) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
+  for (const std::string& copy : OldCopiesAmong(entries)) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
   for (auto& [name, path] : oldest) plan.sources[name] = {path, std::nullopt};
   return plan;
 }
@@ -172,12 +172,14 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   RestoreOutcome outcome;
   outcome.recovered = hold.value().recovered;
 
-  Result<std::vector<Generation>> history = ListGenerations(files, backup);
+  // Backup as the hold left it, after any recovery: the whole plan and the new generation's number come from it.
+  const std::vector<FolderEntry>& entries = hold.value().picture.backup;
+  Result<std::vector<Generation>> history = GenerationsAmong(files, backup, entries);
   if (!history) return history.failure();
   Result<RestorePlan> plan = [&]() -> Result<RestorePlan> {
     switch (target.kind) {
-      case RestoreTarget::Kind::Latest: return PlanLatest(files, backup, history.value());
-      case RestoreTarget::Kind::Original: return PlanOriginal(files, backup, history.value());
+      case RestoreTarget::Kind::Latest: return PlanLatest(backup, entries, history.value());
+      case RestoreTarget::Kind::Original: return PlanOriginal(backup, entries, history.value());
       case RestoreTarget::Kind::Generation: break;
     }
     return PlanBefore(folder, backup, history.value(), target.generation);
@@ -197,10 +199,9 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
     }
   }
 
-  Result<std::string> generation = NewGenerationName(files, backup, files.Now(), GenerationKind::Restore);
-  if (!generation) return generation.failure();
+  const std::string generation = NewGenerationName(entries, files.Now(), GenerationKind::Restore);
   FolderTransaction change(files, folder);
-  if (Status begun = change.Begin({GenerationKind::Restore, false, plan.value().undone}, generation.value()); !begun) {
+  if (Status begun = change.Begin({false, plan.value().undone}, generation); !begun) {
     return begun.failure();
   }
   for (const auto& [name, source] : plan.value().sources) {
@@ -214,7 +215,7 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   if (interrupted != nullptr && *interrupted) return Interrupted(folder);
   if (Status committed = change.Commit(); !committed) return committed.failure();
   outcome.undone = plan.value().undone;
-  outcome.replacedKeptIn = generation.value();
+  outcome.replacedKeptIn = generation;
   return outcome;
 }
 
@@ -233,12 +234,13 @@ Result<BackupHistory> ReadBackupHistory(const fs::path& folder, FileSystem& file
     // Held when free, so that a change a crash interrupted is dealt with before it is listed.
     Result<FolderHold> hold = HoldFolder(files, folder);
     if (!hold && hold.failure().problem != Problem::FolderBusy) return hold.failure();
-    Result<std::vector<Generation>> generations = ListGenerations(files, backup);
+    // Busy, it is read as another command leaves it meanwhile.
+    Result<std::vector<FolderEntry>> entries = hold ? hold.value().picture.backup : ListBackup(files, backup);
+    if (!entries) return entries.failure();
+    Result<std::vector<Generation>> generations = GenerationsAmong(files, backup, entries.value());
     if (!generations) return generations.failure();
-    Result<std::vector<std::string>> old = ListOldCopies(files, backup);
-    if (!old) return old.failure();
     std::reverse(generations.value().begin(), generations.value().end());
-    return BackupHistory{std::move(generations.value()), std::move(old.value()),
+    return BackupHistory{std::move(generations.value()), OldCopiesAmong(entries.value()),
                          hold ? hold.value().recovered : RecoveryOutcome{}};
   });
 }
