@@ -62,7 +62,7 @@ Finding CheckFindings(const Folder& folder) {
     if (finding.line < 1 || finding.line > lines) {
       return finding.file + ": a finding on line " + std::to_string(finding.line) + " of " + std::to_string(lines);
     }
-    if (finding.code.empty() || finding.message.empty()) return "a finding without its code or message";
+    if (finding.code.empty()) return "a finding without its code";
     for (const check::CodeText& text : check::CodeTexts()) {
       if (text.name == finding.code && text.severity != finding.severity) {
         return "the finding " + finding.code + " has another severity than its code's";

@@ -22,7 +22,7 @@ Finding CheckFaults(const std::vector<ExpressionFault>& faults) {
       return r.code == fault.code && r.severity == fault.severity;
     });
     if (row == rows.end()) return "the fault " + fault.code + " is not a row of the fault table";
-    if (fault.message.empty()) return "the fault " + fault.code + " has no message";
+    if (row->kind != fault.kind) return "the fault " + fault.code + " has another kind than its row";
   }
   return {};
 }

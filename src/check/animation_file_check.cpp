@@ -96,7 +96,7 @@ class AnimationCheck {
   void EndBoxes() {
     if (boxesGiven_ < boxesDeclared_) {
       findings_.Add(Code::MissingCollisionBoxes, boxesLine_,
-                    std::to_string(boxesGiven_) + " de " + std::to_string(boxesDeclared_));
+                    std::vector<std::string>{std::to_string(boxesGiven_), std::to_string(boxesDeclared_)});
     }
     boxesDeclared_ = 0;
     boxesGiven_ = 0;

@@ -51,7 +51,7 @@ void CheckTriggers(const StateBlock& block, const StateContext& context, bool ty
   } else if (const auto gap = firstLines.upper_bound(contiguous); gap != firstLines.end()) {
     std::size_t first = gap->second;
     for (auto it = gap; it != firstLines.end(); ++it) first = std::min(first, it->second);
-    findings.Add(Code::TriggerNumberGap, first, "trigger" + std::to_string(contiguous + 1) + " não existe");
+    findings.Add(Code::TriggerNumberGap, first, std::vector<std::string>{std::to_string(contiguous + 1)});
   }
   for (const BlockLine& line : block.lines) {
     if (line.kind == IniLine::Kind::Word) continue;
@@ -142,8 +142,8 @@ void CheckParameters(const Controller& controller, const StateBlock& block, cons
     CheckParameter(controller, line, *reading, context, findings);
   }
   if (!hasRequired) {
-    std::string names;
-    for (const std::string& name : controller.requiredOneOf) names += (names.empty() ? "" : " ou ") + name;
+    std::string names;  // one from the next by "|", for the words to list as alternatives
+    for (const std::string& name : controller.requiredOneOf) names += (names.empty() ? "" : "|") + name;
     findings.Add(Code::RequiredParameterMissing, block.headerLine, names, {MissingParameterSubject(controller)});
   }
 }

@@ -91,7 +91,8 @@ class DefinitionReader {
     }
     files_.named.insert(resolved.name);
     if (resolved.outcome == ResolvedName::Outcome::OnlyOnWindows) {
-      findings_.Add(Code::FileNameOnlyOnWindows, line.number, std::string(line.value) + " é " + resolved.name);
+      findings_.Add(Code::FileNameOnlyOnWindows, line.number,
+                    std::vector<std::string>{std::string(line.value), resolved.name});
     }
     switch (role) {
       case Role::State:

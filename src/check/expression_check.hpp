@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/finding.hpp"
+#include "check/finding_kinds.hpp"
 
 namespace quindral::check {
 
@@ -35,7 +36,9 @@ struct ExpressionUse {
 struct ExpressionFault {
   Severity severity = Severity::Error;
   std::string code;
-  std::string message;
+  ExpressionFaultKind kind = ExpressionFaultKind::UnbalancedParentheses;
+  MessageForm form = MessageForm::Plain;
+  std::vector<std::string> details;  // what its message names, in order
   std::string engine;
 };
 

@@ -63,7 +63,7 @@ void ExpressionParser::ParseValues() {
         Fail(MakeExpressionFault(ExpressionFaultKind::TooManyValues, {count}));
       }
       case TokenKind::Close:
-        Fail(MakeExpressionFault(ExpressionFaultKind::UnbalancedParentheses, {"')' sem '(' antes"}));
+        Fail(MakeExpressionFault(ExpressionFaultKind::UnbalancedParentheses, MessageForm::ClosingWithoutOpening));
       default:
         GiveUp();
     }
@@ -169,7 +169,7 @@ void ExpressionParser::ParseComparedValue(std::string_view op) {
       ExpectClose();
       return;
     }
-    Fail(MakeExpressionFault(ExpressionFaultKind::IncompleteInterval, {"falta a vírgula entre os dois limites"}));
+    Fail(MakeExpressionFault(ExpressionFaultKind::IncompleteInterval, MessageForm::MissingLimitComma));
   }
   lastTaken_ = tokens_.Take().text;
   ParseExpression();
@@ -179,7 +179,7 @@ void ExpressionParser::ParseComparedValue(std::string_view op) {
     return;
   }
   if (close == TokenKind::End) {
-    Fail(MakeExpressionFault(ExpressionFaultKind::IncompleteInterval, {"falta ']' ou ')' depois do segundo limite"}));
+    Fail(MakeExpressionFault(ExpressionFaultKind::IncompleteInterval, MessageForm::MissingLimitEnd));
   }
   GiveUp();
 }
@@ -209,7 +209,8 @@ void ExpressionParser::ParseArguments(const Token& name, std::size_t count) {
 
 void ExpressionParser::ExpectClose() {
   const TokenKind next = tokens_.Peek().kind;
-  if (next == TokenKind::End) Fail(MakeExpressionFault(ExpressionFaultKind::UnbalancedParentheses, {"falta ')'"}));
+  if (next == TokenKind::End)
+    Fail(MakeExpressionFault(ExpressionFaultKind::UnbalancedParentheses, MessageForm::MissingClosing));
   Expect(TokenKind::Close);
 }
 

@@ -1,5 +1,6 @@
-// Every kind of finding the checker gives: its stable code, severity, message in
-// Portuguese and, where the engine has one, the engine's own text, in one table.
+// Every kind of finding the file checks give: its stable code, severity and,
+// where the engine has one, the engine's own text, in one table (the words of
+// each are the front ends', in src/words).
 #pragma once
 
 #include <cstddef>
@@ -13,45 +14,14 @@
 
 #include "check/expression_check.hpp"
 #include "check/finding.hpp"
+#include "check/finding_kinds.hpp"
 
 namespace quindral::check {
-
-enum class Code {
-  UnknownController,
-  ControllerWithoutType,
-  MissingTrigger1,
-  KeyWithoutEquals,
-  EmptyValue,
-  EmptyEnumeratedValue,
-  RequiredParameterMissing,
-  TooFewValues,
-  InvalidValue,
-  TextNotQuoted,
-  CommandNameNotQuoted,
-  FileNotFound,
-  DroppedLine,
-  TriggerNumberGap,
-  MisspeltStatedef,
-  StateBeforeStatedef,
-  DuplicateStatedef,
-  DuplicateKey,
-  SemicolonInQuotes,
-  DroppedFrame,
-  MissingCollisionBoxes,
-  ActionWithoutFrames,
-  DuplicateAction,
-  FileNameOnlyOnWindows,
-  NonAsciiFileNameNotFound,
-  AnimationFileNotFound,
-  SoundFileNotFound,
-  FileNotLoaded,
-};
 
 struct CodeText {
   Code code;
   Severity severity;
   std::string_view name;     // the stable code
-  std::string_view message;  // Portuguese; a detail may follow after ": "
   std::string_view engine;   // the engine's text, "{}" standing for each argument in turn; empty: none
 };
 
@@ -66,7 +36,11 @@ class FileFindings {
   static constexpr std::size_t kKeptPerCode = 1000;
 
   explicit FileFindings(std::string file) : file_(std::move(file)) {}
+  // `detail` is what its message names (the words follow it after ": "); empty: nothing.
   void Add(Code code, std::size_t line, std::string_view detail = {},
+           std::initializer_list<std::string_view> engineArguments = {});
+  // A finding whose message names several things, in the order its words take them.
+  void Add(Code code, std::size_t line, std::vector<std::string> details,
            std::initializer_list<std::string_view> engineArguments = {});
   // A fault of the expression on `line`.
   void Add(const ExpressionFault& fault, std::size_t line);

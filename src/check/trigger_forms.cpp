@@ -27,19 +27,14 @@ bool IsProjectileContactWithId(std::string_view lowerName) {
   return false;
 }
 
-// The choices of a row as a reader says them: "x|y|z" as "x, y ou z", the letters "scal" as "S, C, A ou L".
-std::string ListOfChoices(std::string_view choices, bool letters) {
-  std::vector<std::string> items;
-  for (std::size_t at = 0; at < choices.size();) {
-    const std::size_t end = letters ? at + 1 : std::min(choices.find('|', at), choices.size());
-    items.emplace_back(choices.substr(at, end - at));
-    if (letters) items.back()[0] = static_cast<char>(items.back()[0] - 'a' + 'A');
-    at = letters ? end : end + 1;
-  }
+// The choices of a row, one from the next by "|", for the words to list: "x|y|z" as it is,
+// the letters "scal" as "S|C|A|L".
+std::string ChoicesOf(std::string_view choices, bool letters) {
+  if (!letters) return std::string(choices);
   std::string text;
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (k > 0) text += k + 1 == items.size() ? " ou " : ", ";
-    text += items[k];
+  for (const char letter : choices) {
+    if (!text.empty()) text += '|';
+    text += static_cast<char>(letter - 'a' + 'A');
   }
   return text;
 }
@@ -185,7 +180,7 @@ void ExpressionParser::ParseComponent(const TriggerRow& row, const Token& name) 
       return;
     }
   }
-  Fail(MakeExpressionFault(MissingComponent, {name.text, ListOfChoices(row.values, false)}));
+  Fail(MakeExpressionFault(MissingComponent, {name.text, ChoicesOf(row.values, false)}));
 }
 
 // AnimElem = n [, op m] and TimeMod = d, r: a whole number above 0, then the comparison.
@@ -245,7 +240,7 @@ void ExpressionParser::ParseLetterValue(const TriggerRow& row, const Token& name
   const Token& next = tokens_.Peek();
   if (next.kind != TokenKind::Name) GiveUp();
   if (row.values.find(text::LowerAscii(next.text.substr(0, 1))) == std::string_view::npos) {
-    Fail(MakeExpressionFault(InvalidStateLetter, {name.text, next.text, ListOfChoices(row.values, true)}));
+    Fail(MakeExpressionFault(InvalidStateLetter, {name.text, next.text, ChoicesOf(row.values, true)}));
   }
   lastTaken_ = tokens_.Take().text;
 }

@@ -17,6 +17,7 @@
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/path_texts.hpp"
 #include "conversion/run/preview.hpp"
+#include "words/failure_words.hpp"
 #include "words/outcome_words.hpp"
 
 namespace quindral::cli {
@@ -90,7 +91,8 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
   // What a check that failed, or the problems the conversion brought in, are told on stderr whatever the form.
   const fs::path& result = output.empty() ? folder : output;
   run.err = check ? IntroducedAlarm(options.language, result, check.value(), options.dryRun)
-                  : ErrorLine(Say(options.language, kResultNotChecked, {Shown(result), check.failure().Describe()}));
+                  : ErrorLine(Say(options.language, kResultNotChecked,
+                                  {Shown(result), words::Describe(options.language, check.failure())}));
   if (options.json) {
     const std::string backup =
         options.dryRun || !output.empty() ? "" : conv::Utf8FromPath(folder / conv::kBackupFolderName);
@@ -99,7 +101,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
     if (check) {
       line.check = &check.value();
     } else {
-      line.checkFailure = check.failure().Describe();
+      line.checkFailure = words::Describe(options.language, check.failure());
     }
     run.out = JsonLine(line);
   } else if (!options.quiet) {
@@ -130,7 +132,8 @@ ReadableFileDiff FileDiff(const CharacterFolder& character, const conv::FilePrev
 CharacterRun Preview(const CharacterFolder& character, const ConvertOptions& options) {
   const fs::path& folder = character.folder;
   auto previews = conv::PreviewConversion(folder);
-  if (!previews) return NotConverted(folder, Outcome::Failed, previews.failure().Describe(), options);
+  if (!previews)
+    return NotConverted(folder, Outcome::Failed, words::Describe(options.language, previews.failure()), options);
   std::vector<FileCount> files;
   std::string diff;
   std::size_t blankOnlyLines = 0;
@@ -204,7 +207,7 @@ CharacterRun Convert(const CharacterFolder& character, const ConvertOptions& opt
   const conv::ConversionOutcome outcome =
       output.empty() ? conv::RunConversion(folder, run) : conv::RunConversionInto(folder, output, run);
   if (const conv::Failure* failure = outcome.failure()) {
-    CharacterRun failed = NotConverted(folder, Outcome::Failed, failure->Describe(), options);
+    CharacterRun failed = NotConverted(folder, Outcome::Failed, words::Describe(options.language, *failure), options);
     if (failure->interrupted) failed.outcome = Outcome::Interrupted;
     return failed;
   }
@@ -239,7 +242,8 @@ CharacterRun RunCharacter(const CharacterFolder& character, const ConvertOptions
   if (!options.dryRun) return Convert(character, options);
   // A preview writes nothing, so it needs no hold on the folder.
   auto verdict = conv::DecideConversionGuard(folder, options.force);
-  if (!verdict) return NotConverted(folder, Outcome::Failed, verdict.failure().Describe(), options);
+  if (!verdict)
+    return NotConverted(folder, Outcome::Failed, words::Describe(options.language, verdict.failure()), options);
   if (std::optional<CharacterRun> unneeded = Unneeded(folder, verdict.value(), options)) return *unneeded;
   return Preview(character, options);
 }

@@ -8,9 +8,10 @@
 #include "cli/commands.hpp"
 #include "cli/json_line.hpp"
 #include "cli/named_characters.hpp"
-#include "words/check_words.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "words/check_words.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ CheckedCharacter Check(const NamedCharacter& character, const CheckOptions& opti
   if (problem.empty()) problem = FolderProblem(options.language, folder);
   if (!problem.empty()) return Failed(folder, Shown(folder) + ": " + problem, options);
   const conv::Result<conv::CheckReport> report = conv::CheckFolder(folder);
-  if (!report) return Failed(folder, report.failure().Describe(), options);
+  if (!report) return Failed(folder, words::Describe(options.language, report.failure()), options);
 
   CheckedCharacter checked;
   checked.passed = report.value().errors == 0;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "words/finding_words.hpp"
+
 namespace quindral::cli {
 namespace {
 
@@ -10,6 +12,7 @@ using Json = nlohmann::ordered_json;
 // A finding's severity for scripts: a code, the same whatever language the text is in.
 const char* SeverityCode(check::Severity severity) { return severity == check::Severity::Error ? "erro" : "aviso"; }
 
+// Scripts read the same words whatever the user's language: a finding's message in Portuguese.
 Json FindingsJson(const std::vector<check::Finding>& findings) {
   Json list = Json::array();
   for (const check::Finding& finding : findings) {
@@ -17,7 +20,7 @@ Json FindingsJson(const std::vector<check::Finding>& findings) {
                    {"line", finding.line},
                    {"severity", SeverityCode(finding.severity)},
                    {"code", finding.code},
-                   {"message", finding.message}};
+                   {"message", words::FindingMessage(words::Language::Portuguese, finding)}};
     if (!finding.engine.empty()) object["engine"] = finding.engine;
     list.push_back(std::move(object));
   }

@@ -7,6 +7,7 @@
 #include "cli/folder_identity.hpp"
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/path_texts.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::cli {
 namespace fs = std::filesystem;
@@ -33,8 +34,8 @@ std::vector<NamedCharacter> NamedCharacters(words::Language language, const std:
     if (!found) {
       // A refusal names the folder already.
       const conv::Failure& failure = found.failure();
-      characters.push_back(
-          {folder, failure.operation.empty() ? WithoutFolder(folder, failure.Describe()) : failure.Describe()});
+      characters.push_back({folder, failure.IsRefusal() ? WithoutFolder(folder, words::Describe(language, failure))
+                                                        : words::Describe(language, failure)});
       continue;
     }
     if (found.value().empty() && tell) {

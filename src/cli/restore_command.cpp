@@ -8,6 +8,7 @@
 #include "cli/json_line.hpp"
 #include "conversion/run/path_texts.hpp"
 #include "conversion/run/restore.hpp"
+#include "words/failure_words.hpp"
 #include "words/outcome_words.hpp"
 
 namespace quindral::cli {
@@ -38,7 +39,7 @@ std::string AboutFolder(const fs::path& folder, const std::string& message) {
 bool List(Language language, const fs::path& folder, std::ostream& out, std::ostream& err) {
   auto history = conv::ReadBackupHistory(folder);
   if (!history) {
-    err << ErrorLine(AboutFolder(folder, history.failure().Describe()));
+    err << ErrorLine(AboutFolder(folder, words::Describe(language, history.failure())));
     return false;
   }
   if (history.value().recovered.recovery != conv::Recovery::Nothing) {
@@ -48,7 +49,8 @@ bool List(Language language, const fs::path& folder, std::ostream& out, std::ost
   std::error_code error;
   if (history.value().generations.empty() && history.value().oldCopies.empty() &&
       !fs::is_directory(folder / conv::kBackupFolderName, error)) {
-    out << Shown(folder) << ": " << conv::kNeverConverted << "\n";
+    out << Shown(folder) << ": "
+        << words::ReasonText(language, conv::Failure::Refusal({}, conv::Problem::NeverConverted)) << "\n";
     return true;
   }
   out << Shown(folder) << ": "
@@ -92,7 +94,7 @@ std::string JsonOf(Language language, const fs::path& folder, const conv::Restor
     line.replaced = Shown(folder / conv::kBackupFolderName / conv::PathFromUtf8(outcome.replacedKeptIn));
   }
   for (const conv::Failure& missing : outcome.notRestored) {
-    line.notRestored.push_back({conv::Utf8FileName(missing.path), missing.reason});
+    line.notRestored.push_back({conv::Utf8FileName(missing.path), words::ReasonText(language, missing)});
   }
   if (outcome.recovered.recovery != conv::Recovery::Nothing) line.recovered = words::RecoveryText(language, outcome.recovered);
   return JsonLine(line);
@@ -113,7 +115,8 @@ int Restore(const fs::path& folder, const RestoreOptions& options, std::ostream&
       conv::MachineFileSystem(), &InterruptionRequested());
   if (!restored) {
     const bool interrupted = restored.failure().interrupted;
-    NotRestored(folder, interrupted ? "interrupted" : "failed", restored.failure().Describe(), options.json, out, err);
+    NotRestored(folder, interrupted ? "interrupted" : "failed", words::Describe(options.language, restored.failure()),
+                options.json, out, err);
     return interrupted ? InterruptionExitCode() : kExitFailure;
   }
   const conv::RestoreOutcome& outcome = restored.value();
@@ -122,7 +125,8 @@ int Restore(const fs::path& folder, const RestoreOptions& options, std::ostream&
   } else {
     Tell(options.language, folder, outcome, out);
   }
-  for (const conv::Failure& missing : outcome.notRestored) err << ErrorLine(AboutFolder(folder, missing.Describe()));
+  for (const conv::Failure& missing : outcome.notRestored)
+    err << ErrorLine(AboutFolder(folder, words::Describe(options.language, missing)));
   return outcome.notRestored.empty() ? kExitSuccess : kExitFailure;
 }
 

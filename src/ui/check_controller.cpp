@@ -9,6 +9,7 @@
 #include "ui/ui_texts.hpp"
 #include "ui/words_language.hpp"
 #include "words/check_words.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::ui {
 
@@ -28,7 +29,8 @@ void CheckController::OnCheckChosen() {
           context_.RefreshStatus();
           context_.boxes.Show(
               &context_.window,
-              WarningMessage(texts::Text(texts::kCheckFailed).arg(CoreText(report.failure().Describe()))));
+              WarningMessage(
+                  texts::Text(texts::kCheckFailed).arg(CoreText(words::Describe(WordsLanguage(), report.failure())))));
           return;
         }
         context_.status.SetCheckOutcome(CoreText(words::CheckOutcomeText(WordsLanguage(), report.value())));

@@ -6,6 +6,7 @@
 #include "conversion/run/parallel_batch.hpp"
 #include "ui/words_language.hpp"
 #include "words/check_words.hpp"
+#include "words/failure_words.hpp"
 #include "words/outcome_words.hpp"
 
 namespace quindral::ui {
@@ -20,7 +21,7 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   const conversion::ConversionOutcome outcome = conversion::RunConversion(folder, {}, files);
   if (const conversion::Failure* failure = outcome.failure()) {
     result.outcome = CharacterResult::Outcome::Failed;
-    result.failure = failure->Describe();
+    result.failure = words::Describe(WordsLanguage(), *failure);
     return result;
   }
   if (const conversion::Refusal* refusal = outcome.refusal()) {
@@ -42,7 +43,7 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   }
   const auto check = conversion::CheckConversion(folder, converted.files, files);
   if (!check) {
-    result.check = "não foi possível verificar: " + check.failure().Describe();
+    result.check = "não foi possível verificar: " + words::Describe(WordsLanguage(), check.failure());
   } else {
     result.check = words::CheckOutcomeText(WordsLanguage(), check.value().result);
     if (!check.value().introduced.empty()) {
@@ -58,7 +59,7 @@ conversion::Result<std::vector<CharacterResult>> ConvertCollection(const fs::pat
                                                                    std::size_t jobs, const std::atomic<bool>& cancel,
                                                                    const CollectionEvents& events) {
   return conversion::FailingOnException(
-      "converter a coleção", root, [&]() -> conversion::Result<std::vector<CharacterResult>> {
+      conversion::Operation::ConvertCollection, root, [&]() -> conversion::Result<std::vector<CharacterResult>> {
         auto found = conversion::FindCharacterFolders(root);
         if (!found) return found.failure();
         const std::vector<fs::path>& folders = found.value();

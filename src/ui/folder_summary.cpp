@@ -27,7 +27,7 @@ conversion::Result<FolderSummary> SummarizeFolder(const fs::path& folder, conver
       std::error_code error;
       const fs::path file = folder / CorePath(name);
       const auto in = files.OpenForReading(file, error);
-      if (!in) return conversion::Failure("abrir o arquivo", file, error);
+      if (!in) return conversion::Failure(conversion::Operation::OpenFile, file, error);
       if (auto read = conversion::ReadCharacterName(*in); read && !read->empty()) {
         summary.name = std::move(*read);
         break;

@@ -17,6 +17,8 @@
 #include "ui/ui_texts.hpp"
 #include "ui/words_language.hpp"
 #include "words/check_words.hpp"
+#include "words/failure_words.hpp"
+#include "words/finding_words.hpp"
 
 namespace quindral::ui {
 namespace {
@@ -107,7 +109,7 @@ void FrmCheck::ShowFindings() {
     table_->setItem(row, kFile, Cell(PathText(CorePath(finding.file)), finding));
     table_->setItem(row, kLine, Cell(QString::number(finding.line), finding));
     table_->setItem(row, kSeverity, Cell(CoreText(words::SeverityWord(WordsLanguage(), finding.severity)), finding));
-    table_->setItem(row, kMessage, Cell(CoreText(finding.message), finding));
+    table_->setItem(row, kMessage, Cell(CoreText(words::FindingMessage(WordsLanguage(), finding)), finding));
   }
   if (table_->rowCount() > 0) {
     table_->setCurrentCell(0, kFile);
@@ -122,7 +124,7 @@ void FrmCheck::ShowLinesOf(int row) {
   const check::Finding& finding = *shown_[row];
   const auto lines = conversion::LinesAround(folder_ / CorePath(finding.file), finding.line, kLinesAround, files_);
   if (!lines) {
-    lines_->setPlainText(CoreText(lines.failure().Describe()));
+    lines_->setPlainText(CoreText(words::Describe(WordsLanguage(), lines.failure())));
     return;
   }
   QStringList shown;

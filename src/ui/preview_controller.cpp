@@ -8,6 +8,8 @@
 #include "ui/frm_preview.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::ui {
 
@@ -23,7 +25,7 @@ void PreviewController::OnPreviewChosen() {
       [this](conversion::Result<std::vector<conversion::FilePreview>> preview) {
         context_.window.setEnabled(true);
         if (!preview) {
-          const QString reason = CoreText(preview.failure().Describe());
+          const QString reason = CoreText(words::Describe(WordsLanguage(), preview.failure()));
           context_.boxes.Show(&context_.window, WarningMessage(texts::Text(texts::kPreviewFailed).arg(reason)));
           return;
         }

@@ -12,6 +12,7 @@
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 #include "ui/words_language.hpp"
+#include "words/failure_words.hpp"
 #include "words/outcome_words.hpp"
 
 namespace quindral::ui {
@@ -49,7 +50,8 @@ void RestoreController::OnRestoreChosen() {
           for (const std::filesystem::path& file : restored.value().restored) {
             names << FileNameText(file);
           }
-          for (const conversion::Failure& missing : restored.value().notRestored) names << CoreText(missing.Describe());
+          for (const conversion::Failure& missing : restored.value().notRestored)
+            names << CoreText(words::Describe(WordsLanguage(), missing));
           const QString kept =
               PathText(folder / conversion::kBackupFolderName / CorePath(restored.value().replacedKeptIn));
           const auto count = static_cast<qsizetype>(restored.value().restored.size());

@@ -3,6 +3,8 @@
 #include "ui/eliding_label.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::ui {
 
@@ -11,7 +13,7 @@ StatusLine::StatusLine(ElidingLabel& label, conversion::FileSystem& files) : lab
 void StatusLine::Refresh(const std::filesystem::path& folder) { Show(SummarizeFolder(folder, files_)); }
 
 void StatusLine::Show(const conversion::Result<FolderSummary>& summary) {
-  QString text = summary ? StatusText(summary.value()) : CoreText(summary.failure().Describe());
+  QString text = summary ? StatusText(summary.value()) : CoreText(words::Describe(WordsLanguage(), summary.failure()));
   if (!checkOutcome_.isEmpty()) text += texts::Text(texts::kStatusSeparator) + checkOutcome_;
   label_.setText(text);
 }

@@ -2,6 +2,8 @@
 
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
+#include "ui/words_language.hpp"
+#include "words/failure_words.hpp"
 
 namespace quindral::ui {
 
@@ -18,7 +20,9 @@ bool WorkflowContext::HoldsCharacterFiles() {
 }
 
 void WorkflowContext::ShowConversionStopped(const conversion::Failure& failure) {
-  boxes.Show(&window, WarningMessage(texts::Text(texts::kConversionStopped).arg(CoreText(failure.Describe()))));
+  boxes.Show(
+      &window,
+      WarningMessage(texts::Text(texts::kConversionStopped).arg(CoreText(words::Describe(WordsLanguage(), failure)))));
 }
 
 }  // namespace quindral::ui

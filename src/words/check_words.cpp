@@ -1,5 +1,7 @@
 #include "words/check_words.hpp"
 
+#include "words/failure_words.hpp"
+#include "words/finding_words.hpp"
 #include "words/phrase.hpp"
 
 namespace quindral::words {
@@ -35,7 +37,7 @@ std::string CheckOutcomeText(Language language, const conv::CheckReport& report)
 
 std::string FindingText(Language language, const check::Finding& finding) {
   return finding.file + ":" + std::to_string(finding.line) + ": " + SeverityWord(language, finding.severity) + ": " +
-         finding.message + " [" + finding.code + "]";
+         FindingMessage(language, finding) + " [" + finding.code + "]";
 }
 
 std::string FindingLine(Language language, const std::string& folder, const check::Finding& finding) {
@@ -61,7 +63,7 @@ std::string BroughtInText(Language language, const std::vector<check::Finding>& 
 }
 
 std::string ConversionCheckDetails(Language language, const conv::Result<conv::ConversionCheck>& check) {
-  if (!check) return Say(language, kNotChecked, {check.failure().Describe()});
+  if (!check) return Say(language, kNotChecked, {Describe(language, check.failure())});
   std::string details = ConversionCheckText(language, check.value().result);
   if (check.value().introduced.empty()) return details;
   details += "\n" + BroughtInText(language, check.value().introduced) + ":";

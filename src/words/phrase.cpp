@@ -24,6 +24,10 @@ std::string Say(Language language, const Phrase& phrase, std::initializer_list<s
   return Filled(phrase.In(language), std::vector<std::string_view>(values));
 }
 
+std::string Say(Language language, const Phrase& phrase, const std::vector<std::string>& values) {
+  return Filled(phrase.In(language), std::vector<std::string_view>(values.begin(), values.end()));
+}
+
 const Phrase& FormFor(std::size_t count, const CountPhrase& phrase) { return count == 1 ? phrase.one : phrase.many; }
 
 std::string Grouped(Language language, std::size_t count) {

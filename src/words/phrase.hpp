@@ -23,6 +23,8 @@ struct Phrase {
 
 // The phrase in `language`, each "%N" replaced by the Nth of `values` (from 1).
 std::string Say(Language language, const Phrase& phrase, std::initializer_list<std::string_view> values = {});
+// The same with values known only when the program runs.
+std::string Say(Language language, const Phrase& phrase, const std::vector<std::string>& values);
 
 // A text that counts: its singular and its plural, "%1" where the count goes.
 struct CountPhrase {

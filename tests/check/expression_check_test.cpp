@@ -198,13 +198,14 @@ TEST(ExpressionCheckTest, OnlyTheUnknownConstantIsAWarning) {
   EXPECT_EQ(faults[1].severity, Severity::Error);
 }
 
-TEST(ExpressionCheckTest, MessagesNameWhatIsWrong) {
+TEST(ExpressionCheckTest, FaultsNameWhatIsWrong) {
   const std::vector<ExpressionFault> faults = CheckExpression("Command = \"qcf_x\"", kTrigger);
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_EQ(faults[0].message,
-            "comando inexistente: \"qcf_x\"; o motor distingue maiúsculas de minúsculas e o comando se chama \"QCF_x\"");
-  EXPECT_EQ(CheckExpression("StateType = U", kTrigger).at(0).message,
-            "StateType = U: o motor lê só a primeira letra, que tem de ser S, C, A ou L");
+  EXPECT_EQ(faults[0].kind, quindral::check::ExpressionFaultKind::CommandLetterCase);
+  EXPECT_EQ(faults[0].details, (std::vector<std::string>{"qcf_x", "QCF_x"}));
+  const ExpressionFault letter = CheckExpression("StateType = U", kTrigger).at(0);
+  EXPECT_EQ(letter.kind, quindral::check::ExpressionFaultKind::InvalidStateLetter);
+  EXPECT_EQ(letter.details, (std::vector<std::string>{"StateType", "U", "S|C|A|L"}));
 }
 
 // Nesting deeper than the parser follows is left unchecked, not overflowed.

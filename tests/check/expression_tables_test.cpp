@@ -137,7 +137,6 @@ TEST(ExpressionTablesTest, FaultRowsAreInKindOrderWithDistinctCodes) {
     EXPECT_EQ(static_cast<std::size_t>(row.kind), index++);
     EXPECT_TRUE(codes.insert(row.code).second);
     EXPECT_EQ(row.code.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string_view::npos);
-    EXPECT_FALSE(row.message.empty());
   }
 }
 

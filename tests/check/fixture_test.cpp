@@ -33,11 +33,10 @@ TEST(FixtureCharacterTest, HoldsEveryKindOfFinding) {
   for (const CodeText& text : CodeTexts()) EXPECT_TRUE(codes.contains(std::string(text.name))) << text.name;
 }
 
-TEST(FindingCodesTest, EachIsPortugueseWordsJoinedByDashesAndHasAMessage) {
+TEST(FindingCodesTest, EachIsPortugueseWordsJoinedByDashes) {
   std::set<std::string_view> names;
   for (const CodeText& text : CodeTexts()) {
     EXPECT_TRUE(names.insert(text.name).second) << text.name;
-    EXPECT_FALSE(text.message.empty()) << text.name;
     EXPECT_EQ(text.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string_view::npos)
         << text.name;
   }
@@ -52,7 +51,8 @@ TEST(FindingCodesTest, AFileKeepsAThousandFindingsOfACodeAndCountsTheRest) {
   ASSERT_EQ(findings.size(), FileFindings::kKeptPerCode + 1);
   EXPECT_EQ(findings[5].code, "controlador-desconhecido");
   EXPECT_EQ(findings.back().line, FileFindings::kKeptPerCode);
-  EXPECT_TRUE(findings.back().message.ends_with(" (e mais 2 como este neste arquivo)")) << findings.back().message;
+  EXPECT_EQ(findings.back().moreInFile, 2u);
+  EXPECT_EQ(findings[FileFindings::kKeptPerCode - 1].moreInFile, 0u);
 }
 
 }  // namespace

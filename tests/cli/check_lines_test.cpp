@@ -12,19 +12,29 @@
 
 namespace {
 using namespace quindral::cli;
+using quindral::check::Code;
 using quindral::check::Finding;
+using quindral::check::MessageForm;
 using quindral::check::Severity;
 using quindral::conversion::CheckReport;
 using quindral::conversion::ConversionCheck;
 constexpr quindral::words::Language kPortuguese = quindral::words::Language::Portuguese;
 
-const Finding kError{"kfm.cns", 123, Severity::Error, "controlador-desconhecido", "controlador desconhecido: ChangeStat",
+const Finding kError{"kfm.cns",
+                     123,
+                     Severity::Error,
+                     "controlador-desconhecido",
+                     Code::UnknownController,
+                     MessageForm::Plain,
+                     {"ChangeStat"},
+                     0,
                      "Invalid state controller: changestat"};
-const Finding kWarning{"kfm.air", 9, Severity::Warning, "quadro-incompleto", "quadro com menos de cinco campos", ""};
+const Finding kWarning{"kfm.air", 9, Severity::Warning, "quadro-ignorado", Code::DroppedFrame};
 
 TEST(CheckLinesTest, FindingLinesWithAndWithoutTheWarnings) {
   EXPECT_EQ(FindingLines(kPortuguese, "chars/kfm/", {kWarning, kError}),
-            "chars/kfm/kfm.air:9: aviso: quadro com menos de cinco campos [quadro-incompleto]\n"
+            "chars/kfm/kfm.air:9: aviso: quadro com menos de cinco campos ou que não começa por um número: o motor o "
+            "ignora [quadro-ignorado]\n"
             "chars/kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]\n");
   EXPECT_EQ(FindingLines(kPortuguese, "kfm", {kWarning, kError}, true),
             "kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]\n");
@@ -52,11 +62,12 @@ TEST(CheckLinesTest, JsonNamesEachFindingAndTheEngineTextWhereThereIsOne) {
                                 {"code", "controlador-desconhecido"},
                                 {"message", "controlador desconhecido: ChangeStat"},
                                 {"engine", "Invalid state controller: changestat"}};
-  const nlohmann::json warning = {{"file", "kfm.air"},
-                                  {"line", 9},
-                                  {"severity", "aviso"},
-                                  {"code", "quadro-incompleto"},
-                                  {"message", "quadro com menos de cinco campos"}};
+  const nlohmann::json warning = {
+      {"file", "kfm.air"},
+      {"line", 9},
+      {"severity", "aviso"},
+      {"code", "quadro-ignorado"},
+      {"message", "quadro com menos de cinco campos ou que não começa por um número: o motor o ignora"}};
   const CheckReport report{{kError, kWarning}, 1, 1};
   EXPECT_EQ(nlohmann::json::parse(JsonLine(CheckedLine{"kfm", &report, ""})),
             nlohmann::json({{"folder", "kfm"},

@@ -9,8 +9,9 @@
 #include "conversion/run/conversion_into.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
-#include "faulty_file_system.hpp"
 #include "conversion_said.hpp"
+#include "failure_printer.hpp"
+#include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ConversionIntoTest, WritesWhatAnInPlaceConversionWritesAndLeavesTheOrigin
   EXPECT_EQ(outcome.converted()->files.front().path.parent_path(), Target());
   // The check of the result reads the new folder, with the original as what it was before.
   auto check = CheckConversionInto(Character(), Target(), outcome.converted()->files);
-  ASSERT_TRUE(check.ok()) << check.failure().Describe();
+  ASSERT_TRUE(check.ok()) << check.failure();
   EXPECT_TRUE(check.value().introduced.empty());
 }
 
@@ -106,13 +107,13 @@ TEST_F(ConversionIntoTest, RefusesATargetThatIsTakenAndTakesAnEmptyOne) {
   struct Case {
     const char* name;
     void (*prepare)(const fs::path& target);
-    const char* refusal;  // null when the conversion goes ahead
+    std::optional<Problem> refusal;  // none when the conversion goes ahead
   };
   const Case cases[] = {
-      {"empty folder", [](const fs::path& target) { fs::create_directories(target); }, nullptr},
+      {"empty folder", [](const fs::path& target) { fs::create_directories(target); }, std::nullopt},
       {"folder with a file", [](const fs::path& target) { WriteBytes(target / "x.txt", "x"); },
-       "a pasta já existe e não está vazia"},
-      {"file", [](const fs::path& target) { WriteBytes(target, "x"); }, "já existe e não é uma pasta"},
+       Problem::TargetNotEmpty},
+      {"file", [](const fs::path& target) { WriteBytes(target, "x"); }, Problem::TargetNotAFolder},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -121,14 +122,14 @@ TEST_F(ConversionIntoTest, RefusesATargetThatIsTakenAndTakesAnEmptyOne) {
     row.prepare(Target());
     const Tree destinationBefore = ReadTree(Destination());
     auto outcome = RunConversionInto(Character(), Target());
-    if (row.refusal == nullptr) {
+    if (!row.refusal) {
       ASSERT_TRUE(outcome.converted()) << Said(outcome);
       EXPECT_EQ(ReadTree(Target()), ConvertedInPlace(Character()));
       fs::remove_all(temp_.path() / "in-place");
       continue;
     }
     ASSERT_TRUE(outcome.failure());
-    EXPECT_EQ(outcome.failure()->Describe(), Target().string() + ": " + row.refusal);
+    EXPECT_EQ(Printed(*outcome.failure()), Printed(Failure::Refusal(Target(), *row.refusal)));
     EXPECT_EQ(ReadTree(Destination()), destinationBefore);
     EXPECT_EQ(Entries(Destination()), (std::map<std::string, bool>{{"aurora", fs::is_directory(Target())}}));
   }
@@ -173,16 +174,19 @@ TEST_F(ConversionIntoTest, AnInterruptionLeavesNothing) {
 TEST_F(ConversionIntoTest, ATargetInsideTheCharacterIsRefused) {
   WriteSample();
   const Tree before = ReadTree(Character());
-  const std::pair<fs::path, std::string> cases[] = {
-      {Character() / "novo", "fica dentro da pasta do personagem " + Character().string()},
-      {Character() / "sons" / "aurora", "fica dentro da pasta do personagem " + Character().string()},
-      {Character() / "sons" / "..", "é a própria pasta do personagem"},
+  Failure inside = Failure::Refusal({}, Problem::TargetInsideTheCharacterFolder);
+  inside.subject = Character();
+  const std::pair<fs::path, Failure> cases[] = {
+      {Character() / "novo", inside},
+      {Character() / "sons" / "aurora", inside},
+      {Character() / "sons" / "..", Failure::Refusal({}, Problem::TargetIsTheCharacterFolder)},
   };
-  for (const auto& [target, refusal] : cases) {
+  for (auto [target, refusal] : cases) {
     SCOPED_TRACE(target.string());
+    refusal.path = target;
     auto outcome = RunConversionInto(Character(), target);
     ASSERT_TRUE(outcome.failure());
-    EXPECT_EQ(outcome.failure()->Describe(), target.string() + ": " + refusal);
+    EXPECT_EQ(Printed(*outcome.failure()), Printed(refusal));
     EXPECT_EQ(ReadTree(Character()), before);
     EXPECT_FALSE(fs::exists(Character() / "novo"));
   }
@@ -195,7 +199,7 @@ TEST_F(ConversionIntoTest, AChangeInterruptedInTheOriginalRefuses) {
   const Tree before = ReadTree(Character());
   auto outcome = RunConversionInto(Character(), Target());
   ASSERT_TRUE(outcome.failure());
-  EXPECT_NE(outcome.failure()->Describe().find("uma mudança interrompida espera em Backup"), std::string::npos);
+  EXPECT_EQ(Printed(*outcome.failure()), Printed(Failure::Refusal(Character(), Problem::InterruptedChangeWaits)));
   EXPECT_EQ(ReadTree(Character()), before);
   EXPECT_TRUE(Entries(Destination()).empty());
 }

@@ -8,15 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "command_file_sample.hpp"
+#include "conversion/files/path_text.hpp"
+#include "conversion/files/safe_write.hpp"
+#include "conversion/lines/line_pass.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
-#include "conversion/lines/line_pass.hpp"
-#include "conversion/files/path_text.hpp"
-#include "conversion/files/safe_write.hpp"
-#include "faulty_file_system.hpp"
-#include "command_file_sample.hpp"
 #include "conversion_said.hpp"
+#include "failure_printer.hpp"
+#include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -52,8 +53,6 @@ TEST_F(ConversionRunTest, FolderWithoutCharacterFilesIsRefusedAndLeftAlone) {
   auto outcome = RunConversion(Folder());
   ASSERT_TRUE(outcome.refusal()) << Said(outcome);
   EXPECT_EQ(outcome.refusal()->why, Refusal::Why::NoCharacterFiles);
-  EXPECT_EQ(NoCharacterFilesText(Folder(), false),
-            Folder().string() + ": nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta");
   EXPECT_EQ(ReadTree(Folder()), (std::map<std::string, std::string>{{"notes.txt", kOriginal}}));
   EXPECT_FALSE(fs::exists(At("Backup")));
 }
@@ -160,7 +159,7 @@ TEST_F(ConversionRunTest, BackupThatIsNotAFolderStopsBeforeAnythingIsTouched) {
     auto outcome = RunConversion(Folder());
     ASSERT_TRUE(outcome.failure());
     EXPECT_EQ(outcome.failure()->path, At("Backup"));
-    EXPECT_NE(outcome.failure()->Describe().find("Backup"), std::string::npos);
+    EXPECT_EQ(outcome.failure()->problem, asLink ? Problem::IsASymbolicLink : Problem::IsAFileNotAFolder);
     EXPECT_EQ(ReadBytes(At("hero.cmd")), kOriginal);
     EXPECT_EQ(ReadTree(At("elsewhere")).size(), 1u);
   }
@@ -210,10 +209,10 @@ TEST_F(ConversionRunTest, FailureLeavesTheFolderAsItWasAndSaysWhere) {
     FaultyFileSystem files(c.at, below(c.faultyPath), c.bytesBeforeFault);
     auto outcome = RunConversion(folder.path(), {}, files);
     ASSERT_TRUE(outcome.failure());
-    EXPECT_EQ(outcome.failure()->path, below(c.reportedPath)) << outcome.failure()->Describe();
-    EXPECT_FALSE(outcome.failure()->reason.empty());
+    EXPECT_EQ(outcome.failure()->path, below(c.reportedPath)) << *outcome.failure();
+    EXPECT_TRUE(outcome.failure()->error || outcome.failure()->problem == Problem::OutOfMemory) << *outcome.failure();
     if (c.at == FaultAt::Reading) {
-      EXPECT_EQ(outcome.failure()->reason, std::error_code(kReadFailureErrno, std::generic_category()).message());
+      EXPECT_EQ(outcome.failure()->error, std::error_code(kReadFailureErrno, std::generic_category()));
     }
     // The Backup this first conversion created is gone again, unless it keeps a change for the next command to finish.
     const fs::path backup = folder.path() / "Backup";

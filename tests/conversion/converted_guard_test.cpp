@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "conversion/lines/definition_step.hpp"
 #include "conversion/run/converted_guard.hpp"
 #include "conversion/run/declared_release.hpp"
-#include "conversion/lines/definition_step.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -94,15 +95,15 @@ TEST(ConvertedGuardTest, TellsConvertedFromNewerSyntaxFromNotConverted) {
     TemporaryFolder folder;
     for (const auto& [name, bytes] : c.files) WriteBytes(folder.path() / name, bytes);
     const Result<GuardVerdict> verdict = CheckAlreadyConverted(folder.path());
-    ASSERT_TRUE(verdict.ok()) << verdict.failure().Describe();
+    ASSERT_TRUE(verdict.ok()) << verdict.failure();
     EXPECT_EQ(verdict.value().state, c.state);
     EXPECT_EQ(verdict.value().declaredVersion, c.declared);
     // Every entry point decides through DecideConversionGuard: the same verdict, and none when forced.
     const Result<GuardVerdict> decided = DecideConversionGuard(folder.path(), false);
-    ASSERT_TRUE(decided.ok()) << decided.failure().Describe();
+    ASSERT_TRUE(decided.ok()) << decided.failure();
     EXPECT_EQ(decided.value().state, c.state);
     const Result<GuardVerdict> forced = DecideConversionGuard(folder.path(), true);
-    ASSERT_TRUE(forced.ok()) << forced.failure().Describe();
+    ASSERT_TRUE(forced.ok()) << forced.failure();
     EXPECT_EQ(forced.value().state, GuardVerdict::State::NotConverted);
   }
 }

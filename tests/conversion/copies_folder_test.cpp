@@ -16,6 +16,7 @@
 #include "conversion/run/preview.hpp"
 #include "conversion/run/restore.hpp"
 #include "conversion_said.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -25,7 +26,7 @@ using namespace quindral::testing;
 
 // What each entry point of the core says about `folder`: its failure, or "ok".
 std::vector<std::string> EveryEntryPoint(const fs::path& folder) {
-  const auto said = [](const auto& result) { return result.ok() ? std::string("ok") : result.failure().Describe(); };
+  const auto said = [](const auto& result) { return result.ok() ? std::string("ok") : Printed(result.failure()); };
   return {Said(RunConversion(folder)),
           Said(RunConversion(folder, {.force = true})),
           said(PreviewConversion(folder)),
@@ -62,7 +63,7 @@ TEST(CopiesFolderTest, ACharactersBackupAndWhatLiesInsideItAreRefusedTouchingNot
   for (const Named& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.folder == root.path() / "link" && linked) continue;  // no links on this system
-    const std::string refusal = Utf8FromPath(c.shown) + ": " + kCopiesFolderRefusal;
+    const std::string refusal = Printed(Failure::Refusal(c.shown, Problem::CopiesFolder));
     EXPECT_EQ(EveryEntryPoint(c.folder), std::vector<std::string>(7, refusal));
     EXPECT_EQ(ReadTree(root.path()), before);
   }
@@ -77,7 +78,7 @@ TEST(CopiesFolderTest, AFolderNamedBackupBesideNoCharacterFileIsAnyFolder) {
   WriteBytes(collection / "hero.def", "[Info]\r\nname = \"Hero\"\r\n");
   WriteBytes(collection / "hero.cmd", kOriginal);
   auto found = FindCharacterFolders(collection);
-  ASSERT_TRUE(found.ok()) << found.failure().Describe();
+  ASSERT_TRUE(found.ok()) << found.failure();
   EXPECT_EQ(found.value(), std::vector<fs::path>{collection});
   ASSERT_TRUE(PreviewConversion(collection).ok());
   auto converted = RunConversion(collection);

@@ -11,6 +11,7 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion_said.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -29,7 +30,7 @@ std::string IntroducedFindings(const fs::path& character, bool force, bool& refu
   refused = !outcome.converted();
   if (refused) return {};
   auto check = CheckConversion(work.path(), outcome.converted()->files);
-  EXPECT_TRUE(check.ok()) << check.failure().Describe();
+  EXPECT_TRUE(check.ok()) << check.failure();
   if (!check.ok()) return {};
   std::string list;
   for (const quindral::check::Finding& finding : check.value().introduced) {

@@ -10,6 +10,7 @@
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/folder_view.hpp"
 #include "conversion/run/lines_around.hpp"
+#include "failure_printer.hpp"
 #include "faulty_file_system.hpp"
 #include "folder_fixture.hpp"
 
@@ -20,7 +21,7 @@ using namespace quindral::testing;
 
 std::unique_ptr<FolderView> ListOf(const fs::path& folder, FileSystem& files = MachineFileSystem()) {
   auto view = FolderView::List(files, folder);
-  EXPECT_TRUE(view) << (view ? "" : view.failure().Describe());
+  EXPECT_TRUE(view) << (view ? "" : Printed(view.failure()));
   return view ? std::move(view.value()) : nullptr;
 }
 
@@ -97,8 +98,9 @@ TEST(FolderViewTest, KeepsReadFailuresButNotMissingFiles) {
   const struct {
     const char* what;
     FaultAt at;
-    const char* operation;
-  } cases[] = {{"opening", FaultAt::OpenForReading, "abrir o arquivo"}, {"reading", FaultAt::Reading, "ler o arquivo"}};
+    Operation operation;
+  } cases[] = {{"opening", FaultAt::OpenForReading, Operation::OpenFile},
+               {"reading", FaultAt::Reading, Operation::ReadFile}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FaultyFileSystem faulty(c.at, folder.path() / "a.cns", 5);
@@ -118,7 +120,7 @@ TEST(LinesAroundTest, GivesTheLinesTheFileHasAroundTheOneAskedFor) {
   const auto numbers = [&](std::size_t line, std::size_t around) {
     std::vector<std::string> shown;
     auto lines = LinesAround(folder.path() / "a.cns", line, around);
-    if (!lines) return std::vector<std::string>{lines.failure().Describe()};
+    if (!lines) return std::vector<std::string>{Printed(lines.failure())};
     for (const SourceLine& source : lines.value()) shown.push_back(std::to_string(source.number) + ":" + source.text);
     return shown;
   };
@@ -134,7 +136,7 @@ TEST(FolderCheckTest, RefusesAFolderWithoutCharacterFiles) {
   WriteBytes(folder.path() / "readme.txt", "");
   auto report = CheckFolder(folder.path());
   ASSERT_FALSE(report);
-  EXPECT_EQ(report.failure().Describe(), folder.path().string() + ": " + kNoCharacterFiles);
+  EXPECT_EQ(Printed(report.failure()), Printed(Failure::Refusal(folder.path(), Problem::NoCharacterFiles)));
   EXPECT_FALSE(CheckFolder(folder.path() / "missing"));
 }
 
@@ -144,18 +146,18 @@ TEST(FolderCheckTest, ChecksACharacterBeforeAndAfterItsConversion) {
   TemporaryFolder folder;
   CopyTree(SourceDir() / "examples/aurora", folder.path());
   auto before = CheckFolder(folder.path());
-  ASSERT_TRUE(before) << before.failure().Describe();
+  ASSERT_TRUE(before) << before.failure();
   EXPECT_EQ(before.value().errors + before.value().warnings, before.value().findings.size());
 
   auto previews = PreviewConversion(folder.path());
   ASSERT_TRUE(previews);
   auto previewed = CheckPreview(folder.path(), previews.value());
-  ASSERT_TRUE(previewed) << previewed.failure().Describe();
+  ASSERT_TRUE(previewed) << previewed.failure();
 
   auto converted = RunConversion(folder.path());
   ASSERT_TRUE(converted.converted());
   auto checked = CheckConversion(folder.path(), converted.converted()->files);
-  ASSERT_TRUE(checked) << checked.failure().Describe();
+  ASSERT_TRUE(checked) << checked.failure();
   auto after = CheckFolder(folder.path());
   ASSERT_TRUE(after);
   // The check of a preview is the check of what the conversion then writes.

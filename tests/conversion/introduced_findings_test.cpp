@@ -14,7 +14,7 @@ using quindral::check::Severity;
 
 Finding At(const char* file, std::size_t line, const char* code = "controlador-desconhecido",
            Severity severity = Severity::Error) {
-  return {file, line, severity, code, "", ""};
+  return {file, line, severity, code};
 }
 
 // hero.def gained line 2 under [Info]; hero.cns dropped its lines 3 to 5 (a state) before its line 6.

@@ -18,6 +18,7 @@
 #include "conversion/run/journal.hpp"
 #include "conversion/run/restore.hpp"
 #include "conversion_said.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandLeavesTheOriginalInItsGenerat
   ASSERT_TRUE(RunConversion(folder_.path()).converted());
   WriteBytes(At("Backup/b.cmd"), ReadBytes(At("Backup/b.cmd")) + "; note\r\n");
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(CharacterFiles(), originals_);
 }
 
@@ -103,7 +104,7 @@ TEST_F(BackupIntegrityTest, ALatestCopyEditedByHandIsKeptButNeverTakenForTheOrig
   EXPECT_EQ(ReadBytes(At("Backup/b.cmd.alterada.1")), edited);
   EXPECT_FALSE(fs::exists(At("Backup/b.cmd.1")));
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(CharacterFiles(), originals_);
 }
 
@@ -119,9 +120,7 @@ TEST_F(BackupIntegrityTest, ACopyChangedInItsGenerationIsRefusedByName) {
       auto restored = RestoreFromBackup(folder_.path(), target);
       ASSERT_FALSE(restored.ok());
       EXPECT_EQ(restored.failure().path, copy);
-      EXPECT_NE(restored.failure().reason.find("não confere com o manifesto"), std::string::npos)
-          << restored.failure().Describe();
-      EXPECT_NE(restored.failure().reason.find("nada foi restaurado"), std::string::npos);
+      EXPECT_EQ(restored.failure().problem, Problem::ChangedCopy) << restored.failure();
       EXPECT_EQ(CharacterFiles(), converted);
       EXPECT_TRUE(Leftovers().empty());
     }
@@ -137,7 +136,7 @@ TEST_F(BackupIntegrityTest, TheClockSetBackBetweenTwoConversionsDoesNotTurnTheGe
   ASSERT_TRUE(RunConversion(folder_.path(), {.force = true}, files).converted());
 
   auto original = RestoreFromBackup(folder_.path(), RestoreTarget::Original(), files);
-  ASSERT_TRUE(original.ok()) << original.failure().Describe();
+  ASSERT_TRUE(original.ok()) << original.failure();
   EXPECT_EQ(CharacterFiles(), originals_);
   ASSERT_EQ(original.value().undone.size(), 2u);
   EXPECT_TRUE(original.value().undone[0].starts_with("0002 ")) << original.value().undone[0];
@@ -152,7 +151,7 @@ TEST_F(BackupIntegrityTest, GenerationsFromBeforeTheCounterComeFirst) {
   ASSERT_EQ(history.value().generations.size(), 2u);
   EXPECT_EQ(history.value().generations.back().name, "2099-01-01 00-00-00 conversão");  // newest first
   auto original = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
-  ASSERT_TRUE(original.ok()) << original.failure().Describe();
+  ASSERT_TRUE(original.ok()) << original.failure();
   EXPECT_EQ(ReadBytes(At("a.cmd")), "the first copy");
   EXPECT_EQ(ReadBytes(At("b.cmd")), originals_["b.cmd"]);
 }
@@ -165,8 +164,8 @@ TEST_F(BackupIntegrityTest, AFileThatCannotBeReplacedLeavesTheFolderAsItWas) {
     auto converted = RunConversion(folder_.path(), {}, files);
     ASSERT_TRUE(converted.failure());
     EXPECT_EQ(converted.failure()->path, At("b.cmd"));
-    EXPECT_EQ(converted.failure()->operation, "substituir o arquivo");
-    EXPECT_NE(converted.failure()->reason.find("nada foi alterado"), std::string::npos) << converted.failure()->Describe();
+    EXPECT_EQ(converted.failure()->operation, Operation::ReplaceFile);
+    EXPECT_EQ(converted.failure()->aftermath, Aftermath::NothingChanged) << *converted.failure();
     // A first conversion that did not happen takes away the Backup it made: nothing is left to recover.
     EXPECT_FALSE(std::filesystem::exists(At("Backup")));
     EXPECT_EQ(CharacterFiles(), originals_);
@@ -181,13 +180,15 @@ TEST_F(BackupIntegrityTest, ARestoreNamesEachFileWhoseCopyIsGone) {
   ASSERT_TRUE(RunConversion(folder_.path()).converted());
   const Tree converted = CharacterFiles();
   fs::remove(At("Backup/b.cmd"));
-  fs::remove(OnlyGeneration() / "b.cmd");
+  const fs::path goneCopy = OnlyGeneration() / "b.cmd";
+  fs::remove(goneCopy);
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(restored.value().restored, (std::vector<fs::path>{At("a.cmd"), At("c.cmd")}));
   ASSERT_EQ(restored.value().notRestored.size(), 1u);
   EXPECT_EQ(restored.value().notRestored[0].path, At("b.cmd"));
-  EXPECT_NE(restored.value().notRestored[0].reason.find("não está mais em Backup"), std::string::npos);
+  EXPECT_EQ(restored.value().notRestored[0].problem, Problem::MissingCopy);
+  EXPECT_EQ(restored.value().notRestored[0].subject, goneCopy);
   EXPECT_EQ(ReadBytes(At("a.cmd")), originals_["a.cmd"]);
   EXPECT_EQ(ReadBytes(At("b.cmd")), converted.at("b.cmd"));
 }
@@ -234,14 +235,14 @@ TEST_F(BackupIntegrityTest, ADamagedJournalIsRefusedAndTheOriginalsStillComeBack
   auto refused = RunConversion(folder_.path(), {.force = true});
   ASSERT_TRUE(refused.failure());
   EXPECT_EQ(refused.failure()->path, At("Backup") / kJournalName);
-  EXPECT_NE(refused.failure()->reason.find("danificado"), std::string::npos) << refused.failure()->Describe();
-  EXPECT_NE(refused.failure()->reason.find("restore --original " + folder_.path().string()), std::string::npos);
+  EXPECT_EQ(refused.failure()->problem, Problem::DamagedJournal) << *refused.failure();
+  EXPECT_EQ(refused.failure()->subject, folder_.path());
   EXPECT_FALSE(RestoreFromBackup(folder_.path()).ok());
   EXPECT_FALSE(ReadBackupHistory(folder_.path()).ok());
   EXPECT_EQ(ReadTree(folder_.path()), damaged);
 
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(restored.value().recovered.recovery, Recovery::SetAside);
   EXPECT_EQ(CharacterFiles(), originals_);
   EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
@@ -281,7 +282,7 @@ TEST_F(BackupIntegrityTest, AHalfWrittenGenerationIsNotListed) {
                  JournalText({Journal::Phase::Writing, halfWritten, true, {}, {}, {}, {}}));
     }
     auto history = ReadBackupHistory(folder_.path());
-    ASSERT_TRUE(history.ok()) << history.failure().Describe();
+    ASSERT_TRUE(history.ok()) << history.failure();
     ASSERT_EQ(history.value().generations.size(), 1u);
     EXPECT_EQ(At("Backup") / PathFromUtf8(history.value().generations[0].name), complete);
     EXPECT_EQ(history.value().recovered.recovery, journal ? Recovery::Undone : Recovery::Nothing);

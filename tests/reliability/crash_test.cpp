@@ -19,6 +19,7 @@
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
 #include "conversion/run/restore.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -309,13 +310,14 @@ void FaultThenCutAtEveryOperation(const fs::path& start, const Tree& originals, 
       const bool cut = power.IsCut();
       if (cut && !cutInRun) ++cutInRecovery;
       ++runs;
-      if (!cut && !ran.ok() && ran.failure().reason.find("próximo comando") == std::string::npos) {
-        EXPECT_EQ(found, Recovery::Nothing) << "a failure that left nothing to recover: " << ran.failure().Describe();
+      if (!cut && !ran.ok() && ran.failure().aftermath != Aftermath::PartlyUndone &&
+          ran.failure().aftermath != Aftermath::AlreadyConverted) {
+        EXPECT_EQ(found, Recovery::Nothing) << "a failure that left nothing to recover: " << ran.failure();
       }
       PowerCut sound(kNoFault - 1);  // a disk that works, and as quick as the failing one
       if (backup) {
         Result<FolderHold> last = HoldFolder(sound, folder.path());
-        ASSERT_TRUE(last.ok()) << last.failure().Describe();
+        ASSERT_TRUE(last.ok()) << last.failure();
       }
       const Tree now = Normalized(folder.path());
       if (now != before) {
@@ -326,7 +328,7 @@ void FaultThenCutAtEveryOperation(const fs::path& start, const Tree& originals, 
       }
       if (now != before || keptBefore) {
         auto restored = RestoreFromBackup(folder.path(), RestoreTarget::Original(), sound);
-        ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+        ASSERT_TRUE(restored.ok()) << restored.failure();
       }
       ASSERT_EQ(CharacterFiles(folder.path()), originals) << "going back to the originals";
       if (!cut) break;
@@ -407,7 +409,7 @@ TEST(CrashTest, AJournalDamagedAfterACutAnywhereStillLetsTheOriginalsComeBack) {
       const bool anythingKept = !kept.value().empty();
       auto restored = RestoreFromBackup(folder.path(), RestoreTarget::Original());
       if (anythingKept) {
-        ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+        ASSERT_TRUE(restored.ok()) << restored.failure();
       }
       ASSERT_EQ(CharacterFiles(folder.path()), originals);
       ASSERT_FALSE(RunConversion(folder.path()).failure()) << "the folder works again";

@@ -16,9 +16,10 @@
 #include <filesystem>
 #include <string>
 
-#include "conversion/run/conversion_run.hpp"
-#include "conversion/files/safe_write.hpp"
 #include "command_file_sample.hpp"
+#include "conversion/files/safe_write.hpp"
+#include "conversion/run/conversion_run.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(FaultInjectionTest, ReadOnlyFolderWithoutBackupStopsBeforeAnyFileIsTouche
   auto outcome = RunConversion(folder_.path(), {}, files);
   ASSERT_TRUE(outcome.failure());
   EXPECT_EQ(outcome.failure()->path, At("Backup"));
-  EXPECT_NE(outcome.failure()->reason.find(kDenied.message()), std::string::npos) << outcome.failure()->Describe();
+  EXPECT_EQ(outcome.failure()->error, kDenied) << *outcome.failure();
   EXPECT_EQ(ReadTree(folder_.path()).size(), 3u);
   EXPECT_FALSE(fs::exists(At("Backup")));
 }
@@ -102,7 +103,7 @@ TEST_F(FaultInjectionTest, ReadOnlyFolderLeavesEverythingAsItWas) {
   auto outcome = RunConversion(folder_.path(), {}, files);
   ASSERT_TRUE(outcome.failure());
   EXPECT_EQ(outcome.failure()->path, At("a.cmd"));
-  EXPECT_NE(outcome.failure()->reason.find(kDenied.message()), std::string::npos) << outcome.failure()->Describe();
+  EXPECT_EQ(outcome.failure()->error, kDenied) << *outcome.failure();
   for (const char* name : {"a.cmd", "b.cmd", "c.cmd"}) EXPECT_EQ(ReadBytes(At(name)), kOriginal) << name;
   EXPECT_TRUE(LatestCopies(folder_.path()).empty());
   EXPECT_TRUE(Generations(folder_.path()).empty());
@@ -118,7 +119,7 @@ TEST_F(FaultInjectionTest, BackupThatCannotBeWrittenStopsBeforeAnyFileIsTouched)
     auto outcome = RunConversion(folder_.path(), {}, files);
     ASSERT_TRUE(outcome.failure());
     EXPECT_EQ(outcome.failure()->path.parent_path(), At("Backup"));
-    EXPECT_NE(outcome.failure()->reason.find(kDenied.message()), std::string::npos) << outcome.failure()->Describe();
+    EXPECT_EQ(outcome.failure()->error, kDenied) << *outcome.failure();
     EXPECT_EQ(LatestCopies(folder_.path()).size(), olderCopy ? 1u : 0u);
     EXPECT_TRUE(Generations(folder_.path()).empty());
     if (olderCopy) {
@@ -135,9 +136,7 @@ TEST_F(FaultInjectionTest, FileRemovedAfterListingIsReportedAndNothingElseIsLost
   auto outcome = RunConversion(folder_.path(), {}, files);
   ASSERT_TRUE(outcome.failure());
   EXPECT_EQ(outcome.failure()->path, At("b.def"));
-  EXPECT_NE(outcome.failure()->reason.find(std::make_error_code(std::errc::no_such_file_or_directory).message()),
-            std::string::npos)
-      << outcome.failure()->Describe();
+  EXPECT_EQ(outcome.failure()->error, std::errc::no_such_file_or_directory) << *outcome.failure();
   EXPECT_EQ(ReadBytes(At("a.def")), kOriginal);
   EXPECT_FALSE(fs::exists(At("b.def")));
   EXPECT_EQ(ReadBytes(At("c.def")), kOriginal);

@@ -23,6 +23,7 @@
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/journal.hpp"
 #include "conversion/run/restore.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -80,10 +81,10 @@ TEST_F(FolderChangeTest, ASecondCommandFindsTheFolderHeldAndTouchesNothing) {
 
   auto converted = RunConversion(folder_.path(), {.force = true});
   ASSERT_TRUE(converted.failure());
-  EXPECT_EQ(converted.failure()->Describe(), folder_.path().string() + ": outra conversão desta pasta está em andamento");
+  EXPECT_EQ(Printed(*converted.failure()), Printed(Failure::Refusal(folder_.path(), Problem::FolderBusy)));
   auto restored = RestoreFromBackup(folder_.path());
   ASSERT_FALSE(restored.ok());
-  EXPECT_EQ(restored.failure().reason, kFolderBusy);
+  EXPECT_EQ(restored.failure().problem, Problem::FolderBusy);
   EXPECT_EQ(ReadTree(folder_.path()), before);
 }
 
@@ -112,7 +113,7 @@ TEST_F(FolderChangeTest, AnotherProcessHoldingTheFolderIsSeen) {
   ::close(ready[0]);
   ::close(ready[1]);
   ASSERT_TRUE(converted.failure());
-  EXPECT_EQ(converted.failure()->reason, kFolderBusy);
+  EXPECT_EQ(converted.failure()->problem, Problem::FolderBusy);
   EXPECT_TRUE(RunConversion(folder_.path(), {.force = true}).converted()) << "free again once the other is gone";
 #endif
 }
@@ -144,7 +145,8 @@ TEST_F(FolderChangeTest, AnInterruptionStopsTheConversionAndChangesNothing) {
     auto outcome = RunConversion(folder_.path(), {.force = true, .interrupted = &interrupted}, files);
     ASSERT_TRUE(outcome.failure());
     EXPECT_TRUE(outcome.failure()->interrupted);
-    EXPECT_EQ(outcome.failure()->Describe(), folder_.path().string() + ": conversão interrompida; nada foi alterado");
+    EXPECT_EQ(Printed(*outcome.failure()),
+              Printed(Failure::Interruption(folder_.path(), Problem::ConversionInterrupted)));
     EXPECT_EQ(ReadTree(folder_.path()), before);
     EXPECT_EQ(fs::exists(At("Backup")), convertedBefore);
   }
@@ -158,7 +160,7 @@ TEST_F(FolderChangeTest, AnInterruptionStopsTheRestoreAndChangesNothing) {
   auto outcome = RestoreFromBackup(folder_.path(), RestoreTarget::Original(), files, &interrupted);
   ASSERT_FALSE(outcome.ok());
   EXPECT_TRUE(outcome.failure().interrupted);
-  EXPECT_EQ(outcome.failure().Describe(), folder_.path().string() + ": restauração interrompida; nada foi alterado");
+  EXPECT_EQ(Printed(outcome.failure()), Printed(Failure::Interruption(folder_.path(), Problem::RestoreInterrupted)));
   EXPECT_EQ(ReadTree(folder_.path()), before);
   EXPECT_EQ(Generations(folder_.path()).size(), 1u);
 }
@@ -169,14 +171,14 @@ TEST_F(FolderChangeTest, ABackupFromBeforeGenerationsIsUnderstood) {
   WriteBytes(At("Backup/a.cmd.1"), "the first copy");
   WriteBytes(At("Backup/a.cmd.2"), "a later copy");
   auto latest = RestoreFromBackup(folder_.path());
-  ASSERT_TRUE(latest.ok()) << latest.failure().Describe();
+  ASSERT_TRUE(latest.ok()) << latest.failure();
   EXPECT_EQ(ReadBytes(At("a.cmd")), "the copy of the latest run");
   auto history = ReadBackupHistory(folder_.path());
   ASSERT_TRUE(history.ok());
   EXPECT_EQ(history.value().oldCopies, (std::vector<std::string>{"a.cmd.1", "a.cmd.2"}));
 
   auto original = RestoreFromBackup(folder_.path(), RestoreTarget::Original());
-  ASSERT_TRUE(original.ok()) << original.failure().Describe();
+  ASSERT_TRUE(original.ok()) << original.failure();
   EXPECT_EQ(ReadBytes(At("a.cmd")), "the first copy");
   EXPECT_EQ(ReadBytes(At("b.cns")), kOriginal);
 }
@@ -195,7 +197,7 @@ TEST_F(FolderChangeTest, AChosenGenerationComesBackAndUndoesEveryLaterConversion
   const std::string second = history.value().generations[1].name;  // newest first
 
   auto restored = RestoreFromBackup(folder_.path(), RestoreTarget::Before(second));
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(ReadBytes(At("a.cmd")), before[1]);
   EXPECT_EQ(restored.value().undone.size(), 2u);
   history = ReadBackupHistory(folder_.path());

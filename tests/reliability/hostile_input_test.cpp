@@ -9,6 +9,7 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/preview.hpp"
 #include "conversion_said.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 #include "text/text_search.hpp"
 
@@ -78,16 +79,13 @@ TEST(HostileInputTest, ALineOverSixteenMegabytesIsRefusedBeforeAnythingIsWritten
     const char* what;
     const char* name;
     std::string content;
-    const char* refusal;
+    std::size_t line;  // the line the refusal names
   };
   const std::string tooLong(std::size_t{16} << 20 | 1, 'x');
   const LongLineCase cases[] = {
-      {"the first line", "big.cns", tooLong + "\r\n",
-       "linha 1 de big.cns tem mais de 16 MB; não parece um arquivo de personagem"},
-      {"the third line of the last file", "hero.cmd", "a\r\nb\r\n" + tooLong,
-       "linha 3 de hero.cmd tem mais de 16 MB; não parece um arquivo de personagem"},
-      {"NUL bytes, no line end", "zero.air", "",
-       "linha 1 de zero.air tem mais de 16 MB; não parece um arquivo de personagem"},
+      {"the first line", "big.cns", tooLong + "\r\n", 1},
+      {"the third line of the last file", "hero.cmd", "a\r\nb\r\n" + tooLong, 3},
+      {"NUL bytes, no line end", "zero.air", "", 1},
   };
   for (const LongLineCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,20 +95,23 @@ TEST(HostileInputTest, ALineOverSixteenMegabytesIsRefusedBeforeAnythingIsWritten
     // A file of NUL bytes the disk does not even hold: a sparse one.
     if (c.content.empty()) fs::resize_file(folder.path() / c.name, std::size_t{64} << 20);
     const auto before = ReadTree(folder.path());
-    const std::string refusal = folder.path().string() + ": " + c.refusal;
+    Failure expected = Failure::Refusal(folder.path(), Problem::TooLongLine);
+    expected.name = c.name;
+    expected.number = c.line;
+    const std::string refusal = Printed(expected);
 
     auto converted = RunConversion(folder.path());
     ASSERT_TRUE(converted.failure());
-    EXPECT_EQ(converted.failure()->Describe(), refusal);
+    EXPECT_EQ(Printed(*converted.failure()), refusal);
     EXPECT_TRUE(ReadTree(folder.path()) == before);
     EXPECT_FALSE(fs::exists(folder.path() / "Backup"));
     auto forced = RunConversion(folder.path(), {.force = true});
     ASSERT_TRUE(forced.failure());
-    EXPECT_EQ(forced.failure()->Describe(), refusal);
+    EXPECT_EQ(Printed(*forced.failure()), refusal);
 
     auto previewed = PreviewConversion(folder.path());
     ASSERT_FALSE(previewed.ok());
-    EXPECT_EQ(previewed.failure().Describe(), refusal);
+    EXPECT_EQ(Printed(previewed.failure()), refusal);
   }
 }
 

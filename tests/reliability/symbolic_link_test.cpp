@@ -6,12 +6,13 @@
 #include <map>
 #include <string>
 
+#include "command_file_sample.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "conversion/run/character_search.hpp"
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/restore.hpp"
-#include "conversion/files/safe_write.hpp"
-#include "command_file_sample.hpp"
 #include "conversion_said.hpp"
+#include "failure_printer.hpp"
 #include "folder_fixture.hpp"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(SymbolicLinkTest, LinkInsideBackupIsNeverWrittenThrough) {
   EXPECT_EQ(fs::read_symlink(Hero("Backup/hero.cns.1")), Outside("shared.cns"));
 
   auto restored = RestoreFromBackup(Hero(""));
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(ReadBytes(Hero("hero.cns")), kOriginal);
   EXPECT_EQ(fs::read_symlink(Hero("Backup/hero.cns.1")), Outside("shared.cns"));
   ExpectOutsideUntouched();
@@ -110,7 +111,7 @@ TEST_F(SymbolicLinkTest, RestoreOverALinkLeavesItsTargetAlone) {
   WriteBytes(Hero("Backup/hero.cmd"), kOriginal);
   fs::create_symlink(Outside("shared.cns"), Hero("hero.cmd"));
   auto restored = RestoreFromBackup(Hero(""));
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(ReadBytes(Hero("hero.cmd")), kOriginal);
   ExpectOutsideUntouched();
 }
@@ -129,7 +130,7 @@ TEST_F(SymbolicLinkTest, LinksPlantedAtTheTemporaryNamesAreRemovedUnfollowed) {
 
   plant();
   auto restored = RestoreFromBackup(Hero(""));
-  ASSERT_TRUE(restored.ok()) << restored.failure().Describe();
+  ASSERT_TRUE(restored.ok()) << restored.failure();
   EXPECT_EQ(ReadBytes(Hero("hero.cns")), kOriginal);
   EXPECT_FALSE(fs::is_symlink(TemporaryPathFor(Hero("hero.cns"))));
   EXPECT_FALSE(fs::is_symlink(TemporaryPathFor(Hero("Backup/hero.cns"))));
@@ -141,7 +142,7 @@ TEST_F(SymbolicLinkTest, SearchBelowAFolderDoesNotEnterLinkedFolders) {
   WriteBytes(Hero("hero.def"), "[Info]\r\n");
   fs::create_directory_symlink(Outside("other"), Hero("linked"));
   auto found = FindCharacterFolders(Hero(""));
-  ASSERT_TRUE(found.ok()) << found.failure().Describe();
+  ASSERT_TRUE(found.ok()) << found.failure();
   EXPECT_EQ(found.value(), std::vector<fs::path>{Hero("")});
 }
 

@@ -12,7 +12,9 @@
 
 #include "ui/frm_check.hpp"
 
+using quindral::check::Code;
 using quindral::check::Finding;
+using quindral::check::MessageForm;
 using quindral::check::Severity;
 using quindral::conversion::CheckReport;
 using quindral::ui::FrmCheck;
@@ -47,11 +49,18 @@ class FrmCheckTest : public QObject {
     std::ofstream(root / "kfm.cns", std::ios::binary) << "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\nl8\r\nl9\r\n";
     std::ofstream(root / "sub/kfm.cmd", std::ios::binary) << "[Command]\r\nname = x\r\n";
     const CheckReport report{
-        {{"kfm.air", 9, Severity::Warning, "quadro-incompleto", "quadro com menos de cinco campos", ""},
-         {"kfm.cns", 5, Severity::Error, "controlador-desconhecido", "controlador desconhecido: ChangeStat",
+        {{"kfm.air", 9, Severity::Warning, "quadro-ignorado", Code::DroppedFrame},
+         {"kfm.cns",
+          5,
+          Severity::Error,
+          "controlador-desconhecido",
+          Code::UnknownController,
+          MessageForm::Plain,
+          {"ChangeStat"},
+          0,
           "Invalid state controller: changestat"},
-         {"kfm.def", 0, Severity::Warning, "nao-carregado", "arquivo não carregado", ""},
-         {"sub/kfm.cmd", 2, Severity::Error, "comando-sem-aspas", "nome de comando sem aspas", ""}},
+         {"kfm.def", 0, Severity::Warning, "arquivo-nao-carregado", Code::FileNotLoaded},
+         {"sub/kfm.cmd", 2, Severity::Error, "nome-de-comando-sem-aspas", Code::CommandNameNotQuoted}},
         2,
         2};
     FrmCheck dialog(root, report, quindral::conversion::MachineFileSystem());
@@ -63,12 +72,14 @@ class FrmCheckTest : public QObject {
     QCOMPARE(headers, (QStringList{"Arquivo", "Linha", "Gravidade", "Mensagem"}));
     // A file's path is shown with the platform's separator.
     const QString subFile = QDir::toNativeSeparators(QStringLiteral("sub/kfm.cmd"));
-    QCOMPARE(TableRows(*table), (QStringList{
-                                    "kfm.cns|5|erro|controlador desconhecido: ChangeStat",
-                                    subFile + QStringLiteral("|2|erro|nome de comando sem aspas"),
-                                    "kfm.air|9|aviso|quadro com menos de cinco campos",
-                                    QString::fromUtf8("kfm.def|0|aviso|arquivo não carregado"),
-                                }));
+    QCOMPARE(TableRows(*table),
+             (QStringList{
+                 "kfm.cns|5|erro|controlador desconhecido: ChangeStat",
+                 subFile + QStringLiteral("|2|erro|nome de [Command] fora de aspas"),
+                 QString::fromUtf8("kfm.air|9|aviso|quadro com menos de cinco campos ou que não "
+                                   "começa por um número: o motor o ignora"),
+                 QString::fromUtf8("kfm.def|0|aviso|não carregado: nenhum .def do personagem o nomeia"),
+             }));
     QCOMPARE(table->item(0, 3)->toolTip(),
              QStringLiteral("[controlador-desconhecido] Invalid state controller: changestat"));
 

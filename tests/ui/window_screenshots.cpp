@@ -34,13 +34,14 @@
 #include "ui/frm_check.hpp"
 #include "ui/frm_collection.hpp"
 #include "ui/frm_preview.hpp"
-#include "ui/frm_restore.hpp"
 #include "ui/frm_quindral.hpp"
+#include "ui/frm_restore.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
 #include "ui/window_language.hpp"
 #include "ui/words_language.hpp"
 #include "words/check_words.hpp"
+#include "words/failure_words.hpp"
 #include "words/outcome_words.hpp"
 
 namespace {
@@ -94,7 +95,7 @@ bool CopyCharacter(const QString& from, const QString& to) {
 bool Converted(const quindral::conversion::ConversionOutcome& outcome) {
   if (const quindral::conversion::Failure* failure = outcome.failure()) {
     std::fprintf(stderr, "quindral_screenshots: cannot convert a copy of the character: %s\n",
-                 failure->Describe().c_str());
+                 quindral::words::Describe(quindral::words::Language::English, *failure).c_str());
   }
   return outcome.converted() != nullptr;
 }

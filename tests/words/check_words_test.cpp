@@ -7,23 +7,34 @@
 
 namespace {
 using namespace quindral::words;
+using quindral::check::Code;
 using quindral::check::Finding;
+using quindral::check::MessageForm;
 using quindral::check::Severity;
 using quindral::conversion::CheckReport;
 using quindral::conversion::ConversionCheck;
 using quindral::conversion::Failure;
+using quindral::conversion::Operation;
 
-const Finding kUnknownController{"kfm.cns", 123, Severity::Error, "controlador-desconhecido",
-                                 "controlador desconhecido: ChangeStat", "Invalid state controller: changestat"};
-const Finding kTriggerGap{"sub/kfm.cmd", 7, Severity::Warning, "trigger-sem-numero-seguido",
-                          "trigger3 sem trigger2: os grupos depois da falha são ignorados", ""};
+const Finding kUnknownController{"kfm.cns",
+                                 123,
+                                 Severity::Error,
+                                 "controlador-desconhecido",
+                                 Code::UnknownController,
+                                 MessageForm::Plain,
+                                 {"ChangeStat"},
+                                 0,
+                                 "Invalid state controller: changestat"};
+const Finding kTriggerGap{
+    "sub/kfm.cmd",      7,    Severity::Warning, "trigger-sem-numero-seguido", Code::TriggerNumberGap,
+    MessageForm::Plain, {"2"}};
 
 TEST(CheckWordsTest, OneLinePerFindingAsEditorsReadThem) {
   EXPECT_EQ(FindingLine(Language::Portuguese, "chars/kfm", kUnknownController),
             "chars/kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
   EXPECT_EQ(FindingLine(Language::Portuguese, "kfm", kTriggerGap),
-            "kfm/sub/kfm.cmd:7: aviso: trigger3 sem trigger2: os grupos depois da falha são ignorados "
-            "[trigger-sem-numero-seguido]");
+            "kfm/sub/kfm.cmd:7: aviso: números de trigger com um salto: o motor ignora os grupos a partir do salto: "
+            "trigger2 não existe [trigger-sem-numero-seguido]");
   EXPECT_TRUE(FindingLine(Language::English, "kfm", kUnknownController).starts_with("kfm/kfm.cns:123: error: "));
   EXPECT_TRUE(FindingLine(Language::English, "kfm", kTriggerGap).starts_with("kfm/sub/kfm.cmd:7: warning: "));
 }
@@ -68,8 +79,12 @@ TEST(CheckWordsTest, TheDetailsOfAConversionSayWhatItBroughtIn) {
             "verificação: 1 erro, 1 aviso\n"
             "a conversão trouxe 1 erro novo:\n"
             "kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]");
-  EXPECT_EQ(ConversionCheckDetails(Language::Portuguese, Failure("ler o arquivo", "kfm/kfm.cns", "Input/output error")),
-            "Não foi possível verificar o resultado: kfm/kfm.cns: não foi possível ler o arquivo: Input/output error");
+  const Failure unread(Operation::ReadFile, "kfm/kfm.cns", std::make_error_code(std::errc::io_error));
+  EXPECT_EQ(ConversionCheckDetails(Language::Portuguese, unread),
+            "Não foi possível verificar o resultado: kfm/kfm.cns: não foi possível ler o arquivo: erro de leitura ou "
+            "gravação no disco");
+  EXPECT_EQ(ConversionCheckDetails(Language::English, unread),
+            "The result could not be checked: kfm/kfm.cns: could not read the file: the disk failed to read or write");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace {
 namespace fs = std::filesystem;
 using namespace quindral::words;
-using quindral::conversion::ConversionOutcome;
+using quindral::conversion::Converted;
 using quindral::conversion::FileReport;
 using quindral::conversion::GenerationKind;
 using quindral::conversion::Recovery;
@@ -78,16 +78,16 @@ TEST(OutcomeWordsTest, EachRecoveryInItsOwnSentence) {
 }
 
 TEST(OutcomeWordsTest, RunDetailsSayWhatWasLeftAloneThenEachFile) {
-  ConversionOutcome outcome;
+  Converted outcome;
   outcome.files = {{"/chars/hero/a.cmd", 1, {}}, {"/chars/hero/B.CMD", 1, {}}};
-  outcome.links = {"link.cmd"};
-  outcome.folders = {"folder.cmd"};
+  outcome.notes.links = {"link.cmd"};
+  outcome.notes.folders = {"folder.cmd"};
   EXPECT_EQ(RunDetails(Language::Portuguese, outcome),
             "aviso: link.cmd é um link simbólico; não foi convertido\n"
             "aviso: folder.cmd é uma pasta; não foi convertida\n"
             "a.cmd: 1 linha alterada\n"
             "B.CMD: 1 linha alterada\n");
-  outcome.recovered = {Recovery::Undone, GenerationKind::Conversion};
+  outcome.notes.recovered = {Recovery::Undone, GenerationKind::Conversion};
   EXPECT_EQ(RunDetails(Language::English, outcome, true),
             "First, an interrupted conversion was undone.\n"
             "warning: link.cmd is a symbolic link; it was not copied\n"

@@ -18,7 +18,7 @@ Result<std::vector<std::string>> ListCharacterFiles(FileSystem& files, const std
                                                     std::string_view extension) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   return CharacterFilesAmong(entries, extension);
 }
 

@@ -2,43 +2,36 @@
 
 #include <new>
 
-#include "conversion/files/path_text.hpp"
-
 namespace quindral::conversion {
 
-Failure::Failure(std::string operation, std::filesystem::path path, std::string reason)
-    : operation(std::move(operation)), path(std::move(path)), reason(std::move(reason)) {}
+Failure::Failure(Operation operation, std::filesystem::path path, const std::error_code& error)
+    : operation(operation), path(std::move(path)), error(error) {}
 
-Failure::Failure(std::string operation, std::filesystem::path path, const std::error_code& error)
-    : Failure(std::move(operation), std::move(path), error.message()) {}
+Failure::Failure(Operation operation, std::filesystem::path path, Problem problem)
+    : operation(operation), path(std::move(path)), problem(problem) {}
 
-std::string ExceptionReason(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(std::move(error));
-  } catch (const std::bad_alloc&) {
-    return "memória insuficiente";
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "erro inesperado";
-  }
+Failure Failure::Refusal(std::filesystem::path path, Problem problem) {
+  return Failure(Operation::None, std::move(path), problem);
 }
 
-Failure Failure::Refusal(std::filesystem::path path, std::string reason) {
-  return Failure("", std::move(path), std::move(reason));
-}
-
-Failure Failure::Interruption(std::filesystem::path path, std::string reason) {
-  Failure failure = Refusal(std::move(path), std::move(reason));
+Failure Failure::Interruption(std::filesystem::path path, Problem problem) {
+  Failure failure = Refusal(std::move(path), problem);
   failure.interrupted = true;
   return failure;
 }
 
-std::string Failure::Describe() const {
-  if (operation.empty()) return path.empty() ? reason : Utf8FromPath(path) + ": " + reason;
-  std::string text = Utf8FromPath(path) + ": não foi possível " + operation;
-  if (!reason.empty()) text += ": " + reason;
-  return text;
+Failure Failure::FromException(Operation operation, std::filesystem::path path, std::exception_ptr exception) {
+  try {
+    std::rethrow_exception(std::move(exception));
+  } catch (const std::bad_alloc&) {
+    return Failure(operation, std::move(path), Problem::OutOfMemory);
+  } catch (const std::exception& e) {
+    Failure failure(operation, std::move(path), Problem::LibraryError);
+    failure.name = e.what();
+    return failure;
+  } catch (...) {
+    return Failure(operation, std::move(path), Problem::UnexpectedError);
+  }
 }
 
 }  // namespace quindral::conversion

@@ -8,9 +8,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A Windows error, with the ones callers test for as their portable codes.
+// A Windows error, with the ones callers test for, and those the front ends word, as their portable codes.
 std::error_code ErrorOf(DWORD code) {
   switch (code) {
+    case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+    case ERROR_SHARING_VIOLATION: return std::make_error_code(std::errc::device_or_resource_busy);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+    case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
     case ERROR_ALREADY_EXISTS:
     case ERROR_FILE_EXISTS: return std::make_error_code(std::errc::file_exists);
     case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::resource_unavailable_try_again);

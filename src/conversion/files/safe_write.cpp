@@ -21,12 +21,12 @@ namespace {
 Status WriteTo(FileSystem& files, const fs::path& temporary, const fs::path& target, const ContentWriter& write) {
   std::error_code error;
   std::unique_ptr<std::ostream> out = files.OpenForWriting(temporary, error);
-  if (!out) return Failure("criar o arquivo temporário para gravar", target, error);
+  if (!out) return Failure(Operation::CreateTemporaryFile, target, error);
   Status produced = write(*out);
   if (!produced) return produced;
   errno = 0;
   out->flush();
-  if (!*out) return Failure("gravar o arquivo", target, StreamError());
+  if (!*out) return Failure(Operation::WriteFile, target, StreamError());
   return Ok();
 }
 
@@ -52,7 +52,7 @@ Status FlushTemporaryFile(FileSystem& files, const fs::path& target) {
   if (!error) return Ok();
   std::error_code ignored;
   files.Remove(temporary, ignored);
-  return Failure("gravar no disco o arquivo", target, error);
+  return Failure(Operation::FlushFile, target, error);
 }
 
 Status MoveTemporaryFileInPlace(FileSystem& files, const fs::path& target) {
@@ -60,10 +60,10 @@ Status MoveTemporaryFileInPlace(FileSystem& files, const fs::path& target) {
   std::error_code error;
   if (files.KindOf(target, error) == EntryKind::File) {
     files.CopyPermissions(target, temporary, error);
-    if (error) return Failure("manter as permissões do arquivo", target, error);
+    if (error) return Failure(Operation::KeepPermissions, target, error);
   }
   files.Rename(temporary, target, error);
-  if (error) return Failure("substituir o arquivo", target, error);
+  if (error) return Failure(Operation::ReplaceFile, target, error);
   return Ok();
 }
 

@@ -91,7 +91,7 @@ Result<bool> ReadContents(FileSystem& files, const fs::path& backup, Generation&
   }
   std::error_code error;
   const std::vector<FolderEntry> saved = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   for (const FolderEntry& file : saved) {
     if (file.kind == EntryKind::File && !file.name.starts_with('.')) generation.files.push_back(file.name);
   }
@@ -111,7 +111,7 @@ GenerationKind KindOfGeneration(std::string_view name) {
 Result<std::vector<FolderEntry>> ListBackup(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+  if (error) return Failure(Operation::ListFolder, backup, error);
   return entries;
 }
 

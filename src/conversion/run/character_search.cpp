@@ -32,7 +32,7 @@ Result<std::vector<fs::path>> SearchBelow(const fs::path& root) {
       if (entry.name == kBackupFolderName || entry.name.starts_with('.')) continue;
       pending.push_back(folder / PathFromUtf8(entry.name));
     }
-    if (error) return Failure("listar a pasta", folder, error);
+    if (error) return Failure(Operation::ListFolder, folder, error);
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -41,7 +41,7 @@ Result<std::vector<fs::path>> SearchBelow(const fs::path& root) {
 }  // namespace
 
 Result<std::vector<fs::path>> FindCharacterFolders(const fs::path& root) {
-  return FailingOnException("procurar personagens em", root, [&] { return SearchBelow(root); });
+  return FailingOnException(Operation::SearchCharacters, root, [&] { return SearchBelow(root); });
 }
 
 }  // namespace quindral::conversion

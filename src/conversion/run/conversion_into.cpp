@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kOperation = "converter para outra pasta";
+constexpr Operation kOperation = Operation::ConvertIntoFolder;
 
 // The new folder while it is written: hidden, beside `target`, named after it,
 // with a number when an earlier one (of a run that was killed) is still there.
@@ -33,7 +33,7 @@ Result<fs::path> MakeHiddenFolder(FileSystem& files, const fs::path& target) {
     std::error_code error;
     files.CreateFolder(hidden, error);
     if (!error) return hidden;
-    if (error != std::errc::file_exists || attempt == 99) return Failure("criar a pasta", hidden, error);
+    if (error != std::errc::file_exists || attempt == 99) return Failure(Operation::CreateFolder, hidden, error);
   }
 }
 
@@ -85,7 +85,7 @@ class OutputFolder {
         std::error_code kindError;
         if (files_.KindOf(parent, kindError) == EntryKind::Folder && !kindError) continue;
       }
-      if (error) return Failure("criar a pasta", parent, error);
+      if (error) return Failure(Operation::CreateFolder, parent, error);
       madeParents_.push_back(parent);
       written_.push_back(parent);
     }
@@ -104,7 +104,7 @@ class OutputFolder {
 
  private:
   bool Interrupted() const { return options_.interrupted != nullptr && *options_.interrupted; }
-  Failure Stopped() const { return Failure::Interruption(folder_, "conversão interrompida; nada foi gravado"); }
+  Failure Stopped() const { return Failure::Interruption(folder_, Problem::ConversionIntoInterrupted); }
 
   // Only a missing target, or an empty folder, takes the conversion.
   Status RefuseTakenTarget() {
@@ -112,10 +112,10 @@ class OutputFolder {
     const EntryKind kind = files_.KindOf(target_, error);
     if (error) return Failure(kOperation, target_, error);
     if (kind == EntryKind::Missing) return Ok();
-    if (kind != EntryKind::Folder) return Failure::Refusal(target_, "já existe e não é uma pasta");
+    if (kind != EntryKind::Folder) return Failure::Refusal(target_, Problem::TargetNotAFolder);
     const std::vector<FolderEntry> entries = files_.ListFolder(target_, error);
-    if (error) return Failure("listar a pasta", target_, error);
-    if (!entries.empty()) return Failure::Refusal(target_, "a pasta já existe e não está vazia");
+    if (error) return Failure(Operation::ListFolder, target_, error);
+    if (!entries.empty()) return Failure::Refusal(target_, Problem::TargetNotEmpty);
     emptyTarget_ = true;
     return Ok();
   }
@@ -127,7 +127,7 @@ class OutputFolder {
     std::error_code error;
     // The top was listed in the picture already.
     std::vector<FolderEntry> entries = relative.empty() ? picture_.entries : files_.ListFolder(from, error);
-    if (error) return Failure("listar a pasta", from, error);
+    if (error) return Failure(Operation::ListFolder, from, error);
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     for (const FolderEntry& entry : entries) {
       if (Interrupted()) return Stopped();
@@ -139,7 +139,7 @@ class OutputFolder {
       if (entry.kind == EntryKind::Folder) {
         if (top && IsCharacterFileName(entry.name)) outcome.notes.folders.push_back(entry.name);
         files_.CreateFolder(copy, error);
-        if (error) return Failure("criar a pasta", copy, error);
+        if (error) return Failure(Operation::CreateFolder, copy, error);
         written_.push_back(copy);
         if (Status inner = CopyFolder(source, copy, shown + "/", converted, outcome); !inner) return inner;
       } else if (entry.kind == EntryKind::File) {
@@ -160,7 +160,7 @@ class OutputFolder {
     written_.push_back(copy);
     std::error_code error;
     files_.CopyPermissions(source, copy, error);
-    if (error) return Failure("copiar as permissões para", copy, error);
+    if (error) return Failure(Operation::CopyPermissions, copy, error);
     return Ok();
   }
 
@@ -186,7 +186,7 @@ class OutputFolder {
     for (auto path = written_.rbegin(); path != written_.rend(); ++path) {
       std::error_code error;
       files_.SyncToDisk(*path, error);
-      if (error) return Failure("gravar no disco", *path, error);
+      if (error) return Failure(Operation::Flush, *path, error);
     }
     return Ok();
   }
@@ -196,16 +196,16 @@ class OutputFolder {
     std::error_code error;
     if (emptyTarget_) {
       files_.Remove(target_, error);
-      if (error) return Failure("substituir a pasta vazia", target_, error);
+      if (error) return Failure(Operation::ReplaceEmptyFolder, target_, error);
       removedEmptyTarget_ = true;
     }
     files_.RenameNoReplace(hidden_, target_, error);
-    if (error) return Failure("pôr no lugar a pasta", target_, error);
+    if (error) return Failure(Operation::PutFolderInPlace, target_, error);
     files_.SyncToDisk(target_.parent_path(), error);
     if (error) {
       // Not on the disk for certain: taken away again, like everything else on a failure.
       hidden_ = target_;
-      return Failure("gravar no disco a pasta", target_.parent_path(), error);
+      return Failure(Operation::FlushFolder, target_.parent_path(), error);
     }
     placed_ = true;
     return Ok();
@@ -228,14 +228,16 @@ ConversionOutcome ConvertInto(const fs::path& folder, const fs::path& target, co
                               FileSystem& files) {
   std::error_code error;
   if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
-    return Failure(kOperation, folder, error ? error.message() : "não é uma pasta");
+    return error ? Failure(kOperation, folder, error) : Failure(kOperation, folder, Problem::NotAFolder);
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   // Written inside the character, the new folder would be part of what it copies.
   const fs::path inside = ShownFolder(target).lexically_relative(ShownFolder(folder));
-  if (inside == ".") return Failure::Refusal(target, "é a própria pasta do personagem");
+  if (inside == ".") return Failure::Refusal(target, Problem::TargetIsTheCharacterFolder);
   if (!inside.empty() && *inside.begin() != "..") {
-    return Failure::Refusal(target, "fica dentro da pasta do personagem " + Utf8FromPath(folder));
+    Failure inside = Failure::Refusal(target, Problem::TargetInsideTheCharacterFolder);
+    inside.subject = folder;
+    return inside;
   }
   Result<FolderPicture> taken = TakeFolderPicture(files, folder);
   if (!taken) return taken.failure();
@@ -244,8 +246,7 @@ ConversionOutcome ConvertInto(const fs::path& folder, const fs::path& target, co
   if (Status lines = CheckLineLengths(files, folder, picture.entries); !lines) return lines.failure();
   // Finishing or undoing an interrupted change would write in the folder.
   if (picture.HasJournal()) {
-    return Failure::Refusal(folder, "uma mudança interrompida espera em Backup; converta ou restaure a própria pasta "
-                                    "antes de convertê-la para outra pasta");
+    return Failure::Refusal(folder, Problem::InterruptedChangeWaits);
   }
   if (std::optional<ConversionOutcome> refused = GuardRefusal(picture, options.force, files, {})) return *refused;
   Converted outcome;

@@ -72,6 +72,4 @@ class ConversionOutcome {
 std::optional<ConversionOutcome> GuardRefusal(const FolderPicture& picture, bool force, FileSystem& files,
                                               const FolderNotes& notes);
 
-inline constexpr const char* kNoCharacterFiles = "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta";
-
 }  // namespace quindral::conversion

@@ -22,9 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Failure Interrupted(const fs::path& folder) {
-  return Failure::Interruption(folder, "conversão interrompida; nada foi alterado");
-}
+Failure Interrupted(const fs::path& folder) { return Failure::Interruption(folder, Problem::ConversionInterrupted); }
 
 // Converts the held folder as one change, deciding from the `picture` the hold
 // took (after any recovery); `notes` holds what was found before it was held.
@@ -85,7 +83,8 @@ void RemoveUnusedBackup(FileSystem& files, const fs::path& folder, std::unique_p
 ConversionOutcome ConvertFolder(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
   std::error_code error;
   if (files.KindBehindLinks(folder, error) != EntryKind::Folder) {
-    return Failure("converter a pasta", folder, error ? error.message() : "não é uma pasta");
+    return error ? Failure(Operation::ConvertFolder, folder, error)
+                 : Failure(Operation::ConvertFolder, folder, Problem::NotAFolder);
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   Result<FolderPicture> taken = TakeFolderPicture(files, folder);
@@ -110,7 +109,7 @@ ConversionOutcome ConvertFolder(const fs::path& folder, const ConversionOptions&
   }
   notes.recovered = hold.value().recovered;
   ConversionOutcome converted = FailingOnException(
-      "converter a pasta", folder, [&] { return ConvertHeld(hold.value().picture, options, files, notes); });
+      Operation::ConvertFolder, folder, [&] { return ConvertHeld(hold.value().picture, options, files, notes); });
   if (created.value() && !converted.converted()) RemoveUnusedBackup(files, folder, std::move(hold.value().lock));
   return converted;
 }
@@ -130,7 +129,7 @@ std::string FolderPath(const fs::path& folder) {
 }
 
 ConversionOutcome RunConversion(const fs::path& folder, const ConversionOptions& options, FileSystem& files) {
-  return FailingOnException("converter a pasta", folder, [&] { return ConvertFolder(folder, options, files); });
+  return FailingOnException(Operation::ConvertFolder, folder, [&] { return ConvertFolder(folder, options, files); });
 }
 
 }  // namespace quindral::conversion

@@ -42,7 +42,7 @@ Result<GuardVerdict> VerdictOf(const FolderPicture& picture, FileSystem& files) 
   for (const std::string& name : picture.CharacterFiles(TraitsOf(FileKind::Definition))) {
     std::error_code error;
     std::unique_ptr<std::istream> in = files.OpenForReading(folder / PathFromUtf8(name), error);
-    if (!in) return Failure("abrir o arquivo", folder / PathFromUtf8(name), error);
+    if (!in) return Failure(Operation::OpenFile, folder / PathFromUtf8(name), error);
     LineReader reader(*in);
     ReleaseDeclarations declarations;
     std::string_view line;
@@ -53,7 +53,7 @@ Result<GuardVerdict> VerdictOf(const FolderPicture& picture, FileSystem& files) 
     }
     if (reader.Failed()) {
       errno = reader.Error();
-      return Failure("ler o arquivo", folder / PathFromUtf8(name), StreamError());
+      return Failure(Operation::ReadFile, folder / PathFromUtf8(name), StreamError());
     }
     if (!declared) declared = declarations.NewerSyntaxValue();
   }
@@ -71,7 +71,7 @@ Result<GuardVerdict> ReadVerdict(const fs::path& folder, FileSystem& files) {
 }  // namespace
 
 Result<GuardVerdict> CheckAlreadyConverted(const fs::path& folder, FileSystem& files) {
-  return FailingOnException("verificar a pasta", folder, [&] { return ReadVerdict(folder, files); });
+  return FailingOnException(Operation::CheckFolder, folder, [&] { return ReadVerdict(folder, files); });
 }
 
 Result<GuardVerdict> DecideConversionGuard(const fs::path& folder, bool force, FileSystem& files) {
@@ -81,7 +81,7 @@ Result<GuardVerdict> DecideConversionGuard(const fs::path& folder, bool force, F
 
 Result<GuardVerdict> DecideConversionGuard(const FolderPicture& picture, bool force, FileSystem& files) {
   if (force) return GuardVerdict{};
-  return FailingOnException("verificar a pasta", picture.folder, [&] { return VerdictOf(picture, files); });
+  return FailingOnException(Operation::CheckFolder, picture.folder, [&] { return VerdictOf(picture, files); });
 }
 
 }  // namespace quindral::conversion

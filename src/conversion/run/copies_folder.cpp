@@ -31,7 +31,7 @@ Status RefuseCopiesFolder(FileSystem& files, const fs::path& folder) {
     if (!IsBackupFolderOfItsParent(at)) continue;
     Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, at.parent_path());
     if (characterFiles && !characterFiles.value().empty()) {
-      return Failure::Refusal(WithoutTrailingSeparator(folder), kCopiesFolderRefusal);
+      return Failure::Refusal(WithoutTrailingSeparator(folder), Problem::CopiesFolder);
     }
   }
   return Ok();

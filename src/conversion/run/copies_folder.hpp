@@ -9,10 +9,7 @@
 
 namespace quindral::conversion {
 
-inline constexpr const char* kCopiesFolderRefusal =
-    "é a pasta de cópias de um personagem; converta a pasta do personagem";
-
-// Refuses `folder` ("S/Backup: é a pasta de cópias de um personagem; ...")
+// Refuses `folder` (Problem::CopiesFolder)
 // when it is a character's Backup, the Backup folder beside character files,
 // or lies inside one, links followed; Ok otherwise.
 Status RefuseCopiesFolder(FileSystem& files, const std::filesystem::path& folder);

@@ -22,7 +22,7 @@ fs::path OldCopyPath(const fs::path& backup, const std::string& name) {
 Status Removed(FileSystem& files, const fs::path& path) {
   std::error_code error;
   files.Remove(path, error);
-  if (error) return Failure("remover", path, error);
+  if (error) return Failure(Operation::Remove, path, error);
   return Ok();
 }
 
@@ -42,7 +42,7 @@ Status Renamed(FileSystem& files, const fs::path& from, const fs::path& to, bool
   } else {
     files.RenameNoReplace(from, to, error);
   }
-  if (error) return Failure("pôr no lugar", shown, error);
+  if (error) return Failure(Operation::PutInPlace, shown, error);
   return Ok();
 }
 
@@ -53,7 +53,7 @@ Status RemoveGeneration(FileSystem& files, const fs::path& generation) {
   if (kind.value() != EntryKind::Folder) return Ok();
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(generation, error);
-  if (error) return Failure("listar a pasta", generation, error);
+  if (error) return Failure(Operation::ListFolder, generation, error);
   for (const FolderEntry& entry : entries) {
     if (Status removed = Removed(files, generation / PathFromUtf8(entry.name)); !removed) return removed;
   }
@@ -192,8 +192,8 @@ Status StartUndo(FileSystem& files, const fs::path& folder, Journal journal) {
   return UndoChange(files, folder, journal);
 }
 
-Failure WithNote(Failure failure, const char* note) {
-  failure.reason += note;
+Failure WithAftermath(Failure failure, Aftermath aftermath) {
+  failure.aftermath = aftermath;
   return failure;
 }
 
@@ -204,14 +204,14 @@ fs::path BackupOf(const fs::path& folder) { return folder / kBackupFolderName; }
 Result<EntryKind> KindAt(FileSystem& files, const fs::path& path) {
   std::error_code error;
   const EntryKind kind = files.KindOf(path, error);
-  if (error) return Failure("consultar", path, error);
+  if (error) return Failure(Operation::Inspect, path, error);
   return kind;
 }
 
 Status Flushed(FileSystem& files, const fs::path& folder) {
   std::error_code error;
   files.SyncToDisk(folder, error);
-  if (error) return Failure("gravar no disco a pasta", folder, error);
+  if (error) return Failure(Operation::FlushFolder, folder, error);
   return Ok();
 }
 
@@ -222,7 +222,7 @@ bool IsTemporary(const FolderEntry& entry) {
 Status RemoveTemporaries(FileSystem& files, const fs::path& folder) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   return RemoveTemporariesAmong(files, folder, entries);
 }
 
@@ -275,15 +275,15 @@ Status UndoChange(FileSystem& files, const fs::path& folder, Journal journal) {
 }
 
 Placing PlaceOrUndo(FileSystem& files, const fs::path& folder, const Journal& journal) {
-  const auto guarded = [&](auto step) { return FailingOnException("pôr os arquivos no lugar", folder, step); };
+  const auto guarded = [&](auto step) { return FailingOnException(Operation::PutFilesInPlace, folder, step); };
   if (Status placed = guarded([&] { return PutInPlace(files, folder, journal); }); !placed) {
     if (Status undone = guarded([&] { return StartUndo(files, folder, journal); }); !undone) {
-      return {Recovery::Nothing, WithNote(placed.failure(), "; não foi possível desfazer tudo: o próximo comando nesta pasta termina de desfazer")};
+      return {Recovery::Nothing, WithAftermath(placed.failure(), Aftermath::PartlyUndone)};
     }
-    return {Recovery::Undone, WithNote(placed.failure(), "; nada foi alterado")};
+    return {Recovery::Undone, WithAftermath(placed.failure(), Aftermath::NothingChanged)};
   }
   if (Status finished = guarded([&] { return FinishChange(files, folder, journal); }); !finished) {
-    return {Recovery::Nothing, WithNote(finished.failure(), "; os arquivos já estão convertidos e o próximo comando nesta pasta conclui o resto")};
+    return {Recovery::Nothing, WithAftermath(finished.failure(), Aftermath::AlreadyConverted)};
   }
   return {};
 }
@@ -295,7 +295,7 @@ Status SetAsideDamagedChange(FileSystem& files, const fs::path& folder) {
   }
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+  if (error) return Failure(Operation::ListFolder, backup, error);
   constexpr std::string_view kOldSuffix = ".quindral-old";
   std::optional<std::vector<Generation>> generations;
   for (const FolderEntry& entry : entries) {

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCheckOperation = "verificar a pasta";
+constexpr Operation kCheckOperation = Operation::CheckFolder;
 
 Result<CheckReport> Checked(const FolderView& view) {
   CheckReport report;
@@ -30,7 +30,7 @@ Result<CheckReport> Checked(const FolderView& view) {
 Result<std::unique_ptr<FolderView>> CharacterView(FileSystem& files, const fs::path& folder) {
   Result<std::vector<std::string>> characterFiles = ListAllCharacterFiles(files, folder);
   if (!characterFiles) return characterFiles.failure();
-  if (characterFiles.value().empty()) return Failure::Refusal(folder, kNoCharacterFiles);
+  if (characterFiles.value().empty()) return Failure::Refusal(folder, Problem::NoCharacterFiles);
   return FolderView::List(files, folder);
 }
 

@@ -25,8 +25,8 @@ Result<FolderHold> Hold(FileSystem& files, const fs::path& folder, DamagedJourna
   std::error_code error;
   FolderHold hold{files.TryLock(lockFile, error), {}, {}};
   if (!hold.lock) {
-    if (error == std::errc::resource_unavailable_try_again) return Failure::Refusal(folder, kFolderBusy);
-    return Failure("travar a pasta para a conversão", lockFile, error);
+    if (error == std::errc::resource_unavailable_try_again) return Failure::Refusal(folder, Problem::FolderBusy);
+    return Failure(Operation::LockFolder, lockFile, error);
   }
   Result<RecoveryOutcome> recovered = RecoverInterruptedChange(files, folder, damaged);
   if (!recovered) return recovered.failure();
@@ -43,7 +43,7 @@ Result<FolderHold> Hold(FileSystem& files, const fs::path& folder, DamagedJourna
 }  // namespace
 
 Result<FolderHold> HoldFolder(FileSystem& files, const fs::path& folder, DamagedJournal damaged) {
-  return FailingOnException("travar a pasta para a conversão", folder, [&] { return Hold(files, folder, damaged); });
+  return FailingOnException(Operation::LockFolder, folder, [&] { return Hold(files, folder, damaged); });
 }
 
 }  // namespace quindral::conversion

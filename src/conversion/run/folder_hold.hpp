@@ -14,7 +14,6 @@
 namespace quindral::conversion {
 
 inline constexpr const char* kLockName = ".quindral-lock";
-inline constexpr const char* kFolderBusy = "outra conversão desta pasta está em andamento";
 
 struct FolderHold {
   std::unique_ptr<FileLock> lock;
@@ -25,7 +24,7 @@ struct FolderHold {
 // Takes the lock of `folder`, whose Backup folder must exist, recovers an
 // interrupted change, then takes the picture of the folder; with no journal,
 // the temporary files it shows (left by a crash while a journal was written,
-// or planted) are removed. Refused with kFolderBusy while another command holds it.
+// or planted) are removed. Refused with Problem::FolderBusy while another command holds it.
 Result<FolderHold> HoldFolder(FileSystem& files, const std::filesystem::path& folder,
                               DamagedJournal damaged = DamagedJournal::Refuse);
 

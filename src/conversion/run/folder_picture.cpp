@@ -35,13 +35,13 @@ Result<FolderPicture> TakeFolderPicture(FileSystem& files, const fs::path& folde
   picture.folder = folder;
   std::error_code error;
   picture.entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   const fs::path backup = folder / kBackupFolderName;
   picture.backupIsFolder = files.KindOf(backup, error) == EntryKind::Folder;
   if (!picture.backupIsFolder) return picture;
   error.clear();
   picture.backup = files.ListFolder(backup, error);
-  if (error) return Failure("listar a pasta", backup, error);
+  if (error) return Failure(Operation::ListFolder, backup, error);
   return picture;
 }
 

@@ -33,7 +33,7 @@ Status FolderTransaction::Begin(const FolderChange& change, const std::string& g
   // removes whatever holds its name first, so none is ever written through.
   std::error_code error;
   files_.CreateFolder(GenerationFolder(backup, generation), error);
-  if (error) return Failure("criar a pasta", GenerationFolder(backup, generation), error);
+  if (error) return Failure(Operation::CreateFolder, GenerationFolder(backup, generation), error);
   return Ok();
 }
 
@@ -86,7 +86,7 @@ Status FolderTransaction::Commit() {
   for (const auto& [path, shown] : written_) {
     std::error_code error;
     files_.SyncToDisk(path, error);
-    if (error) return Failure("gravar no disco o arquivo", shown, error);
+    if (error) return Failure(Operation::FlushFile, shown, error);
   }
   for (const fs::path& written_folder : {generation, backup, folder_}) {
     if (Status flushed = Flushed(files_, written_folder); !flushed) return flushed;
@@ -120,10 +120,9 @@ Result<RecoveryOutcome> RecoverInterruptedChange(FileSystem& files, const fs::pa
   if (!read.value().present) return RecoveryOutcome{};
   if (read.value().damaged) {
     if (damaged == DamagedJournal::Refuse) {
-      return Failure("seguir o diário da alteração interrompida", backup / kJournalName,
-                     "está danificado (cortado ou alterado) e nada foi feito com ele; os arquivos podem estar em parte "
-                     "convertidos. Para voltar aos arquivos originais: quindral-cli restore --original " +
-                         Utf8FromPath(folder));
+      Failure damagedJournal(Operation::FollowJournal, backup / kJournalName, Problem::DamagedJournal);
+      damagedJournal.subject = folder;
+      return damagedJournal;
     }
     if (Status setAside = SetAsideDamagedChange(files, folder); !setAside) return setAside.failure();
     return RecoveryOutcome{Recovery::SetAside, GenerationKind::Conversion};

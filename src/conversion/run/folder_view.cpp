@@ -20,7 +20,7 @@ Status ListBelow(FileSystem& files, const fs::path& folder, const std::string& p
                  std::vector<std::string>& names) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   for (const FolderEntry& entry : entries) {
     const std::string name = prefix + entry.name;
     if (entry.kind == EntryKind::File || entry.kind == EntryKind::Link) {
@@ -57,7 +57,7 @@ class StreamLines final : public check::LineSource {
       return true;
     }
     if (reader_.Failed() && !failure_) {
-      failure_.emplace("ler o arquivo", path_, std::error_code(reader_.Error(), std::generic_category()));
+      failure_.emplace(Operation::ReadFile, path_, std::error_code(reader_.Error(), std::generic_category()));
     }
     return false;
   }
@@ -99,7 +99,7 @@ std::unique_ptr<check::LineSource> FolderView::Open(const std::string& name) con
   std::error_code error;
   std::unique_ptr<std::istream> in = files_.OpenForReading(read, error);
   if (!in) {
-    if (error != std::errc::no_such_file_or_directory && !failure_) failure_.emplace("abrir o arquivo", read, error);
+    if (error != std::errc::no_such_file_or_directory && !failure_) failure_.emplace(Operation::OpenFile, read, error);
     return nullptr;
   }
   return std::make_unique<StreamLines>(nullptr, std::move(in), read, failure_);

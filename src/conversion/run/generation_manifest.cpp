@@ -79,7 +79,7 @@ Result<std::optional<std::vector<KeptCopy>>> ReadManifest(FileSystem& files, con
   const fs::path path = generation / kManifestName;
   std::error_code error;
   const EntryKind kind = files.KindOf(path, error);
-  if (error) return Failure("consultar", path, error);
+  if (error) return Failure(Operation::Inspect, path, error);
   if (kind != EntryKind::File) return std::optional<std::vector<KeptCopy>>();
   std::ostringstream text;
   if (Status read = CopyContent(files, path, text); !read) return read.failure();

@@ -104,7 +104,7 @@ Status WriteJournal(FileSystem& files, const fs::path& backup, const Journal& jo
   if (!written) return written;
   std::error_code error;
   files.SyncToDisk(backup, error);
-  if (error) return Failure("gravar no disco a pasta", backup, error);
+  if (error) return Failure(Operation::FlushFolder, backup, error);
   return Ok();
 }
 
@@ -112,10 +112,10 @@ Result<StoredJournal> ReadJournal(FileSystem& files, const fs::path& backup) {
   const fs::path path = backup / kJournalName;
   std::error_code error;
   const EntryKind kind = files.KindOf(path, error);
-  if (error) return Failure("consultar", path, error);
+  if (error) return Failure(Operation::Inspect, path, error);
   if (kind == EntryKind::Missing) return StoredJournal{};
   std::ostringstream text;
-  if (kind != EntryKind::File) return Failure("ler o diário da conversão", path, "não é um arquivo");
+  if (kind != EntryKind::File) return Failure(Operation::ReadJournal, path, Problem::NotAFile);
   if (Status read = CopyContent(files, path, text); !read) return read.failure();
   std::optional<Journal> journal = ReadJournalText(text.str());
   if (!journal) return StoredJournal{true, true, {}};
@@ -127,7 +127,7 @@ Result<bool> JournalIsPresent(FileSystem& files, const fs::path& backup) {
   if (files.KindOf(backup, error) != EntryKind::Folder) return false;
   for (const fs::path& path : {backup / kJournalName, TemporaryPathFor(backup / kJournalName)}) {
     const EntryKind kind = files.KindOf(path, error);
-    if (error) return Failure("consultar", path, error);
+    if (error) return Failure(Operation::Inspect, path, error);
     if (kind != EntryKind::Missing) return true;
   }
   return false;
@@ -143,11 +143,11 @@ Status RemoveJournal(FileSystem& files, const fs::path& backup) {
   std::error_code error;
   // A journal written halfway when a crash came goes too.
   files.Remove(TemporaryPathFor(backup / kJournalName), error);
-  if (error) return Failure("remover o diário da conversão", TemporaryPathFor(backup / kJournalName), error);
+  if (error) return Failure(Operation::RemoveJournal, TemporaryPathFor(backup / kJournalName), error);
   files.Remove(backup / kJournalName, error);
-  if (error) return Failure("remover o diário da conversão", backup / kJournalName, error);
+  if (error) return Failure(Operation::RemoveJournal, backup / kJournalName, error);
   files.SyncToDisk(backup, error);
-  if (error) return Failure("gravar no disco a pasta", backup, error);
+  if (error) return Failure(Operation::FlushFolder, backup, error);
   return Ok();
 }
 

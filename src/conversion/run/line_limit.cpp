@@ -12,9 +12,10 @@ namespace quindral::conversion {
 namespace fs = std::filesystem;
 
 Failure TooLongLineRefusal(const fs::path& file, std::size_t line) {
-  return Failure::Refusal(file.parent_path(), "linha " + std::to_string(line) + " de " + Utf8FileName(file) +
-                                                  " tem mais de " + LineReader::kLongestLineText +
-                                                  "; não parece um arquivo de personagem");
+  Failure refusal = Failure::Refusal(file.parent_path(), Problem::TooLongLine);
+  refusal.name = Utf8FileName(file);
+  refusal.number = line;
+  return refusal;
 }
 
 Status CheckLineLengths(FileSystem& files, const fs::path& folder, const std::vector<FolderEntry>& entries) {
@@ -22,10 +23,10 @@ Status CheckLineLengths(FileSystem& files, const fs::path& folder, const std::ve
     const fs::path file = folder / PathFromUtf8(name);
     std::error_code error;
     std::unique_ptr<std::istream> in = files.OpenForReading(file, error);
-    if (!in) return Failure("abrir o arquivo", file, error);
+    if (!in) return Failure(Operation::OpenFile, file, error);
     errno = 0;
     const std::size_t line = FindTooLongLine(*in);
-    if (in->bad()) return Failure("ler o arquivo", file, StreamError());
+    if (in->bad()) return Failure(Operation::ReadFile, file, StreamError());
     if (line > 0) return TooLongLineRefusal(file, line);
   }
   return Ok();

@@ -8,10 +8,10 @@ namespace quindral::conversion {
 
 Result<std::vector<SourceLine>> LinesAround(const std::filesystem::path& file, std::size_t line, std::size_t around,
                                             FileSystem& files) {
-  return FailingOnException("ler o arquivo", file, [&]() -> Result<std::vector<SourceLine>> {
+  return FailingOnException(Operation::ReadFile, file, [&]() -> Result<std::vector<SourceLine>> {
     std::error_code error;
     std::unique_ptr<std::istream> in = files.OpenForReading(file, error);
-    if (!in) return Failure("abrir o arquivo", file, error);
+    if (!in) return Failure(Operation::OpenFile, file, error);
     LineReader reader(*in);
     const std::size_t first = line > around ? line - around : 1;
     std::vector<SourceLine> lines;
@@ -19,7 +19,8 @@ Result<std::vector<SourceLine>> LinesAround(const std::filesystem::path& file, s
     for (std::size_t number = 1; number <= line + around && reader.ReadLine(text); ++number) {
       if (number >= first) lines.push_back({number, std::string(text)});
     }
-    if (reader.Failed()) return Failure("ler o arquivo", file, std::error_code(reader.Error(), std::generic_category()));
+    if (reader.Failed())
+      return Failure(Operation::ReadFile, file, std::error_code(reader.Error(), std::generic_category()));
     return lines;
   });
 }

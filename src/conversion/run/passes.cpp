@@ -36,7 +36,7 @@ std::vector<std::string> AllCharacterFilesAmong(const std::vector<FolderEntry>& 
 Result<std::vector<std::string>> ListAllCharacterFiles(FileSystem& files, const fs::path& folder) {
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   return AllCharacterFilesAmong(entries);
 }
 

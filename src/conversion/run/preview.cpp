@@ -19,7 +19,7 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
   std::error_code error;
   const std::vector<FolderEntry> entries = files.ListFolder(folder, error);
-  if (error) return Failure("listar a pasta", folder, error);
+  if (error) return Failure(Operation::ListFolder, folder, error);
   // Each file is read whole below: one no character's is refused first.
   if (Status lines = CheckLineLengths(files, folder, entries); !lines) return lines.failure();
   std::vector<FilePreview> previews;
@@ -34,7 +34,7 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
       case StreamFault::None: break;
       case StreamFault::TooLongLine: return TooLongLineRefusal(file, tally.LinesRead() + 1);
       case StreamFault::Read:
-      case StreamFault::Write: return Failure("converter na memória", file, StreamError());
+      case StreamFault::Write: return Failure(Operation::ConvertInMemory, file, StreamError());
     }
     previews.push_back({file, original.str(), out.str(), tally.Finish(), tally.Kept(), tally.Lines()});
     return Ok();
@@ -46,7 +46,7 @@ Result<std::vector<FilePreview>> PreviewFolder(const fs::path& folder, FileSyste
 }  // namespace
 
 Result<std::vector<FilePreview>> PreviewConversion(const fs::path& folder, FileSystem& files) {
-  return FailingOnException("converter na memória", folder, [&] { return PreviewFolder(folder, files); });
+  return FailingOnException(Operation::ConvertInMemory, folder, [&] { return PreviewFolder(folder, files); });
 }
 
 std::vector<NumberedLine> KeptLineTexts(const FilePreview& file) {

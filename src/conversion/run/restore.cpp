@@ -47,7 +47,11 @@ Result<RestorePlan> PlanBefore(const fs::path& folder, const fs::path& backup, c
   const auto at = std::find_if(history.begin(), history.end(), [&](const Generation& g) {
     return g.name == chosen && g.kind == GenerationKind::Conversion;
   });
-  if (at == history.end()) return Failure::Refusal(folder, "não há em Backup a geração " + chosen);
+  if (at == history.end()) {
+    Failure missing = Failure::Refusal(folder, Problem::NoSuchGeneration);
+    missing.name = chosen;
+    return missing;
+  }
   RestorePlan plan;
   for (auto it = at; it != history.end(); ++it) {
     if (it->kind == GenerationKind::Conversion && !it->undone) plan.undone.push_back(it->name);
@@ -101,13 +105,13 @@ Result<std::vector<Failure>> TakeOutMissingCopies(FileSystem& files, const fs::p
   for (auto it = plan.sources.begin(); it != plan.sources.end();) {
     std::error_code error;
     const EntryKind kind = files.KindOf(it->second.copy, error);
-    if (error) return Failure("consultar", it->second.copy, error);
+    if (error) return Failure(Operation::Inspect, it->second.copy, error);
     if (!it->second.kept || kind == EntryKind::File) {
       ++it;
       continue;
     }
-    missing.emplace_back("restaurar", folder / PathFromUtf8(it->first),
-                         "a cópia " + Utf8FromPath(it->second.copy) + " não está mais em Backup");
+    missing.emplace_back(Operation::Restore, folder / PathFromUtf8(it->first), Problem::MissingCopy);
+    missing.back().subject = it->second.copy;
     it = plan.sources.erase(it);
   }
   return missing;
@@ -118,9 +122,7 @@ Status CopyChecked(FileSystem& files, const RestoreSource& source, std::ostream&
   ContentDigest digest;
   if (Status copied = CopyContent(files, source.copy, out, &digest); !copied) return copied;
   if (!source.kept || (digest.Size() == source.kept->size && digest.Hex() == source.kept->digest)) return Ok();
-  return Failure("restaurar", source.copy,
-                 "a cópia foi alterada depois de guardada (não confere com o manifesto da geração); nada foi "
-                 "restaurado. Devolva a cópia ao que era, ou, se a alteração foi de propósito, copie o arquivo à mão");
+  return Failure(Operation::Restore, source.copy, Problem::ChangedCopy);
 }
 
 // Takes in what is written and keeps none of it, for a digest of a file's bytes.
@@ -134,7 +136,7 @@ class DiscardingBuffer : public std::streambuf {
 Result<bool> AlreadyAsSource(FileSystem& files, const fs::path& file, const RestoreSource& source) {
   std::error_code error;
   const EntryKind kind = files.KindOf(file, error);
-  if (error) return Failure("consultar", file, error);
+  if (error) return Failure(Operation::Inspect, file, error);
   if (kind != EntryKind::File) return false;
   if (!source.kept) return SameContent(files, file, source.copy);
   DiscardingBuffer discarded;
@@ -152,9 +154,7 @@ Result<bool> AlreadyAsPlanned(FileSystem& files, const fs::path& folder, const R
   return true;
 }
 
-Failure Interrupted(const fs::path& folder) {
-  return Failure::Interruption(folder, "restauração interrompida; nada foi alterado");
-}
+Failure Interrupted(const fs::path& folder) { return Failure::Interruption(folder, Problem::RestoreInterrupted); }
 
 Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& target, FileSystem& files,
                                const std::atomic<bool>* interrupted) {
@@ -162,9 +162,9 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   const fs::path backup = folder / kBackupFolderName;
   std::error_code error;
   const EntryKind backupKind = files.KindOf(backup, error);
-  if (error) return Failure("consultar", backup, error);
-  if (backupKind == EntryKind::Missing) return Failure::Refusal(folder, kNeverConverted);
-  if (backupKind != EntryKind::Folder) return Failure("restaurar", backup, "não é uma pasta");
+  if (error) return Failure(Operation::Inspect, backup, error);
+  if (backupKind == EntryKind::Missing) return Failure::Refusal(folder, Problem::NeverConverted);
+  if (backupKind != EntryKind::Folder) return Failure(Operation::Restore, backup, Problem::NotAFolder);
   // The originals come back from the generations' manifests alone, whatever a damaged journal says.
   Result<FolderHold> hold = HoldFolder(
       files, folder, target.kind == RestoreTarget::Kind::Original ? DamagedJournal::SetAside : DamagedJournal::Refuse);
@@ -188,7 +188,7 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
   Result<std::vector<Failure>> missing = TakeOutMissingCopies(files, folder, plan.value());
   if (!missing) return missing.failure();
   if (plan.value().sources.empty() && !missing.value().empty()) return missing.value().front();
-  if (plan.value().sources.empty()) return Failure::Refusal(folder, "não há conversão a desfazer em Backup");
+  if (plan.value().sources.empty()) return Failure::Refusal(folder, Problem::NothingToUndo);
   outcome.notRestored = std::move(missing.value());
   if (target.kind == RestoreTarget::Kind::Original) {
     Result<bool> unchanged = AlreadyAsPlanned(files, folder, plan.value());
@@ -223,17 +223,17 @@ Result<RestoreOutcome> Restore(const fs::path& folder, const RestoreTarget& targ
 
 Result<RestoreOutcome> RestoreFromBackup(const fs::path& folder, const RestoreTarget& target, FileSystem& files,
                                          const std::atomic<bool>* interrupted) {
-  return FailingOnException("restaurar", folder, [&] { return Restore(folder, target, files, interrupted); });
+  return FailingOnException(Operation::Restore, folder, [&] { return Restore(folder, target, files, interrupted); });
 }
 
 Result<BackupHistory> ReadBackupHistory(const fs::path& folder, FileSystem& files) {
-  return FailingOnException("ler as cópias de", folder, [&]() -> Result<BackupHistory> {
+  return FailingOnException(Operation::ReadCopies, folder, [&]() -> Result<BackupHistory> {
     const fs::path backup = folder / kBackupFolderName;
     std::error_code error;
     if (files.KindOf(backup, error) != EntryKind::Folder) return BackupHistory{};
     // Held when free, so that a change a crash interrupted is dealt with before it is listed.
     Result<FolderHold> hold = HoldFolder(files, folder);
-    if (!hold && hold.failure().reason != kFolderBusy) return hold.failure();
+    if (!hold && hold.failure().problem != Problem::FolderBusy) return hold.failure();
     // Busy, it is read as another command leaves it meanwhile.
     Result<std::vector<FolderEntry>> entries = hold ? hold.value().picture.backup : ListBackup(files, backup);
     if (!entries) return entries.failure();

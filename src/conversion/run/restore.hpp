@@ -37,9 +37,6 @@ struct RestoreOutcome {
   bool unchanged = false;
 };
 
-// Why a folder without Backup has nothing to restore or list.
-inline constexpr const char* kNeverConverted = "a pasta nunca foi convertida: não há cópias em Backup";
-
 // Puts back, as one change of the folder (held throughout), the files as they
 // were before the latest conversion (or before the first, or before a chosen
 // one), and marks the generations it undid: that one and every later one. The
