@@ -4,6 +4,7 @@
 #include "conversion/run/conversion_run.hpp"
 #include "conversion/run/folder_check.hpp"
 #include "conversion/run/parallel_batch.hpp"
+#include "ui/ui_texts.hpp"
 #include "ui/words_language.hpp"
 #include "words/check_words.hpp"
 #include "words/failure_words.hpp"
@@ -43,7 +44,9 @@ CharacterResult ConvertCharacter(const fs::path& folder, conversion::FileSystem&
   }
   const auto check = conversion::CheckConversion(folder, converted.files, files);
   if (!check) {
-    result.check = "não foi possível verificar: " + words::Describe(WordsLanguage(), check.failure());
+    result.check = texts::Text(texts::kCollectionCheckFailed)
+                       .arg(QString::fromStdString(words::Describe(WordsLanguage(), check.failure())))
+                       .toStdString();
   } else {
     result.check = words::CheckOutcomeText(WordsLanguage(), check.value().result);
     if (!check.value().introduced.empty()) {

@@ -1,4 +1,4 @@
-// Every text the windows show, in one place: the Portuguese source of their translations
+// Every text the windows write themselves, in one place (what the core reports is worded in src/words): the Portuguese source of their translations
 // (UTF-8), each marked for Qt's lupdate in the context "quindral". Text() gives one in the
 // language installed (InstallTranslations); a "//:" line is a note for the translator.
 #pragma once
@@ -139,6 +139,8 @@ inline constexpr char kNewerSyntaxQuestion[] =
     QT_TRANSLATE_NOOP("quindral", "Este personagem já usa a sintaxe nova (mugenversion = %1). Converter assim mesmo?");
 inline constexpr char kPreviewFailed[] = QT_TRANSLATE_NOOP("quindral", "Não foi possível calcular a prévia.\n\n%1");
 inline constexpr char kCheckFailed[] = QT_TRANSLATE_NOOP("quindral", "Não foi possível verificar o personagem.\n\n%1");
+//: The collection table's check of a character that could not be checked; %1 says why.
+inline constexpr char kCollectionCheckFailed[] = QT_TRANSLATE_NOOP("quindral", "não foi possível verificar: %1");
 inline constexpr char kNoCharacters[] = QT_TRANSLATE_NOOP("quindral", "Nenhum personagem encontrado em %1.");
 // The answers of a yes-or-no question.
 inline constexpr char kYes[] = QT_TRANSLATE_NOOP("quindral", "Sim");

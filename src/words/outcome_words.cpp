@@ -1,6 +1,7 @@
 #include "words/outcome_words.hpp"
 
 #include "conversion/run/path_texts.hpp"
+#include "words/failure_words.hpp"
 #include "words/phrase.hpp"
 
 namespace quindral::words {
@@ -37,8 +38,6 @@ constexpr Phrase kFolderWarning{"aviso: %1 é uma pasta; não foi convertida",
 constexpr Phrase kCompletion{
     "Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\rTem copias de Segurança no diretorio:\n\r%1",
     "Your character has been converted for the New Mugen\r\n\n\rBackup copies are in the folder:\n\r%1"};
-constexpr Phrase kNoCharacterFiles{"%1: nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta",
-                                   "%1: no character file (.def, .air, .cns, .cmd) in the folder"};
 constexpr Phrase kAlreadyConvertedQuestion{"Este personagem já foi convertido. Converter de novo?",
                                            "This character was already converted. Convert it again?"};
 
@@ -109,7 +108,7 @@ std::string CompletionMessage(Language language, const std::filesystem::path& fo
 }
 
 std::string NoCharacterFilesText(Language language, const std::filesystem::path& folder) {
-  return Say(language, kNoCharacterFiles, {conv::Utf8FromPath(folder)});
+  return Describe(language, conv::Failure::Refusal(folder, conv::Problem::NoCharacterFiles));
 }
 
 std::string AlreadyConvertedQuestion(Language language) { return Say(language, kAlreadyConvertedQuestion); }

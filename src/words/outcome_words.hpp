@@ -42,7 +42,8 @@ std::string FolderWarning(Language language, const std::string& folder);
 // conversion into another folder: `copied`), then the ChangeReport.
 std::string RunDetails(Language language, const conversion::Converted& outcome, bool copied = false);
 
-// The refusal of `folder` for holding no character file: "PATH: nenhum arquivo de personagem ...".
+// The refusal of `folder` for holding no character file, worded as that failure is:
+// "PATH: nenhum arquivo de personagem ...".
 std::string NoCharacterFilesText(Language language, const std::filesystem::path& folder);
 
 // The completion message for a conversion of `folder` (as ShownFolder gives it).

@@ -97,6 +97,14 @@ TEST(OutcomeWordsTest, RunDetailsSayWhatWasLeftAloneThenEachFile) {
   EXPECT_TRUE(RunDetails(Language::Portuguese, outcome).starts_with("Antes, uma conversão interrompida foi desfeita.\n"));
 }
 
+TEST(OutcomeWordsTest, AFolderWithNoCharacterFileIsNamedFirst) {
+  const fs::path folder = fs::path("chars") / "notes";
+  EXPECT_EQ(NoCharacterFilesText(Language::Portuguese, folder),
+            folder.string() + ": nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta");
+  EXPECT_EQ(NoCharacterFilesText(Language::English, folder),
+            folder.string() + ": no character files (.def, .air, .cns, .cmd) in the folder");
+}
+
 // The folder is written with the system's separator; a root keeps its doubled separator.
 #ifdef _WIN32
 constexpr const char* kCharacterFolder = "C:\\Jogos\\chars\\hero";

@@ -395,5 +395,10 @@ The program&apos;s folder is shown instead.</translation>
         <source>Pasta do personagem a mostrar ao abrir (padrão: a pasta do programa).</source>
         <translation>The folder of the character to show at start (default: the program&apos;s folder).</translation>
     </message>
+    <message>
+        <source>não foi possível verificar: %1</source>
+        <extracomment>The collection table&apos;s check of a character that could not be checked; %1 says why.</extracomment>
+        <translation>could not check: %1</translation>
+    </message>
 </context>
 </TS>
