@@ -6,6 +6,8 @@
 
 namespace quindral::check {
 
+// The rows are laid out by hand, one controller and its keys to a row.
+// clang-format off
 const std::vector<ControllerRow>& ControllerRows() {
   static const std::vector<ControllerRow> rows{
       {"afterimage", "-",
@@ -510,5 +512,6 @@ const std::vector<ControllerRow>& ControllerRows() {
   };
   return rows;
 }
+// clang-format on
 
 }  // namespace quindral::check

@@ -140,6 +140,8 @@ struct CliCase {
 };
 
 TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
+  // One case to a row, as they read best; clang-format would put each field on a line of its own.
+  // clang-format off
   const CliCase cases[] = {
       {"help", {"--help"}, kExitSuccess, kHelp, ""},
       {"help of a subcommand", {"convert", "--help"}, kExitSuccess, kConvertHelp, ""},
@@ -450,6 +452,7 @@ TEST(CliCasesTest, OutputAndExitCodeOfEachCase) {
        "(mugenversion = 1.0)\"}\n",
        ""},
   };
+  // clang-format on
   for (const CliCase& c : cases) {
     SCOPED_TRACE(c.what);
     const CliRun run = RunInFolders(c.arguments);

@@ -34,6 +34,7 @@ struct StepCase {
   std::string expected;
 };
 
+// The tables of cases are laid out by hand, a case to a row (clang-format off).
 void ExpectCases(FileKind kind, const std::vector<StepCase>& cases) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -44,6 +45,7 @@ void ExpectCases(FileKind kind, const std::vector<StepCase>& cases) {
 const std::string kVersion = std::string(kVersionLine) + "\r\n";
 
 TEST(DefinitionStepTest, VersionLineUnderEveryInfoHeader) {
+  // clang-format off
   ExpectCases(FileKind::Definition, {
       {"header in its own letter case", "[info]\r\nauthor = Ana\r\n", "[info]\r\n" + kVersion + "author = Ana\r\n"},
       {"outer blanks trimmed", "   [INFO]   \r\nauthor = Ana\r\n", "[INFO]\r\n" + kVersion + "author = Ana\r\n"},
@@ -63,6 +65,7 @@ TEST(DefinitionStepTest, VersionLineUnderEveryInfoHeader) {
        "[Info]\r\nmugenversion = 7, 31, 2000  ; Convertido pelo Quindral 2.0\r\n",
        "[Info]\r\n" + kVersion + "mugenversion = 7,31,2000; Convertido pelo Quindral 2.0\r\n"},
   });
+  // clang-format on
 }
 
 TEST(DefinitionStepTest, CommandFilesGetNoVersionLine) {
@@ -70,6 +73,7 @@ TEST(DefinitionStepTest, CommandFilesGetNoVersionLine) {
 }
 
 TEST(AnimationStepTest, HeadersMatchedWholeAndRenumberedOnce) {
+  // clang-format off
   ExpectCases(FileKind::Animation, {
       {"new number in the table's letter case", "[begin action 5105] ; dizzy", "[Begin Action 5170]; dizzy\r\n"},
       {"outer blanks and blanks before the comment", "  [BEGIN ACTION 5106]   ;x", "[Begin Action 5171];x\r\n"},
@@ -84,10 +88,12 @@ TEST(AnimationStepTest, HeadersMatchedWholeAndRenumberedOnce) {
       {"animation lines are not rewritten", "a  =>  1", "a  =>  1\r\n"},
       {"split action header on the last line", "[Begin Action 5100] ; hit", "[Begin Action 5100]; hit\r\n"},
   });
+  // clang-format on
 }
 
 TEST(StateStepTest, ChangeStateValuesBecomeWholeNumbers) {
   const std::string change = "type = ChangeState\r\n";
+  // clang-format off
   ExpectCases(FileKind::State, {
       {"plain value", change + "value = 200", change + "value =200\r\n"},
       {"halves to even, up", change + "Value = 1.5", change + "value =2\r\n"},
@@ -102,11 +108,13 @@ TEST(StateStepTest, ChangeStateValuesBecomeWholeNumbers) {
        change + change + "   value = 5\r\n", change + "value =5\r\n"},
       {"comment kept", change + "value = 3.7 ; run", change + "value =4; run\r\n"},
   });
+  // clang-format on
 }
 
 TEST(StateStepTest, ValuesThatAreNoNumbersStayAsWritten) {
   const std::string change = "type = ChangeState\r\n";
   const std::string guardEnd = "value = (StateType = C) * 11 + (StateType = A) * 51\r\n";
+  // clang-format off
   ExpectCases(FileKind::State, {
       {"expression", change + guardEnd, change + guardEnd},
       {"trigger", change + "Value = var(1)\r\n", change + "Value = var(1)\r\n"},
@@ -114,6 +122,7 @@ TEST(StateStepTest, ValuesThatAreNoNumbersStayAsWritten) {
       {"beyond the whole-number range", change + "value = 3000000000\r\n", change + "value = 3000000000\r\n"},
       {"either clears the pending value", change + guardEnd + "value = 1.5\r\n", change + guardEnd + "value = 1.5\r\n"},
   });
+  // clang-format on
 }
 
 // Real ChangeState values: an expression is kept as step 2a left it (where the
@@ -121,6 +130,7 @@ TEST(StateStepTest, ValuesThatAreNoNumbersStayAsWritten) {
 TEST(StateStepTest, ValuesThatAreNoPlainNumbersStayAsWritten) {
   const std::string change = "type = ChangeState\r\n";
   const std::string guardEnd = "value = 130 + (statetype = C) + (statetype = A)*2\r\n";
+  // clang-format off
   ExpectCases(FileKind::State, {
       {"guard-end state", change + guardEnd, change + guardEnd},
       {"blank before = given, value kept", change + "value=130+var(1)\r\n", change + "value =130+var(1)\r\n"},
@@ -128,6 +138,7 @@ TEST(StateStepTest, ValuesThatAreNoPlainNumbersStayAsWritten) {
        change + guardEnd + "value = 1.5\r\n"},
       {"a plain list still converts", change + "value = 3, 5\r\n", change + "value =4\r\n"},
   });
+  // clang-format on
 }
 
 struct ValueStepCase {
@@ -189,6 +200,7 @@ TEST(StateStepTest, StateTextRewriteTellsWhatItHeldBack) {
 }
 
 TEST(StateStepTest, ChangeStatePendingLastsUntilAValueLine) {
+  // clang-format off
   ExpectCases(FileKind::State, {
       {"value before the type waits for the next value line",
        "value = 5\r\ntype = ChangeState\r\ntrigger1 = 1\r\n[State 1, b]\r\ntype = CtrlSet\r\nvalue = 1.5\r\n",
@@ -201,9 +213,11 @@ TEST(StateStepTest, ChangeStatePendingLastsUntilAValueLine) {
       {"nor does a comment tail", "type = CtrlSet ; ChangeState\r\nvalue = 1.5\r\n",
        "type = CtrlSet; ChangeState\r\nvalue = 1.5\r\n"},
   });
+  // clang-format on
 }
 
 TEST(StateStepTest, XListsGetTheirSemicolon) {
+  // clang-format off
   ExpectCases(FileKind::State, {
       {"list", "x = 10, 20", "x = 10; 20\r\n"},
       {"blank added, lower-case x", "X=5,3", "x =5;3\r\n"},
@@ -214,9 +228,11 @@ TEST(StateStepTest, XListsGetTheirSemicolon) {
       {"an = first on the line", "=X=1", "=x =1\r\n"},
       {"an x = with its blank is passed over", "vel x = 1, X=2", "vel x = 1,x =2\r\n"},
   });
+  // clang-format on
 }
 
 TEST(StateStepTest, GuardAndJumpStartStatesAreDroppedWhole) {
+  // clang-format off
   ExpectCases(FileKind::State, {
       {"state up to the next header", "[Statedef 10]\r\n[Statedef 150]\r\ntype = U\r\n\r\n[Statedef 20]\r\nctrl = 1",
        "[Statedef 10]\r\n[Statedef 20]\r\nctrl = 1\r\n"},
@@ -235,6 +251,7 @@ TEST(StateStepTest, GuardAndJumpStartStatesAreDroppedWhole) {
       {"dropped state at the end of the file", "[Statedef 9]\r\n[Statedef 40]\r\nctrl = 0\r\n", "[Statedef 9]\r\n"},
       {"dropped header on the last line", "[Statedef 9]\r\n[Statedef 40] ; x", "[Statedef 9]\r\n"},
   });
+  // clang-format on
 }
 
 TEST(StateStepTest, PendingValueCarriesToTheNextStateFile) {
