@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
 
   if (mode == "checkable-state") {
-    std::ofstream(folder / "big.def", std::ios::binary) << "[Info]\r\nname = \"Big\"\r\n\r\n[Files]\r\nst = big.cns\r\n";
+    std::ofstream(folder / "big.def", std::ios::binary)
+        << "[Info]\r\nname = \"Big\"\r\n\r\n[Files]\r\nst = big.cns\r\n";
     WriteNumberedStates(folder / "big.cns", bytes);
     return 0;
   }

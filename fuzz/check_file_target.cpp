@@ -76,8 +76,8 @@ Finding CheckFindings(const Folder& folder) {
 
 Finding CheckCharacterFile(std::string_view input) {
   const std::string definition = "[Files]\nst = s.cns\ncmd = c.cmd\nanim = c.air\ncns = k.cns\n";
-  if (Finding broken = CheckFindings(Folder(
-          {{"c.def", definition}, {"s.cns", input}, {"c.cmd", input}, {"c.air", input}, {"k.cns", input}}));
+  if (Finding broken = CheckFindings(
+          Folder({{"c.def", definition}, {"s.cns", input}, {"c.cmd", input}, {"c.air", input}, {"k.cns", input}}));
       !broken.empty()) {
     return "as a state, command and animation file: " + broken;
   }

@@ -9,9 +9,9 @@
 namespace {
 
 const quindral::fuzz::FuzzTarget& Target() {
-  static const quindral::fuzz::FuzzTarget& target = *std::find_if(
-      quindral::fuzz::FuzzTargets().begin(), quindral::fuzz::FuzzTargets().end(),
-      [](const quindral::fuzz::FuzzTarget& t) { return t.name == QUINDRAL_FUZZ_TARGET; });
+  static const quindral::fuzz::FuzzTarget& target =
+      *std::find_if(quindral::fuzz::FuzzTargets().begin(), quindral::fuzz::FuzzTargets().end(),
+                    [](const quindral::fuzz::FuzzTarget& t) { return t.name == QUINDRAL_FUZZ_TARGET; });
   return target;
 }
 

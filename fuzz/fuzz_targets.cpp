@@ -14,10 +14,10 @@
 #include <set>
 #include <sstream>
 
+#include "cli/unified_diff.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/lines/line_pass.hpp"
-#include "cli/unified_diff.hpp"
 #include "rewriter/line_screen.hpp"
 #include "rewriter/rewrite_line.hpp"
 #include "rewriter/rewrite_stages.hpp"
@@ -183,8 +183,8 @@ Finding CheckPass(FileKind kind, std::string_view input) {
     const std::size_t linesIn = SplitLines(files[i]).size();
     const std::size_t linesOut = SplitLines(run.output).size();
     if (run.changedLines > linesIn + linesOut) {
-      return prefix + "counted " + std::to_string(run.changedLines) + " changed lines of " +
-             std::to_string(linesIn) + " read and " + std::to_string(linesOut) + " written";
+      return prefix + "counted " + std::to_string(run.changedLines) + " changed lines of " + std::to_string(linesIn) +
+             " read and " + std::to_string(linesOut) + " written";
     }
     // Each converted line stands for original lines after those of the line before it, and none past the end.
     if (run.lines.Complete()) {
@@ -224,8 +224,7 @@ std::optional<std::string> ExpectedRounding(double value) {
 
 Finding CheckRounding(std::string_view input, const std::optional<std::string>& rounded, double value) {
   if (rounded != ExpectedRounding(value)) {
-    return "RoundedValueText gave \"" + rounded.value_or("(nothing)") + "\" for the value " +
-           std::to_string(value);
+    return "RoundedValueText gave \"" + rounded.value_or("(nothing)") + "\" for the value " + std::to_string(value);
   }
   if (!rounded) return {};
   std::int32_t parsed = 0;
@@ -271,8 +270,9 @@ std::vector<std::string> FilesOfKinds(const std::vector<fs::path>& folders, cons
 
 // Values as they stand after "=" and between commas, with the troublesome forms added.
 std::vector<std::string> NumberSeeds(const std::vector<std::string>& files) {
-  std::set<std::string> values{"1e400", "-1e400", "99999999999", "nan", "inf", "2.5", "-0.5", "0,5", "1e",
-                               "  -12.5e1xyz", "2147483647.5", "-2147483648.5", "1 2", "- 5", ".5", "5.", "1e-400"};
+  std::set<std::string> values{"1e400", "-1e400", "99999999999", "nan",          "inf",          "2.5",
+                               "-0.5",  "0,5",    "1e",          "  -12.5e1xyz", "2147483647.5", "-2147483648.5",
+                               "1 2",   "- 5",    ".5",          "5.",           "1e-400"};
   for (const std::string& text : DistinctLineTexts(files)) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) continue;
@@ -421,14 +421,10 @@ Finding CheckCommandPass(std::string_view input) { return CheckPass(FileKind::Co
 
 std::span<const FuzzTarget> FuzzTargets() {
   static constexpr std::array kTargets{
-      FuzzTarget{"rewrite_line", CheckRewriteLine},
-      FuzzTarget{"numbers", CheckNumbers},
-      FuzzTarget{"definition_pass", CheckDefinitionPass},
-      FuzzTarget{"animation_pass", CheckAnimationPass},
-      FuzzTarget{"state_pass", CheckStatePass},
-      FuzzTarget{"command_pass", CheckCommandPass},
-      FuzzTarget{"unified_diff", CheckUnifiedDiff},
-      FuzzTarget{"expression_check", CheckExpressionParse},
+      FuzzTarget{"rewrite_line", CheckRewriteLine},       FuzzTarget{"numbers", CheckNumbers},
+      FuzzTarget{"definition_pass", CheckDefinitionPass}, FuzzTarget{"animation_pass", CheckAnimationPass},
+      FuzzTarget{"state_pass", CheckStatePass},           FuzzTarget{"command_pass", CheckCommandPass},
+      FuzzTarget{"unified_diff", CheckUnifiedDiff},       FuzzTarget{"expression_check", CheckExpressionParse},
       FuzzTarget{"check_file", CheckCharacterFile},
   };
   return kTargets;
@@ -445,7 +441,8 @@ std::vector<std::string> MakeSeeds(std::string_view target, const std::vector<fs
     // The values of the key lines of state and command files.
     std::set<std::string> values;
     for (const std::string& text : DistinctLineTexts(FilesOfKinds(folders, {".cns", ".cmd"}))) {
-      if (const std::size_t equals = text.find('='); equals != std::string::npos) values.insert(text.substr(equals + 1));
+      if (const std::size_t equals = text.find('='); equals != std::string::npos)
+        values.insert(text.substr(equals + 1));
     }
     return {values.begin(), values.end()};
   }

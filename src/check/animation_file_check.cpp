@@ -61,7 +61,8 @@ class AnimationCheck {
     EndBoxes();
     if (lower.starts_with("clsn1") || lower.starts_with("clsn2")) {
       const std::size_t colon = line.text.find(':');
-      if (const auto count = colon == std::string_view::npos ? std::nullopt : WholeNumber(line.text.substr(colon + 1))) {
+      if (const auto count =
+              colon == std::string_view::npos ? std::nullopt : WholeNumber(line.text.substr(colon + 1))) {
         boxesDeclared_ = *count;
         boxesLine_ = line.number;
       }

@@ -68,9 +68,8 @@ class CharacterRun {
         continue;
       }
       StatedefNumbers& defined = files.stcommon && name == *files.stcommon ? commonNumbers : numbers;
-      WithFile(name, [&](LineSource& source, FileFindings& findings) {
-        CheckStateFile(source, context, defined, findings);
-      });
+      WithFile(name,
+               [&](LineSource& source, FileFindings& findings) { CheckStateFile(source, context, defined, findings); });
     }
     if (files.animations) {
       WithFile(*files.animations,

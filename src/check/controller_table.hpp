@@ -34,7 +34,7 @@ struct ParameterReading {
 
 struct Controller {
   std::string_view name;
-  bool parametersKnown = true;           // false for a controller of later releases: nothing is checked
+  bool parametersKnown = true;             // false for a controller of later releases: nothing is checked
   std::vector<std::string> requiredOneOf;  // the block needs one of these keys; empty: none
   std::vector<std::pair<std::string, ParameterReading>> parameters;
 

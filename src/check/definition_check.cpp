@@ -25,9 +25,9 @@ Role RoleOf(std::string_view key) {
 }
 
 // The keys the engine reads in [Info] and [Files]; a repeat of one of them is not read.
-constexpr std::array<std::string_view, 10> kInfoKeys{"name",         "displayname",  "lifebarname", "author",
-                                                     "localcoord",   "portraitscale", "pal.defaults",
-                                                     "mugenversion", "ikemenversion", "versiondate"};
+constexpr std::array<std::string_view, 10> kInfoKeys{"name",          "displayname",   "lifebarname",  "author",
+                                                     "localcoord",    "portraitscale", "pal.defaults", "mugenversion",
+                                                     "ikemenversion", "versiondate"};
 
 bool IsFilesKey(std::string_view key) {
   if (RoleOf(key) != Role::Other || key == "movelist" || key == "ai") return true;
@@ -122,8 +122,8 @@ class DefinitionReader {
       case Role::State:
         // The engine tries the name with ".zss" before it gives up.
         for (const std::string& zssName : {path + ".zss", path.substr(0, path.rfind('.')) + ".zss"}) {
-          if (const ResolvedName zss = folder_.Resolve(zssName); zss.outcome == ResolvedName::Outcome::Found ||
-                                                                 zss.outcome == ResolvedName::Outcome::OnlyOnWindows) {
+          if (const ResolvedName zss = folder_.Resolve(zssName);
+              zss.outcome == ResolvedName::Outcome::Found || zss.outcome == ResolvedName::Outcome::OnlyOnWindows) {
             files_.named.insert(zss.name);
             return;
           }

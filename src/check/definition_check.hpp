@@ -13,13 +13,13 @@
 namespace quindral::check {
 
 struct CharacterFiles {
-  bool isCharacter = false;               // the file has a [Files] section
-  std::vector<std::string> stateFiles;    // st, st0..st9 in that order, found, without repeats
-  std::optional<std::string> commands;    // cmd, found
-  std::optional<std::string> stcommon;    // found in the folder (elsewhere it is the engine's)
-  std::optional<std::string> constants;   // cns, found
-  std::optional<std::string> animations;  // anim, found
-  std::set<std::string> named;            // every file of the folder that [Files] names
+  bool isCharacter = false;                  // the file has a [Files] section
+  std::vector<std::string> stateFiles;       // st, st0..st9 in that order, found, without repeats
+  std::optional<std::string> commands;       // cmd, found
+  std::optional<std::string> stcommon;       // found in the folder (elsewhere it is the engine's)
+  std::optional<std::string> constants;      // cns, found
+  std::optional<std::string> animations;     // anim, found
+  std::set<std::string> named;               // every file of the folder that [Files] names
   bool emptyAttributeItemsAccepted = false;  // mugenversion 1.x or ikemenversion
   bool namesLostToEncoding = false;  // a name with bytes beyond ASCII was not found: which file it meant is not known
 };

@@ -3,9 +3,9 @@
 namespace quindral::check {
 
 const CommandNames& EngineCommonCommands() {
-  static const CommandNames names{"recovery", "x",        "y",       "z",         "a",           "b",
-                                  "c",        "start",    "d",       "w",         "m",           "menu",
-                                  "holdfwd",  "holdback", "holdup",  "holddown",  "TagShiftBack", "TagShiftFwd"};
+  static const CommandNames names{
+      "recovery", "x", "y",    "z",       "a",        "b",      "c",        "start",        "d",
+      "w",        "m", "menu", "holdfwd", "holdback", "holdup", "holddown", "TagShiftBack", "TagShiftFwd"};
   return names;
 }
 

@@ -22,8 +22,8 @@ using ConstantNames = std::unordered_set<std::string>;
 
 // How a key reads its value.
 struct ExpressionUse {
-  std::size_t maxValues = 1;                 // comma-separated values the key takes
-  const CommandNames* commands = nullptr;    // nullptr: `Command = "..."` is not checked
+  std::size_t maxValues = 1;               // comma-separated values the key takes
+  const CommandNames* commands = nullptr;  // nullptr: `Command = "..."` is not checked
   // nullptr: the character's constants are not known (its constants file is missing), so a
   // `Const(name)` of a name the engine does not know is not reported.
   const ConstantNames* constants = nullptr;

@@ -15,7 +15,7 @@ struct ExpressionFaultRow {
   ExpressionFaultKind kind;
   Severity severity;
   std::string_view code;
-  std::string_view engine;   // the same for the engine's details; empty when the engine has no text of its own
+  std::string_view engine;  // the same for the engine's details; empty when the engine has no text of its own
 };
 
 std::span<const ExpressionFaultRow> ExpressionFaultRows();

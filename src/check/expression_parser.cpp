@@ -53,19 +53,18 @@ void ExpressionParser::ParseValues() {
     if (tokens_.Peek().kind != TokenKind::Comma) ParseExpression();
     ++values;
     switch (tokens_.Peek().kind) {
-      case TokenKind::End:
-        return;
+      case TokenKind::End: return;
       case TokenKind::Comma: {
         tokens_.Take();
         if (values < use_.maxValues) break;
         const std::string count = std::to_string(use_.maxValues);
-        if (tokens_.Peek().kind == TokenKind::End) Fail(MakeExpressionFault(ExpressionFaultKind::TrailingComma, {count}));
+        if (tokens_.Peek().kind == TokenKind::End)
+          Fail(MakeExpressionFault(ExpressionFaultKind::TrailingComma, {count}));
         Fail(MakeExpressionFault(ExpressionFaultKind::TooManyValues, {count}));
       }
       case TokenKind::Close:
         Fail(MakeExpressionFault(ExpressionFaultKind::UnbalancedParentheses, MessageForm::ClosingWithoutOpening));
-      default:
-        GiveUp();
+      default: GiveUp();
     }
   }
 }
@@ -89,8 +88,7 @@ void ExpressionParser::ParseExpression() {
         }
         break;
       }
-      case TokenKind::Number:
-      {
+      case TokenKind::Number: {
         // The engine drops a number written right after a value (`time 5` reads `time`).
         const std::string_view number = next.text;
         TakeNumber();
@@ -104,10 +102,8 @@ void ExpressionParser::ParseExpression() {
       case TokenKind::End:
       case TokenKind::Comma:
       case TokenKind::Close:
-      case TokenKind::CloseBracket:
-        return;
-      default:
-        GiveUp();
+      case TokenKind::CloseBracket: return;
+      default: GiveUp();
     }
   }
 }
@@ -128,27 +124,19 @@ void ExpressionParser::ParseOperand(std::string_view after) {
   }
   const Token& next = tokens_.Peek();
   switch (next.kind) {
-    case TokenKind::Number:
-      TakeNumber();
-      return;
-    case TokenKind::Text:
-      lastTaken_ = tokens_.Take().text;
-      return;
-    case TokenKind::UnclosedText:
-      Fail(MakeExpressionFault(ExpressionFaultKind::UnclosedText, {next.text}));
+    case TokenKind::Number: TakeNumber(); return;
+    case TokenKind::Text: lastTaken_ = tokens_.Take().text; return;
+    case TokenKind::UnclosedText: Fail(MakeExpressionFault(ExpressionFaultKind::UnclosedText, {next.text}));
     case TokenKind::Open:
       lastTaken_ = tokens_.Take().text;
       ParseExpression();
       ExpectClose();
       return;
-    case TokenKind::Name:
-      ParseName(tokens_.Take());
-      return;
+    case TokenKind::Name: ParseName(tokens_.Take()); return;
     case TokenKind::End:
       if (!after.empty()) Fail(MakeExpressionFault(ExpressionFaultKind::IncompleteExpression, {after}));
       GiveUp();
-    default:
-      GiveUp();
+    default: GiveUp();
   }
 }
 

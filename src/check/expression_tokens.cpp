@@ -22,8 +22,8 @@ std::size_t NameLength(std::string_view text) {
 std::size_t NumberLength(std::string_view text) {
   std::size_t length = NameLength(text);
   const std::string_view run = text.substr(0, length);
-  const bool exponentOpen = run.size() >= 2 && (run.back() == 'e' || run.back() == 'E') &&
-                            run.find('.') != std::string_view::npos;
+  const bool exponentOpen =
+      run.size() >= 2 && (run.back() == 'e' || run.back() == 'E') && run.find('.') != std::string_view::npos;
   if (exponentOpen && length + 1 < text.size() && (text[length] == '+' || text[length] == '-') &&
       IsDigit(text[length + 1])) {
     length += 1 + NameLength(text.substr(length + 1));
@@ -35,8 +35,8 @@ std::size_t NumberLength(std::string_view text) {
 
 bool HoldsUnicodeBlank(std::string_view text) {
   // U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
-  static constexpr std::array<std::string_view, 6> kStarts{"\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80",
-                                                           "\xE2\x81\x9F", "\xE3\x80\x80"};
+  static constexpr std::array<std::string_view, 6> kStarts{"\xC2\x85", "\xC2\xA0",     "\xE1\x9A\x80",
+                                                           "\xE2\x80", "\xE2\x81\x9F", "\xE3\x80\x80"};
   for (const std::string_view start : kStarts) {
     if (text.find(start) != std::string_view::npos) return true;
   }
@@ -68,7 +68,7 @@ void ExpressionTokens::Advance() {
     kind = close == std::string_view::npos ? TokenKind::UnclosedText : TokenKind::Text;
     length = close == std::string_view::npos ? rest_.size() : close + 1;
   } else if (c == '(' || c == ')' || c == '[' || c == ']' || c == ',') {
-    kind = c == '(' ? TokenKind::Open
+    kind = c == '('   ? TokenKind::Open
            : c == ')' ? TokenKind::Close
            : c == '[' ? TokenKind::OpenBracket
            : c == ']' ? TokenKind::CloseBracket

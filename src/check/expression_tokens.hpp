@@ -11,18 +11,18 @@ namespace quindral::check {
 
 enum class TokenKind {
   End,
-  Number,          // starts with a digit, or a "." and a digit; the whole run, which may be malformed
+  Number,  // starts with a digit, or a "." and a digit; the whole run, which may be malformed
   Name,
-  Text,            // a quoted text, quotes included
-  UnclosedText,    // a quote with no closing quote: the rest of the expression
-  Operator,        // || ^^ && | ^ & = != < <= > >= + - * ** / % ! ~
-  Assign,          // :=
-  Open,            // (
-  Close,           // )
-  OpenBracket,     // [
-  CloseBracket,    // ]
+  Text,          // a quoted text, quotes included
+  UnclosedText,  // a quote with no closing quote: the rest of the expression
+  Operator,      // || ^^ && | ^ & = != < <= > >= + - * ** / % ! ~
+  Assign,        // :=
+  Open,          // (
+  Close,         // )
+  OpenBracket,   // [
+  CloseBracket,  // ]
   Comma,
-  Other,           // a delimiter the grammar gives no meaning to: ; { } # :
+  Other,  // a delimiter the grammar gives no meaning to: ; { } # :
 };
 
 struct Token {

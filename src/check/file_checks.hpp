@@ -12,8 +12,7 @@
 namespace quindral::check {
 
 // A state file (or the states of a command file): every block the engine compiles.
-void CheckStateFile(LineSource& source, const StateContext& context, StatedefNumbers& numbers,
-                    FileFindings& findings);
+void CheckStateFile(LineSource& source, const StateContext& context, StatedefNumbers& numbers, FileFindings& findings);
 
 // The [Command] sections of a command file: adds their names to `names` and
 // reports a name not in quotes. Its states are checked by CheckStateFile.

@@ -16,8 +16,8 @@ struct ResolvedName {
     Found,          // the name as written
     OnlyOnWindows,  // found only by ignoring letter case or reading "\" as "/"
     NotFound,
-    NotChecked,     // empty, absolute, leading out of the folder, or in a folder the character
-                    // has not: the engine looks for it in its own folders too
+    NotChecked,  // empty, absolute, leading out of the folder, or in a folder the character
+                 // has not: the engine looks for it in its own folders too
   };
   Outcome outcome = Outcome::NotChecked;
   std::string name;  // the file's real name when found
@@ -33,7 +33,7 @@ class FolderNames {
  private:
   std::set<std::string> exact_;
   std::map<std::string, std::string> folded_;  // lower-cased name -> the first real name in order
-  std::set<std::string> foldedFolders_;       // lower-cased names of the folders that hold files
+  std::set<std::string> foldedFolders_;        // lower-cased names of the folders that hold files
 };
 
 }  // namespace quindral::check

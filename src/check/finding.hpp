@@ -18,7 +18,7 @@ struct Finding {
   std::string file;      // relative to the character folder, '/' between folders
   std::size_t line = 0;  // 1-based line of the offending key, frame or block header
   Severity severity = Severity::Error;
-  std::string code;      // stable code, such as "controlador-desconhecido"
+  std::string code;  // stable code, such as "controlador-desconhecido"
   FindingKind kind = Code::UnknownController;
   MessageForm form = MessageForm::Plain;
   std::vector<std::string> details = {};  // what the message names (a key, a value, a name), in order

@@ -83,8 +83,8 @@ void FileFindings::MoveTo(std::vector<Finding>& out) {
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   for (const auto& counted : counts_) {
     if (counted.second <= kKeptPerCode) continue;
-    const auto last = std::find_if(findings_.rbegin(), findings_.rend(),
-                                   [&](const Finding& f) { return f.code == counted.first; });
+    const auto last =
+        std::find_if(findings_.rbegin(), findings_.rend(), [&](const Finding& f) { return f.code == counted.first; });
     last->moreInFile = counted.second - kKeptPerCode;
   }
   counts_.clear();

@@ -21,8 +21,8 @@ namespace quindral::check {
 struct CodeText {
   Code code;
   Severity severity;
-  std::string_view name;     // the stable code
-  std::string_view engine;   // the engine's text, "{}" standing for each argument in turn; empty: none
+  std::string_view name;    // the stable code
+  std::string_view engine;  // the engine's text, "{}" standing for each argument in turn; empty: none
 };
 
 std::span<const CodeText> CodeTexts();

@@ -25,7 +25,8 @@ IniLine ReadIniLine(std::string_view raw, std::size_t number) {
   line.number = number;
   const std::size_t semicolon = raw.find(';');
   if (semicolon != std::string_view::npos) {
-    line.semicolonInQuotes = std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(semicolon), '"') % 2 == 1;
+    line.semicolonInQuotes =
+        std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(semicolon), '"') % 2 == 1;
   }
   line.text = Trim(raw.substr(0, semicolon));
   if (line.text.empty()) return line;

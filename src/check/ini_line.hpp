@@ -20,11 +20,11 @@ struct IniLine {
     Word,              // neither "=" nor a blank (or nothing before "="): dropped
   };
   Kind kind = Kind::Empty;
-  std::size_t number = 0;     // 1-based
-  std::string_view text;      // the line without its comment, trimmed
-  std::string_view section;   // Section: the text between "[" and the first "]"
-  std::string key;            // Key, KeyWithoutEquals: the first word before "=", lower-cased
-  std::string_view value;     // Key: what follows the first "=", trimmed
+  std::size_t number = 0;          // 1-based
+  std::string_view text;           // the line without its comment, trimmed
+  std::string_view section;        // Section: the text between "[" and the first "]"
+  std::string key;                 // Key, KeyWithoutEquals: the first word before "=", lower-cased
+  std::string_view value;          // Key: what follows the first "=", trimmed
   bool semicolonInQuotes = false;  // the ";" that cut the line stood inside a quoted text
 };
 

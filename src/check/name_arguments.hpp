@@ -14,11 +14,11 @@ struct NameArgumentRow {
 
 // What an unknown name does, per trigger.
 enum class UnknownNameOutcome {
-  Accepted,          // no error and no warning: the value is looked up elsewhere or undefined
-  ReadsZero,         // Const: looked up in the character's [Constants], 0 when absent
-  InvalidData,       // "Invalid data: <name>"
-  InvalidArgument,   // "Invalid argument: %s<name>"
-  InvalidBoxType,    // "Invalid collision box type"
+  Accepted,         // no error and no warning: the value is looked up elsewhere or undefined
+  ReadsZero,        // Const: looked up in the character's [Constants], 0 when absent
+  InvalidData,      // "Invalid data: <name>"
+  InvalidArgument,  // "Invalid argument: %s<name>"
+  InvalidBoxType,   // "Invalid collision box type"
 };
 
 // Every row, sorted by trigger, then name.

@@ -67,8 +67,8 @@ bool StateBlockReader::Next(StateBlock& block) {
       case IniLine::Kind::Section:
       case IniLine::Kind::BrokenSection: {
         const std::string word = line.kind == IniLine::Kind::Section ? SectionWord(line.section) : "";
-        inOtherSection_ = !word.empty() && !word.starts_with("statedef") && word != "state" &&
-                          !word.starts_with("command");
+        inOtherSection_ =
+            !word.empty() && !word.starts_with("statedef") && word != "state" && !word.starts_with("command");
         StateBlock opened;
         const bool opens = line.kind == IniLine::Kind::Section && OpenBlock(line, opened);
         const bool handOut = collecting_;
@@ -80,9 +80,9 @@ bool StateBlockReader::Next(StateBlock& block) {
       }
       default:
         if (collecting_) {
-          pending_.lines.push_back(
-              {line.number, line.kind, line.key,
-               std::string(line.kind == IniLine::Kind::Word ? line.text : line.value), line.semicolonInQuotes});
+          pending_.lines.push_back({line.number, line.kind, line.key,
+                                    std::string(line.kind == IniLine::Kind::Word ? line.text : line.value),
+                                    line.semicolonInQuotes});
         }
     }
   }

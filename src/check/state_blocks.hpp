@@ -51,7 +51,7 @@ class StateBlockReader {
   FileFindings& findings_;
   StatedefNumbers& numbers_;
   Place place_ = Place::BeforeFirstStatedef;
-  bool collecting_ = false;  // the lines read belong to `pending_`
+  bool collecting_ = false;      // the lines read belong to `pending_`
   bool inOtherSection_ = false;  // the lines read belong to a section neither of states nor of commands
   StateBlock pending_;
 };

@@ -2,8 +2,7 @@
 
 namespace quindral::check {
 
-void CheckStateFile(LineSource& source, const StateContext& context, StatedefNumbers& numbers,
-                    FileFindings& findings) {
+void CheckStateFile(LineSource& source, const StateContext& context, StatedefNumbers& numbers, FileFindings& findings) {
   StateBlockReader reader(source, findings, numbers);
   StateBlock block;
   while (reader.Next(block)) {

@@ -11,9 +11,9 @@ namespace quindral::check {
 namespace {
 
 constexpr std::array kStatedefKeys{
-    StatedefKey{"type", 0},     StatedefKey{"movetype", 0},        StatedefKey{"physics", 0},
-    StatedefKey{"anim", 1},     StatedefKey{"velset", 3},          StatedefKey{"ctrl", 1},
-    StatedefKey{"poweradd", 1}, StatedefKey{"juggle", 1},          StatedefKey{"facep2", 1},
+    StatedefKey{"type", 0},          StatedefKey{"movetype", 0},       StatedefKey{"physics", 0},
+    StatedefKey{"anim", 1},          StatedefKey{"velset", 3},         StatedefKey{"ctrl", 1},
+    StatedefKey{"poweradd", 1},      StatedefKey{"juggle", 1},         StatedefKey{"facep2", 1},
     StatedefKey{"hitdefpersist", 1}, StatedefKey{"movehitpersist", 1}, StatedefKey{"hitcountpersist", 1},
     StatedefKey{"sprpriority", 1},
 };
@@ -26,8 +26,8 @@ void CheckStatedefBlock(const StateBlock& block, const StateContext& context, Fi
   std::map<std::string_view, std::string_view> seen;  // key -> its first value
   for (const BlockLine& line : block.lines) {
     const std::string name = line.kind == IniLine::Kind::Word ? text::LowerAscii(line.value) : line.key;
-    const auto* key = std::find_if(kStatedefKeys.begin(), kStatedefKeys.end(),
-                                   [&](const StatedefKey& k) { return k.name == name; });
+    const auto* key =
+        std::find_if(kStatedefKeys.begin(), kStatedefKeys.end(), [&](const StatedefKey& k) { return k.name == name; });
     if (key == kStatedefKeys.end()) continue;
     if (line.kind == IniLine::Kind::Word) {
       findings.Add(Code::DroppedLine, line.number, line.value);

@@ -70,53 +70,34 @@ void ExpressionParser::ParseRedirection(const RedirectionRow& row, const Token& 
 void ExpressionParser::ParseTrigger(const TriggerRow& row, const Token& name) {
   const std::string lower = text::LowerAscii(name.text);
   switch (row.shape) {
-    case TriggerShape::Plain:
-      return;
+    case TriggerShape::Plain: return;
     case TriggerShape::OptionalArgument:
       if (tokens_.Peek().kind == TokenKind::Open) ParseArguments(name, row.arity);
       return;
-    case TriggerShape::Arguments:
-      ParseArguments(name, row.arity);
-      return;
-    case TriggerShape::Assignable:
-      ParseArguments(name, row.arity);
-      break;
+    case TriggerShape::Arguments: ParseArguments(name, row.arity); return;
+    case TriggerShape::Assignable: ParseArguments(name, row.arity); break;
     case TriggerShape::NamedAssignable:
       if (tokens_.Peek().kind != TokenKind::Open) Fail(MakeExpressionFault(MissingArgumentList, {name.text}, {lower}));
       Expect(TokenKind::Open);
       Expect(TokenKind::Name);
       ExpectClose();
       break;
-    case TriggerShape::NameArgument:
-      return ParseNameArgument(name, lower);
-    case TriggerShape::KeyArgument:
-      return ParseKeyArgument(name);
-    case TriggerShape::Component:
-      return ParseComponent(row, name);
+    case TriggerShape::NameArgument: return ParseNameArgument(name, lower);
+    case TriggerShape::KeyArgument: return ParseKeyArgument(name);
+    case TriggerShape::Component: return ParseComponent(row, name);
     case TriggerShape::AnimElem:
-    case TriggerShape::TimeMod:
-      return ParseElementCount(row, name);
-    case TriggerShape::ProjectileContact:
-      return ParseProjectileContact(name);
-    case TriggerShape::AttributeList:
-      return ParseAttributeList(name);
-    case TriggerShape::LetterValue:
-      return ParseLetterValue(row, name);
-    case TriggerShape::TeamMode:
-      return ParseTeamMode(name);
+    case TriggerShape::TimeMod: return ParseElementCount(row, name);
+    case TriggerShape::ProjectileContact: return ParseProjectileContact(name);
+    case TriggerShape::AttributeList: return ParseAttributeList(name);
+    case TriggerShape::LetterValue: return ParseLetterValue(row, name);
+    case TriggerShape::TeamMode: return ParseTeamMode(name);
     case TriggerShape::CommandName:
-    case TriggerShape::QuotedText:
-      return ParseQuoted(row, name);
-    case TriggerShape::HitDefVar:
-      return ParseHitDefVar(name);
-    case TriggerShape::ObjectVar:
-      return ParseObjectVar(name, lower);
-    case TriggerShape::ClsnVar:
-      return ParseClsnVar(name, false);
-    case TriggerShape::ClsnOverlap:
-      return ParseClsnVar(name, true);
-    case TriggerShape::Unknown:
-      return ParseOpaqueArguments();
+    case TriggerShape::QuotedText: return ParseQuoted(row, name);
+    case TriggerShape::HitDefVar: return ParseHitDefVar(name);
+    case TriggerShape::ObjectVar: return ParseObjectVar(name, lower);
+    case TriggerShape::ClsnVar: return ParseClsnVar(name, false);
+    case TriggerShape::ClsnOverlap: return ParseClsnVar(name, true);
+    case TriggerShape::Unknown: return ParseOpaqueArguments();
   }
   // Var(3) := value, Map(name) := value.
   if (tokens_.Peek().kind == TokenKind::Assign) {

@@ -35,8 +35,8 @@ enum class TriggerShape {
 struct TriggerRow {
   std::string_view name;
   TriggerShape shape;
-  std::uint8_t arity;      // Arguments, OptionalArgument, Assignable: how many expressions
-  std::string_view values; // Component: "x|y|z"; LetterValue: the letters accepted
+  std::uint8_t arity;       // Arguments, OptionalArgument, Assignable: how many expressions
+  std::string_view values;  // Component: "x|y|z"; LetterValue: the letters accepted
 };
 
 // How a redirection keyword takes its argument: parent, helper(2), playerid(var(1)).

@@ -134,9 +134,7 @@ ValueVerdict JudgeValue(const ValueRule& rule, std::string_view value, bool empt
     case Kind::AttributeList: return JudgeAttributeList(value, emptyAttributeItemsAccepted);
     case Kind::FirstLetter: {
       const char letter = value[0] >= 'a' && value[0] <= 'z' ? static_cast<char>(value[0] - 'a' + 'A') : value[0];
-      return rule.accepted.find(letter) != std::string_view::npos
-                 ? ValueVerdict::Accepted
-                 : ValueVerdict::Invalid;
+      return rule.accepted.find(letter) != std::string_view::npos ? ValueVerdict::Accepted : ValueVerdict::Invalid;
     }
     case Kind::Word:
       return InList(rule.accepted, text::LowerAscii(value)) ? ValueVerdict::Accepted : ValueVerdict::Invalid;

@@ -41,7 +41,7 @@ CharacterRun Skipped(const fs::path& folder, const std::string& why, const Conve
 
 // A character that was not converted: `message` on stderr, and its JSON line when asked for.
 CharacterRun NotConverted(const fs::path& folder, Outcome outcome, const std::string& message,
-                             const ConvertOptions& options) {
+                          const ConvertOptions& options) {
   CharacterRun run;
   run.outcome = outcome;
   run.err = ErrorLine(message);
@@ -113,7 +113,7 @@ CharacterRun Done(const fs::path& folder, const std::vector<FileCount>& files, c
 }
 
 ReadableFileDiff FileDiff(const CharacterFolder& character, const conv::FilePreview& file,
-                             const ConvertOptions& options) {
+                          const ConvertOptions& options) {
   const std::string name = conv::Utf8FileName(file.path);
   if (options.patch) {
     const std::string path = character.patchPath.empty() ? name : character.patchPath + "/" + name;
@@ -149,7 +149,7 @@ CharacterRun Preview(const CharacterFolder& character, const ConvertOptions& opt
 
 // A character that needs no conversion: left out with skipConverted, refused otherwise; nothing when it may need one.
 std::optional<CharacterRun> Unneeded(const fs::path& folder, const conv::GuardVerdict& verdict,
-                                        const ConvertOptions& options) {
+                                     const ConvertOptions& options) {
   switch (verdict.state) {
     case conv::GuardVerdict::State::NotConverted: break;
     case conv::GuardVerdict::State::Converted:
@@ -217,8 +217,8 @@ CharacterRun Convert(const CharacterFolder& character, const ConvertOptions& opt
     return NotConverted(folder, Outcome::Failed, words::NoCharacterFilesText(options.language, folder), options);
   }
   const conv::FolderNotes& notes = refusal ? refusal->notes : outcome.converted()->notes;
-  CharacterRun done = refusal ? *Unneeded(folder, refusal->verdict, options)
-                              : ConvertedRun(character, *outcome.converted(), options);
+  CharacterRun done =
+      refusal ? *Unneeded(folder, refusal->verdict, options) : ConvertedRun(character, *outcome.converted(), options);
   if (!options.quiet && !options.json) done.out = Notes(options.language, folder, notes) + done.out;
   done.err = LeftAloneWarnings(options.language, notes, !output.empty()) + done.err;
   return done;

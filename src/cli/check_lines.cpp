@@ -31,8 +31,8 @@ std::string CheckSummary(words::Language language, const fs::path& folder, const
 std::string IntroducedAlarm(words::Language language, const fs::path& folder, const conversion::ConversionCheck& check,
                             bool dryRun) {
   if (check.introduced.empty()) return {};
-  return ErrorLine(
-      words::Say(language, kIntroducedAlarm, {Shown(folder), words::BroughtInText(language, check.introduced, dryRun)}));
+  return ErrorLine(words::Say(language, kIntroducedAlarm,
+                              {Shown(folder), words::BroughtInText(language, check.introduced, dryRun)}));
 }
 
 }  // namespace quindral::cli

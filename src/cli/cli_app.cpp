@@ -8,9 +8,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/cli_words.hpp"
 #include "cli/commands.hpp"
 #include "cli/folder_identity.hpp"
-#include "cli/cli_words.hpp"
 #include "cli/help_formatter.hpp"
 #include "cli/help_words.hpp"
 #include "cli/usage_error.hpp"
@@ -59,7 +59,7 @@ CLI::Validator CountCheck(const Texts& say, bool positive) {
         const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
         if (positive) {
           return digits && value.find_first_not_of('0') != std::string::npos ? std::string()
-                                                                              : say(kNotPositive, {value});
+                                                                             : say(kNotPositive, {value});
         }
         return digits ? std::string() : say(kNotWhole, {value});
       },
@@ -106,8 +106,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   const Texts say(language);
   CLI::App app{say(kProgramDescription), kProgramName};
   app.formatter(std::make_shared<HelpFormatter>(language));
-  app.failure_message(
-      [language](const CLI::App* failed, const CLI::Error& error) { return UsageErrorMessage(language, failed, error); });
+  app.failure_message([language](const CLI::App* failed, const CLI::Error& error) {
+    return UsageErrorMessage(language, failed, error);
+  });
   app.set_help_flag("-h,--help", say(kHelpFlag));
   app.set_version_flag("--version", std::string(kProgramName) + " " + QUINDRAL_VERSION, say(kVersionFlag));
   app.footer(say(kExitCodes));

@@ -18,7 +18,7 @@ inline constexpr const char* kProgramName = "quindral-cli";
 
 // Runs `quindral-cli` with `arguments` (without the program name), speaking `language`. `colorOnAuto`
 // is what --color=auto (the default) means: true when stdout is a terminal that wants colour.
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-           bool colorOnAuto = false, words::Language language = words::Language::Portuguese);
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool colorOnAuto = false,
+           words::Language language = words::Language::Portuguese);
 
 }  // namespace quindral::cli

@@ -10,7 +10,7 @@ namespace quindral::cli {
 namespace fs = std::filesystem;
 
 std::string GroupedCount(words::Language language, std::size_t count, const words::CountPhrase& phrase,
-                    std::initializer_list<std::string_view> values) {
+                         std::initializer_list<std::string_view> values) {
   return words::Counted(language, count, phrase, words::Digits::Grouped, values);
 }
 

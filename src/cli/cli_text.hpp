@@ -15,7 +15,7 @@ namespace quindral::cli {
 // "1 arquivo convertido", "5 arquivos convertidos", "1.200 arquivos convertidos": the count grouped as
 // the language writes it; further `values` fill "%2" onwards.
 std::string GroupedCount(words::Language language, std::size_t count, const words::CountPhrase& phrase,
-                    std::initializer_list<std::string_view> values = {});
+                         std::initializer_list<std::string_view> values = {});
 
 // "106 mudam além de espaços": how many of `changed` lines change more than their blanks.
 std::string BeyondBlanksText(words::Language language, std::size_t changed, std::size_t blankOnlyLines);

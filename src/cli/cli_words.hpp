@@ -80,7 +80,8 @@ inline constexpr Phrase kCopiedAlreadyOriginal{
     "%1: the files with a copy in Backup are already as the originals; nothing was changed"};
 inline constexpr CountPhrase kFilesRestored{{"%1 arquivo restaurado", "%1 file restored"},
                                             {"%1 arquivos restaurados", "%1 files restored"}};
-inline constexpr CountPhrase kUndone{{"%2 (desfeita: %3)", "%2 (undone: %3)"}, {"%2 (desfeitas: %3)", "%2 (undone: %3)"}};
+inline constexpr CountPhrase kUndone{{"%2 (desfeita: %3)", "%2 (undone: %3)"},
+                                     {"%2 (desfeitas: %3)", "%2 (undone: %3)"}};
 inline constexpr Phrase kRestored{"%1: %2; os arquivos substituídos estão em %3",
                                   "%1: %2; the files replaced are in %3"};
 
@@ -106,7 +107,8 @@ inline constexpr Phrase kValueNotUnderstood{"valor não entendido para %1", "val
 inline constexpr Phrase kNotUnderstood{"linha de comando não entendida", "command line not understood"};
 // The checks of values, worded here.
 inline constexpr Phrase kEmptyFolderName{"o nome da pasta está vazio", "the folder's name is empty"};
-inline constexpr Phrase kNotPositive{"%1 não é um número inteiro maior que zero", "%1 is not a whole number above zero"};
+inline constexpr Phrase kNotPositive{"%1 não é um número inteiro maior que zero",
+                                     "%1 is not a whole number above zero"};
 inline constexpr Phrase kNotWhole{"%1 não é um número inteiro", "%1 is not a whole number"};
 inline constexpr Phrase kColorModes{"%1 (use auto, always ou never)", "%1 (use auto, always or never)"};
 inline constexpr Phrase kOutputInside{"%1 fica dentro de %2", "%1 is inside %2"};

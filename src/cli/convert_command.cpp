@@ -33,7 +33,8 @@ fs::path HoldingFolder(const std::vector<std::string>& folders) {
       continue;
     }
     fs::path common;
-    for (auto a = holding->begin(), b = parent.begin(); a != holding->end() && b != parent.end() && *a == *b; ++a, ++b) {
+    for (auto a = holding->begin(), b = parent.begin(); a != holding->end() && b != parent.end() && *a == *b;
+         ++a, ++b) {
       common /= *a;
     }
     holding = common;
@@ -73,7 +74,10 @@ struct Tally {
       case Outcome::Skipped: ++skipped; break;
       case Outcome::Refused: ++refused; break;
       case Outcome::Failed: ++failed; break;
-      case Outcome::Interrupted: ++failed; ++interrupted; break;
+      case Outcome::Interrupted:
+        ++failed;
+        ++interrupted;
+        break;
     }
     files += run.files;
     changedLines += run.changedLines;
@@ -114,18 +118,17 @@ int ConvertCommand(const ConvertOptions& options, std::ostream& out, std::ostrea
   const std::function<CharacterRun(std::size_t)> run = [&](std::size_t k) {
     const NamedCharacter& character = characters[k];
     if (!character.problem.empty()) return FailedFolder(character.folder, character.problem, options);
-    return RunCharacter({character.folder, patchOfSeveral ? PatchPath(character.folder, holding) : "",
-                         options.output.empty() ? fs::path()
-                                                : OutputFolder(conv::PathFromUtf8(options.output), character.named,
-                                                               character.folder)},
-                        options);
+    return RunCharacter(
+        {character.folder, patchOfSeveral ? PatchPath(character.folder, holding) : "",
+         options.output.empty() ? fs::path()
+                                : OutputFolder(conv::PathFromUtf8(options.output), character.named, character.folder)},
+        options);
   };
   const std::function<void(std::size_t, CharacterRun&)> print = [&](std::size_t, CharacterRun& done) {
     Print(done, out, err, tally);
   };
   WatchForInterruptions();
-  const std::size_t handled =
-      conv::RunBatch(characters.size(), options.jobs, run, print, &InterruptionRequested());
+  const std::size_t handled = conv::RunBatch(characters.size(), options.jobs, run, print, &InterruptionRequested());
   // Stopped by a signal: each character never begun is named (a folder that
   // could not be searched keeps the failure found then).
   for (std::size_t k = handled; k < characters.size(); ++k) {

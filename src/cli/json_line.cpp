@@ -43,9 +43,8 @@ std::string JsonLine(const CharacterLine& line) {
   if (!line.reason.empty()) object["reason"] = line.reason;
   if (line.check != nullptr) {
     const conversion::CheckReport& result = line.check->result;
-    object["check"] = {{"errors", result.errors},
-                       {"warnings", result.warnings},
-                       {"new", FindingsJson(line.check->introduced)}};
+    object["check"] = {
+        {"errors", result.errors}, {"warnings", result.warnings}, {"new", FindingsJson(line.check->introduced)}};
   } else if (!line.checkFailure.empty()) {
     object["check"] = {{"failure", line.checkFailure}};
   }
@@ -65,7 +64,8 @@ std::string JsonLine(const CheckedLine& line) {
 }
 
 std::string JsonLine(const RestoredLine& line) {
-  Json object = {{"folder", line.folder}, {"status", line.status}, {"restored", line.restored}, {"undone", line.undone}};
+  Json object = {
+      {"folder", line.folder}, {"status", line.status}, {"restored", line.restored}, {"undone", line.undone}};
   if (!line.replaced.empty()) object["replaced"] = line.replaced;
   if (!line.notRestored.empty()) {
     Json files = Json::array();

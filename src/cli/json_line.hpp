@@ -25,13 +25,13 @@ struct FileFailure {
 };
 
 struct CharacterLine {
-  std::string folder;               // as the user wrote it
-  std::string_view status;          // "converted", "previewed", "skipped", "refused" or "failed"
+  std::string folder;       // as the user wrote it
+  std::string_view status;  // "converted", "previewed", "skipped", "refused" or "failed"
   std::vector<FileCount> files;
-  std::string backup;               // where the copies are; empty when nothing was converted
-  std::string failure;              // why it was refused or failed; empty otherwise
-  std::string reason = {};          // why it was skipped; empty otherwise
-  std::string output = {};          // the new folder of a conversion into another folder; empty otherwise
+  std::string backup;       // where the copies are; empty when nothing was converted
+  std::string failure;      // why it was refused or failed; empty otherwise
+  std::string reason = {};  // why it was skipped; empty otherwise
+  std::string output = {};  // the new folder of a conversion into another folder; empty otherwise
   // The check of what was converted or would be: none when nothing was; its failure, when it failed.
   const conversion::ConversionCheck* check = nullptr;
   std::string checkFailure = {};
@@ -58,8 +58,8 @@ struct RestoredLine {
   std::vector<std::string> undone;    // the generations undone
   std::string replaced;               // the folder that keeps the files the restore replaced; empty when none
   std::vector<FileFailure> notRestored;
-  std::string failure;                // why nothing was restored; empty otherwise
-  std::string recovered = {};         // what was done first about a change a crash interrupted; empty when none
+  std::string failure;         // why nothing was restored; empty otherwise
+  std::string recovered = {};  // what was done first about a change a crash interrupted; empty when none
 };
 
 // {"folder", "status", "restored", "undone", then "replaced", "notRestored", "failure" and "recovered" when

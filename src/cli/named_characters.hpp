@@ -14,7 +14,7 @@ namespace quindral::cli {
 // folder named to search could not be searched ("a pasta não existe").
 struct NamedCharacter {
   std::filesystem::path folder;
-  std::string problem;  // empty for a character folder to handle
+  std::string problem;               // empty for a character folder to handle
   std::filesystem::path named = {};  // the folder named that stands for it: itself, or the one searched
 };
 

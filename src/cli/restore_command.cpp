@@ -54,7 +54,8 @@ bool List(Language language, const fs::path& folder, std::ostream& out, std::ost
     return true;
   }
   out << Shown(folder) << ": "
-      << GroupedCount(language, history.value().generations.size(), kGenerations, {Shown(folder / conv::kBackupFolderName)})
+      << GroupedCount(language, history.value().generations.size(), kGenerations,
+                      {Shown(folder / conv::kBackupFolderName)})
       << "\n";
   for (const conv::Generation& generation : history.value().generations) out << GenerationLine(generation);
   if (!history.value().oldCopies.empty()) {
@@ -86,8 +87,8 @@ void Tell(Language language, const fs::path& folder, const conv::RestoreOutcome&
 // One folder's restore as its JSON line.
 std::string JsonOf(Language language, const fs::path& folder, const conv::RestoreOutcome& outcome) {
   const std::string_view status = !outcome.notRestored.empty() ? "partial"
-                                  : outcome.unchanged           ? "unchanged"
-                                                                : "restored";
+                                  : outcome.unchanged          ? "unchanged"
+                                                               : "restored";
   RestoredLine line{Shown(folder), status, {}, outcome.undone, {}, {}, {}};
   for (const fs::path& file : outcome.restored) line.restored.push_back(conv::Utf8FileName(file));
   if (!outcome.unchanged) {
@@ -96,7 +97,8 @@ std::string JsonOf(Language language, const fs::path& folder, const conv::Restor
   for (const conv::Failure& missing : outcome.notRestored) {
     line.notRestored.push_back({conv::Utf8FileName(missing.path), words::ReasonText(language, missing)});
   }
-  if (outcome.recovered.recovery != conv::Recovery::Nothing) line.recovered = words::RecoveryText(language, outcome.recovered);
+  if (outcome.recovered.recovery != conv::Recovery::Nothing)
+    line.recovered = words::RecoveryText(language, outcome.recovered);
   return JsonLine(line);
 }
 

@@ -138,7 +138,7 @@ class Differ {
     for (std::size_t i = n; i-- > 0;) {
       for (std::size_t j = m; j-- > 0;) {
         length[at(i, j)] = a_[alo + i] == b_[blo + j] ? length[at(i + 1, j + 1)] + 1
-                                                       : std::max(length[at(i + 1, j)], length[at(i, j + 1)]);
+                                                      : std::max(length[at(i + 1, j)], length[at(i, j + 1)]);
       }
     }
     std::size_t i = 0;

@@ -18,7 +18,7 @@ std::string UnifiedDiff(std::string_view oldLabel, std::string_view newLabel, st
                         std::string_view after, LineEnds ends = LineEnds::Kept, std::size_t context = 3);
 
 struct BlankInsensitiveDiff {
-  std::string text;               // empty when no line changes beyond its blanks
+  std::string text;                // empty when no line changes beyond its blanks
   std::size_t blankOnlyLines = 0;  // lines whose change is only in their blanks (spaces and tabs)
 };
 

@@ -137,10 +137,8 @@ void InsertEqualsOperator(std::string& line, std::size_t valueStart) {
     case '>':
     case '=':
     case '<':
-    case '!':
-      return;
-    default:
-      line.insert(valueStart, " = ");
+    case '!': return;
+    default: line.insert(valueStart, " = ");
   }
 }
 

@@ -24,8 +24,8 @@ constexpr BlankRemovals BlankRemovalsOf(const std::array<ReplacementRule, N>& ru
   for (const ReplacementRule& rule : rules) {
     const std::string_view find = rule.find.Text();
     const bool shaped = find.size() == 2 && (find[0] == ' ') != (find[1] == ' ') &&
-                        rule.replacement == find.substr(find[0] == ' ' ? 1 : 0, 1) &&
-                        rule.count == text::Count::All && rule.find.Mode() == text::CaseMode::Exact;
+                        rule.replacement == find.substr(find[0] == ' ' ? 1 : 0, 1) && rule.count == text::Count::All &&
+                        rule.find.Mode() == text::CaseMode::Exact;
     if (!shaped) throw "a blank removal replaces a blank and a byte beside it with that byte";
     if (find[0] == ' ') {
       removals.before[static_cast<unsigned char>(find[1])] = true;

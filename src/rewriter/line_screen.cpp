@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, kScreenedTexts> kScreenedTextList = [] {
   texts[kTimeSlice.first] = kTimeKeyword.Text();
   texts[kPrioritySlice.first] = kPriorityKeyword.Text();
   texts[kNameSlice.first] = kNameKeyword.Text();
-  for (std::size_t k = 0; k < kChainTestsSlice.count; ++k) texts[kChainTestsSlice.first + k] = kChainTests[k].test.Text();
+  for (std::size_t k = 0; k < kChainTestsSlice.count; ++k)
+    texts[kChainTestsSlice.first + k] = kChainTests[k].test.Text();
   placeRules(kLabelRenamesSlice, kLabelRenames);
   return texts;
 }();

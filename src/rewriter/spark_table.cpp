@@ -8,9 +8,9 @@ namespace quindral::rewriter {
 namespace {
 
 constexpr std::array kSparkTable{
-    SparkPair{"0,0", "0"},    SparkPair{"0,1", "0"},    SparkPair{"0,2", "0"},     SparkPair{"0,3", "0"},
-    SparkPair{"0,4", "0"},    SparkPair{"0,5", "1"},    SparkPair{"0,6", "12"},    SparkPair{"0,7", "2"},
-    SparkPair{"0,15", "60"},  SparkPair{"0,20", "40"},  SparkPair{"0,30", "100"},  SparkPair{"0,31", "102"},
+    SparkPair{"0,0", "0"},    SparkPair{"0,1", "0"},     SparkPair{"0,2", "0"},    SparkPair{"0,3", "0"},
+    SparkPair{"0,4", "0"},    SparkPair{"0,5", "1"},     SparkPair{"0,6", "12"},   SparkPair{"0,7", "2"},
+    SparkPair{"0,15", "60"},  SparkPair{"0,20", "40"},   SparkPair{"0,30", "100"}, SparkPair{"0,31", "102"},
     SparkPair{"0,50", "120"}, SparkPair{"0,100", "130"},
 };
 

@@ -61,7 +61,9 @@ class CharacterSet {
   constexpr unsigned BitGroup(std::size_t group) const { return static_cast<unsigned>(bits_ >> (8 * group)) & 0xFFu; }
 
  private:
-  static constexpr std::uint64_t BitOf(char c) { return character_set_detail::kByteBits[static_cast<unsigned char>(c)]; }
+  static constexpr std::uint64_t BitOf(char c) {
+    return character_set_detail::kByteBits[static_cast<unsigned char>(c)];
+  }
 
   std::uint64_t bits_ = 0;
 };

@@ -15,9 +15,9 @@ namespace quindral::text {
 
 // Bit k of a mask stands for needle k; the mask is as narrow as N allows, to keep the tables small.
 template <std::size_t N>
-using NeedleMask =
-    std::conditional_t<N <= 8, std::uint8_t,
-                       std::conditional_t<N <= 16, std::uint16_t, std::conditional_t<N <= 32, std::uint32_t, std::uint64_t>>>;
+using NeedleMask = std::conditional_t<
+    N <= 8, std::uint8_t,
+    std::conditional_t<N <= 16, std::uint16_t, std::conditional_t<N <= 32, std::uint32_t, std::uint64_t>>>;
 
 template <std::size_t N>
 class NeedleScreen {

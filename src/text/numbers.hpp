@@ -10,8 +10,8 @@ namespace quindral::text {
 
 // The number at the start of a text, as NumericValue reads it.
 struct NumberReading {
-  double value = 0.0;       // 0 when no digit was read
-  bool hasDigits = false;   // whether the number held at least one digit
+  double value = 0.0;      // 0 when no digit was read
+  bool hasDigits = false;  // whether the number held at least one digit
 };
 
 // Reads an optional sign, digits with at most one ".", and an optional

@@ -21,7 +21,8 @@ constexpr char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<c
 // Each byte folded to lower case (A-Z only), looked up where bytes are compared one by one.
 constexpr std::array<unsigned char, 256> kFolded = [] {
   std::array<unsigned char, 256> table{};
-  for (unsigned byte = 0; byte < 256; ++byte) table[byte] = static_cast<unsigned char>(FoldAscii(static_cast<char>(byte)));
+  for (unsigned byte = 0; byte < 256; ++byte)
+    table[byte] = static_cast<unsigned char>(FoldAscii(static_cast<char>(byte)));
   return table;
 }();
 
@@ -109,8 +110,8 @@ std::size_t IndexOfLongNeedle(std::string_view text, std::string_view needle, st
   // as the eight that end at `last`, those before `at` set aside.
   if (last + 1 >= 8) {
     const std::size_t back = last + 1 - 8;
-    const std::uint64_t candidates = needle.Candidates(LoadWord(data + back), LoadWord(data + back + lastByte)) &
-                                     (kHighBits << (8 * (at - back)));
+    const std::uint64_t candidates =
+        needle.Candidates(LoadWord(data + back), LoadWord(data + back + lastByte)) & (kHighBits << (8 * (at - back)));
     return candidates == 0 ? std::string_view::npos : FirstMatch(text, back, candidates, needle);
   }
   // Otherwise the last bytes of the starts lie in the text's last word.
@@ -145,8 +146,9 @@ std::size_t FindExact(std::size_t start, std::string_view text, std::string_view
   return Find(start, text, Needle(needle, CaseMode::Exact));
 }
 
-bool Contains(std::string_view text, const Needle& needle) { return IndexOf(text, needle, 0) != std::string_view::npos; }
-
+bool Contains(std::string_view text, const Needle& needle) {
+  return IndexOf(text, needle, 0) != std::string_view::npos;
+}
 
 bool HasExtensionNoCase(std::string_view name, std::string_view extension) {
   return name.size() > extension.size() && SameTextNoCase(name.substr(name.size() - extension.size()), extension);
@@ -226,8 +228,7 @@ namespace {
 constexpr std::size_t kKeptBufferLimit = std::size_t{1} << 20;
 }  // namespace
 
-bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
-                 CaseMode mode) {
+bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count, CaseMode mode) {
   return ReplaceText(text, Needle(find, mode), replacement, count);
 }
 

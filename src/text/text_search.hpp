@@ -44,8 +44,7 @@ std::string LowerAscii(std::string_view text);
 // from the start; inserted text is written as given and never searched again.
 // Leaves `text` untouched (and allocates nothing) when `find` does not occur.
 // Returns whether anything was replaced.
-bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count,
-                 CaseMode mode);
+bool ReplaceText(std::string& text, std::string_view find, std::string_view replacement, Count count, CaseMode mode);
 bool ReplaceText(std::string& text, const Needle& find, std::string_view replacement, Count count);
 // The same with the search starting at `start` (1-based): what stands before it is left as it is.
 bool ReplaceText(std::string& text, std::size_t start, const Needle& find, std::string_view replacement, Count count);

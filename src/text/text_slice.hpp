@@ -13,8 +13,7 @@ namespace quindral::text {
 inline std::string_view LeftChars(std::string_view text, std::size_t n) { return text.substr(0, n); }
 
 // Up to `n` characters from `start` (at least 1); empty when `start` lies beyond the end.
-std::string_view MidChars(std::string_view text, std::size_t start,
-                          std::size_t n = std::string_view::npos);
+std::string_view MidChars(std::string_view text, std::size_t start, std::size_t n = std::string_view::npos);
 
 // The last `n` characters; the whole text when `n` is at least its length.
 inline std::string_view RightChars(std::string_view text, std::size_t n) {

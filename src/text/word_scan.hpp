@@ -67,7 +67,7 @@ constexpr std::size_t FirstFlaggedByte(std::uint64_t flags) {
 // are made on seven bits a byte, so that no carry crosses into the next byte.
 constexpr std::uint64_t FoldLetters(std::uint64_t word) {
   const std::uint64_t low = word & ~kHighBits;
-  const std::uint64_t fromA = low + (0x80 - 'A') * kEveryByte;      // high bit where a byte is 'A' or above
+  const std::uint64_t fromA = low + (0x80 - 'A') * kEveryByte;        // high bit where a byte is 'A' or above
   const std::uint64_t beyondZ = low + (0x80 - 'Z' - 1) * kEveryByte;  // high bit where it is above 'Z'
   const std::uint64_t upper = fromA & ~beyondZ & ~word & kHighBits;
   return word | (upper >> 2);

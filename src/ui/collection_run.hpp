@@ -21,9 +21,9 @@ struct CharacterResult {
   Outcome outcome = Outcome::Cancelled;
   std::size_t files = 0;
   std::size_t changedLines = 0;
-  std::size_t keptLines = 0;      // lines rules kept as written
-  std::string check;              // the check of what it wrote: "1 erro, 2 avisos; 1 erro novo"
-  std::string failure;            // what stopped it, when it failed
+  std::size_t keptLines = 0;  // lines rules kept as written
+  std::string check;          // the check of what it wrote: "1 erro, 2 avisos; 1 erro novo"
+  std::string failure;        // what stopped it, when it failed
 };
 
 // Told from the threads that do the work.

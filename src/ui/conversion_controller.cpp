@@ -86,7 +86,8 @@ void ConversionController::StartConversion(const std::filesystem::path& folder, 
           context_.boxes.Show(&context_.window, PlainMessage(message, CoreText(details)));
           // The counts in the status line are of the chosen folder's own files.
           if (done.check->ok() && output.empty()) {
-            context_.status.SetCheckOutcome(CoreText(words::CheckOutcomeText(WordsLanguage(), done.check->value().result)));
+            context_.status.SetCheckOutcome(
+                CoreText(words::CheckOutcomeText(WordsLanguage(), done.check->value().result)));
           }
         } else if (const conversion::Failure* failure = done.outcome.failure()) {
           context_.ShowConversionStopped(*failure);

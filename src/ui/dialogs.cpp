@@ -29,9 +29,7 @@ MessageBoxRequest PlainMessage(const QString& text, const QString& details) {
   return request;
 }
 
-MessageBoxRequest WarningMessage(const QString& text) {
-  return TitledBox(text, QMessageBox::Warning, QMessageBox::Ok);
-}
+MessageBoxRequest WarningMessage(const QString& text) { return TitledBox(text, QMessageBox::Warning, QMessageBox::Ok); }
 
 MessageBoxRequest YesNoQuestion(const QString& text) {
   MessageBoxRequest request = TitledBox(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);

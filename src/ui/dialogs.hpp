@@ -19,7 +19,7 @@ struct MessageBoxRequest {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;  // NoButton leaves the choice to Qt
-  QMap<QMessageBox::StandardButton, QString> buttonTexts;  // captions shown instead of Qt's own
+  QMap<QMessageBox::StandardButton, QString> buttonTexts;             // captions shown instead of Qt's own
   QString details;  // the box's detailed text, behind its details button; none when empty
 };
 

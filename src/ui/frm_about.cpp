@@ -26,8 +26,7 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, int le
 
 }  // namespace
 
-FrmAbout::FrmAbout(UrlOpener& urls, MessageBoxes& boxes, QWidget* owner)
-    : QDialog(owner), urls_(urls), boxes_(boxes) {
+FrmAbout::FrmAbout(UrlOpener& urls, MessageBoxes& boxes, QWidget* owner) : QDialog(owner), urls_(urls), boxes_(boxes) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(texts::Text(texts::kAboutCaption));
   // A fixed dialog border with a close button only; as an owned dialog it stays out of the task bar.
@@ -53,9 +52,8 @@ FrmAbout::FrmAbout(UrlOpener& urls, MessageBoxes& boxes, QWidget* owner)
   name->setToolTip(credits.mail);
   name->move(Pixels(1800), Pixels(480));
   name->adjustSize();
-  connect(name, &LinkLabel::clicked, this, [this, mail = credits.mail] {
-    OpenLink(QUrl(QStringLiteral("mailto:") + mail));
-  });
+  connect(name, &LinkLabel::clicked, this,
+          [this, mail = credits.mail] { OpenLink(QUrl(QStringLiteral("mailto:") + mail)); });
 
   auto* logo = new LinkLabel(this);
   logo->setObjectName(QStringLiteral("picOrvalis"));

@@ -34,7 +34,7 @@ class FrmCheck : public QDialog {
 
   std::filesystem::path folder_;
   conversion::FileSystem& files_;
-  std::vector<check::Finding> findings_;  // errors first, each severity in the checker's order
+  std::vector<check::Finding> findings_;      // errors first, each severity in the checker's order
   std::vector<const check::Finding*> shown_;  // the table's rows
   QTableWidget* table_ = nullptr;
   QCheckBox* errorsOnly_ = nullptr;

@@ -17,15 +17,11 @@ enum Column { kCharacter, kOutcome, kFiles, kChangedLines, kKeptLines, kCheck, k
 
 QString OutcomeText(CharacterResult::Outcome outcome) {
   switch (outcome) {
-    case CharacterResult::Outcome::Converted:
-      return texts::Text(texts::kOutcomeConverted);
-    case CharacterResult::Outcome::Skipped:
-      return texts::Text(texts::kOutcomeSkipped);
+    case CharacterResult::Outcome::Converted: return texts::Text(texts::kOutcomeConverted);
+    case CharacterResult::Outcome::Skipped: return texts::Text(texts::kOutcomeSkipped);
     case CharacterResult::Outcome::NewerSyntax: return texts::Text(texts::kOutcomeNewerSyntax);
-    case CharacterResult::Outcome::Failed:
-      return texts::Text(texts::kOutcomeFailed);
-    case CharacterResult::Outcome::Cancelled:
-      return texts::Text(texts::kOutcomeCancelled);
+    case CharacterResult::Outcome::Failed: return texts::Text(texts::kOutcomeFailed);
+    case CharacterResult::Outcome::Cancelled: return texts::Text(texts::kOutcomeCancelled);
   }
   return {};
 }

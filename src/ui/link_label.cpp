@@ -27,8 +27,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
       emit clicked();
       event->accept();
       return;
-    default:
-      QLabel::keyPressEvent(event);
+    default: QLabel::keyPressEvent(event);
   }
 }
 

@@ -14,7 +14,6 @@ struct StartFolder {
 
 // `arguments` are the command line's positional arguments; a relative folder
 // is taken from `workingFolder`.
-StartFolder ChooseStartFolder(const QStringList& arguments, const QString& programFolder,
-                              const QString& workingFolder);
+StartFolder ChooseStartFolder(const QStringList& arguments, const QString& programFolder, const QString& workingFolder);
 
 }  // namespace quindral::ui

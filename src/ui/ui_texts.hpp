@@ -1,5 +1,5 @@
-// Every text the windows write themselves, in one place (what the core reports is worded in src/words): the Portuguese source of their translations
-// (UTF-8), each marked for Qt's lupdate in the context "quindral". Text() gives one in the
+// Every text the windows write themselves, in one place (what the core reports is worded in src/words): the Portuguese
+// source of their translations (UTF-8), each marked for Qt's lupdate in the context "quindral". Text() gives one in the
 // language installed (InstallTranslations); a "//:" line is a note for the translator.
 #pragma once
 

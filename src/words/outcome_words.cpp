@@ -20,7 +20,8 @@ constexpr Phrase kJournalSetAside{
     "as cópias foram conferidas pelos manifestos das gerações",
     "the journal of an interrupted change was damaged and was not followed; "
     "the copies were checked against the generations' manifests"};
-constexpr Phrase kConversionFinished{"uma conversão interrompida foi concluída", "an interrupted conversion was finished"};
+constexpr Phrase kConversionFinished{"uma conversão interrompida foi concluída",
+                                     "an interrupted conversion was finished"};
 constexpr Phrase kConversionUndone{"uma conversão interrompida foi desfeita", "an interrupted conversion was undone"};
 constexpr Phrase kRestoreFinished{"uma restauração interrompida foi concluída", "an interrupted restore was finished"};
 constexpr Phrase kRestoreUndone{"uma restauração interrompida foi desfeita", "an interrupted restore was undone"};

@@ -20,8 +20,7 @@ std::string ChangedLinesText(Language language, std::size_t count);
 std::string KeptLinesText(Language language, std::size_t count);
 
 // "NAME: 412 linhas alteradas, 37 mantidas como estavam"; the kept lines only when there are some.
-std::string FileChangeText(Language language, const std::string& name, std::size_t changedLines,
-                           std::size_t keptLines);
+std::string FileChangeText(Language language, const std::string& name, std::size_t changedLines, std::size_t keptLines);
 
 // One line per file, as FileChangeText words it, with the numbers of the lines rules kept as written.
 std::string ChangeReport(Language language, const std::vector<conversion::FileReport>& files);

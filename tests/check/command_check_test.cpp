@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "check_cases.hpp"
 #include "check/character_check.hpp"
 #include "check/engine_commands.hpp"
 #include "check/expression_check.hpp"
 #include "check/file_checks.hpp"
+#include "check_cases.hpp"
 #include "test_folders.hpp"
 
 namespace quindral::check {

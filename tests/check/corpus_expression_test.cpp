@@ -38,8 +38,7 @@ std::vector<std::string> Lines(const fs::path& file) {
 
 bool IsTriggerKey(const std::string& key) {
   if (key == "triggerall") return true;
-  return key.size() > 7 && key.starts_with("trigger") &&
-         key.find_first_not_of("0123456789", 7) == std::string::npos;
+  return key.size() > 7 && key.starts_with("trigger") && key.find_first_not_of("0123456789", 7) == std::string::npos;
 }
 
 std::vector<fs::path> FilesOf(const fs::path& folder, std::initializer_list<std::string_view> extensions) {
@@ -116,8 +115,8 @@ TEST(CorpusExpressionTest, TheTriggersOfTheCorpusHoldOnlyTheReviewedFaults) {
   }
   std::vector<std::string> reviewed = Lines(kReviewedList);
   std::erase_if(reviewed, [](const std::string& line) { return line.empty() || line.starts_with('#'); });
-  EXPECT_EQ(faults, reviewed) << "a change of the checker's findings on real characters: review "
-                              << kReviewedList << " (QUINDRAL_UPDATE_EXPRESSION_FAULTS=1 writes it)";
+  EXPECT_EQ(faults, reviewed) << "a change of the checker's findings on real characters: review " << kReviewedList
+                              << " (QUINDRAL_UPDATE_EXPRESSION_FAULTS=1 writes it)";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct ExpectedShape {
   std::string_view start;  // how the data's shape text begins
   TriggerShape shape;
-  int arity;               // -1: not checked
+  int arity;  // -1: not checked
 };
 
 constexpr ExpectedShape kShapes[] = {
@@ -66,7 +66,7 @@ TEST(ExpressionTablesTest, EveryTriggerOfTheDataHasItsRowAndShape) {
       ++redirections;
       const RedirectionRow* found = FindRedirection(row[0]);
       ASSERT_NE(found, nullptr);
-      const RedirectionArgument expected = shape.find("[(") != std::string::npos ? RedirectionArgument::Optional
+      const RedirectionArgument expected = shape.find("[(") != std::string::npos  ? RedirectionArgument::Optional
                                            : shape.find('(') != std::string::npos ? RedirectionArgument::Required
                                                                                   : RedirectionArgument::None;
       EXPECT_EQ(found->argument, expected);

@@ -10,7 +10,7 @@ using Kind = IniLine::Kind;
 struct Case {
   const char* raw;
   Kind kind;
-  const char* key;      // or the section's text
+  const char* key;  // or the section's text
   const char* value;
   bool semicolonInQuotes;
 };

@@ -24,7 +24,8 @@ TEST(NumberSetTest, AnswersAsAPlainSetWould) {
   }
   NumberSet edges;
   for (const long long number : {LLONG_MIN, LLONG_MAX, LLONG_MIN + 1, LLONG_MAX - 1}) EXPECT_TRUE(edges.Insert(number));
-  for (const long long number : {LLONG_MIN, LLONG_MAX, LLONG_MIN + 1, LLONG_MAX - 1}) EXPECT_FALSE(edges.Insert(number));
+  for (const long long number : {LLONG_MIN, LLONG_MAX, LLONG_MIN + 1, LLONG_MAX - 1})
+    EXPECT_FALSE(edges.Insert(number));
 }
 
 }  // namespace

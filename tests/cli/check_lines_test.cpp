@@ -52,7 +52,8 @@ TEST(CheckLinesTest, ASummaryListsWhatTheConversionBroughtIn) {
   EXPECT_EQ(CheckSummary(kPortuguese, "kfm", brought, true),
             "  verificação: 1 erro, 1 aviso; a conversão traria 1 erro novo:\n"
             "    kfm/kfm.cns:123: erro: controlador desconhecido: ChangeStat [controlador-desconhecido]\n");
-  EXPECT_EQ(IntroducedAlarm(kPortuguese, "kfm", brought, false), "quindral-cli: kfm: atenção: a conversão trouxe 1 erro novo\n");
+  EXPECT_EQ(IntroducedAlarm(kPortuguese, "kfm", brought, false),
+            "quindral-cli: kfm: atenção: a conversão trouxe 1 erro novo\n");
 }
 
 TEST(CheckLinesTest, JsonNamesEachFindingAndTheEngineTextWhereThereIsOne) {
@@ -69,12 +70,10 @@ TEST(CheckLinesTest, JsonNamesEachFindingAndTheEngineTextWhereThereIsOne) {
       {"code", "quadro-ignorado"},
       {"message", "quadro com menos de cinco campos ou que não começa por um número: o motor o ignora"}};
   const CheckReport report{{kError, kWarning}, 1, 1};
-  EXPECT_EQ(nlohmann::json::parse(JsonLine(CheckedLine{"kfm", &report, ""})),
-            nlohmann::json({{"folder", "kfm"},
-                            {"status", "checked"},
-                            {"errors", 1},
-                            {"warnings", 1},
-                            {"findings", {error, warning}}}));
+  EXPECT_EQ(
+      nlohmann::json::parse(JsonLine(CheckedLine{"kfm", &report, ""})),
+      nlohmann::json(
+          {{"folder", "kfm"}, {"status", "checked"}, {"errors", 1}, {"warnings", 1}, {"findings", {error, warning}}}));
 
   const ConversionCheck brought{report, {kError}};
   CharacterLine converted{"kfm", "converted", {}, "kfm/Backup", ""};

@@ -476,9 +476,11 @@ TEST(CliCasesTest, ColorAutoFollowsWhatTheTerminalWants) {
 TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
   const CliRun run = RunInFolders({"convert", "--json", "m/hero", "m/done", "m/nope", "m/broken"});
   EXPECT_EQ(run.exitCode, kExitFailure);
-  EXPECT_EQ(run.err, kDoneRefused +
-                         "quindral-cli: m/nope: a pasta não existe\n"
-                         "quindral-cli: m/broken/Backup: não foi possível usar como pasta de cópias: é um arquivo, não uma pasta\n");
+  EXPECT_EQ(
+      run.err,
+      kDoneRefused +
+          "quindral-cli: m/nope: a pasta não existe\n"
+          "quindral-cli: m/broken/Backup: não foi possível usar como pasta de cópias: é um arquivo, não uma pasta\n");
 
   std::vector<nlohmann::json> lines;
   std::istringstream out(run.out);
@@ -496,7 +498,10 @@ TEST(CliCasesTest, JsonGivesOneObjectPerCharacter) {
        {"status", "refused"},
        {"files", nlohmann::json::array()},
        {"failure", "este personagem já foi convertido; use --force para converter de novo"}},
-      {{"folder", "m/nope"}, {"status", "failed"}, {"files", nlohmann::json::array()}, {"failure", "a pasta não existe"}},
+      {{"folder", "m/nope"},
+       {"status", "failed"},
+       {"files", nlohmann::json::array()},
+       {"failure", "a pasta não existe"}},
       {{"folder", "m/broken"},
        {"status", "failed"},
        {"files", nlohmann::json::array()},
@@ -554,11 +559,19 @@ TEST(CliCasesTest, CheckJsonGivesOneObjectPerCharacter) {
   std::istringstream out(run.out);
   for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
   const auto failed = [](const char* folder, const char* failure) {
-    return nlohmann::json{{"folder", folder}, {"status", "failed"}, {"errors", 0}, {"warnings", 0},
-                          {"findings", nlohmann::json::array()}, {"failure", failure}};
+    return nlohmann::json{{"folder", folder},
+                          {"status", "failed"},
+                          {"errors", 0},
+                          {"warnings", 0},
+                          {"findings", nlohmann::json::array()},
+                          {"failure", failure}};
   };
   const nlohmann::json expected[] = {
-      {{"folder", "m/hero"}, {"status", "checked"}, {"errors", 0}, {"warnings", 0}, {"findings", nlohmann::json::array()}},
+      {{"folder", "m/hero"},
+       {"status", "checked"},
+       {"errors", 0},
+       {"warnings", 0},
+       {"findings", nlohmann::json::array()}},
       failed("m/notes", "nenhum arquivo de personagem (.def, .air, .cns, .cmd) na pasta"),
       failed("m/nope", "a pasta não existe"),
   };

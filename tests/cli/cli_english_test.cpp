@@ -38,21 +38,45 @@ TEST(CliEnglishTest, OutputAndExitCodeOfEachCase) {
     std::string err;
   } cases[] = {
       {"no subcommand", {}, kExitUsage, "", UsageError("missing the subcommand (convert, check or restore)")},
-      {"a misspelt option", {"convert", "--dryrun", "m/hero"}, kExitUsage, "",
+      {"a misspelt option",
+       {"convert", "--dryrun", "m/hero"},
+       kExitUsage,
+       "",
        UsageError("unexpected argument: --dryrun (did you mean --dry-run?)", "quindral-cli convert")},
-      {"no folder", {"restore"}, kExitUsage, "", UsageError("missing the required argument FOLDER", "quindral-cli restore")},
-      {"a bad colour mode", {"convert", "--color=sometimes", "m/hero"}, kExitUsage, "",
+      {"no folder",
+       {"restore"},
+       kExitUsage,
+       "",
+       UsageError("missing the required argument FOLDER", "quindral-cli restore")},
+      {"a bad colour mode",
+       {"convert", "--color=sometimes", "m/hero"},
+       kExitUsage,
+       "",
        UsageError("invalid value for --color: sometimes (use auto, always or never)", "quindral-cli convert")},
-      {"a patch without a dry run", {"convert", "--patch", "m/hero"}, kExitUsage, "",
+      {"a patch without a dry run",
+       {"convert", "--patch", "m/hero"},
+       kExitUsage,
+       "",
        UsageError("--patch only works together with --dry-run", "quindral-cli convert")},
       {"one folder", {"convert", "m/hero/"}, kExitSuccess, kHeroConverted, ""},
-      {"a converted folder in a batch", {"convert", "-r", "m"}, kExitFailure,
+      {"a converted folder in a batch",
+       {"convert", "-r", "m"},
+       kExitFailure,
        kHeroConverted + "Summary of 2 characters: 1 converted, 1 refused, 0 failed; 3 files, 3 lines changed\n",
        "quindral-cli: m/done: this character was already converted; use --force to convert it again\n"},
-      {"a missing folder", {"convert", "m/nope"}, kExitFailure, "", "quindral-cli: m/nope: the folder does not exist\n"},
-      {"a search that finds no character", {"convert", "-r", "m/cr"}, kExitSuccess,
-       "m/cr: no character folder (with a .def file) found\n", ""},
-      {"blank-only lines counted", {"convert", "--dry-run", "-b", "-U", "0", "s/spaces"}, kExitSuccess,
+      {"a missing folder",
+       {"convert", "m/nope"},
+       kExitFailure,
+       "",
+       "quindral-cli: m/nope: the folder does not exist\n"},
+      {"a search that finds no character",
+       {"convert", "-r", "m/cr"},
+       kExitSuccess,
+       "m/cr: no character folder (with a .def file) found\n",
+       ""},
+      {"blank-only lines counted",
+       {"convert", "--dry-run", "-b", "-U", "0", "s/spaces"},
+       kExitSuccess,
        "--- a/spaces/spaces.cns\n"
        "+++ b/spaces/spaces.cns\n"
        "@@ -1003,1 +1003,1 @@\n"
@@ -63,17 +87,24 @@ TEST(CliEnglishTest, OutputAndExitCodeOfEachCase) {
        "  spaces.cns: 1003 lines changed\n"
        "  check: 0 errors, 0 warnings\n",
        ""},
-      {"skipping what needs no conversion", {"convert", "-r", "--skip-converted", "m/done", "n"}, kExitSuccess,
+      {"skipping what needs no conversion",
+       {"convert", "-r", "--skip-converted", "m/done", "n"},
+       kExitSuccess,
        "m/done: skipped, already converted\n"
        "n/newer: skipped, already uses the newer syntax (mugenversion = 1.0)\n"
        "Summary of 2 characters: 0 converted, 2 skipped, 0 refused, 0 failed; 0 files, 0 lines changed\n",
        ""},
-      {"the generations of a folder", {"restore", "--list", "k/kept"}, kExitSuccess,
+      {"the generations of a folder",
+       {"restore", "--list", "k/kept"},
+       kExitSuccess,
        "k/kept: 1 generation in k/kept/Backup\n"
        "  2026-12-24 12-52-23 conversão: kept.def\n",
        ""},
-      {"files already as their originals", {"restore", "--original", "u/same"}, kExitSuccess,
-       "u/same: the files are already as the originals; nothing was changed\n", ""},
+      {"files already as their originals",
+       {"restore", "--original", "u/same"},
+       kExitSuccess,
+       "u/same: the files are already as the originals; nothing was changed\n",
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,9 +140,9 @@ TEST(CliEnglishTest, TheHelpWithCli11sOwnWordsInEnglish) {
 
 // What scripts read is the same whatever the language.
 TEST(CliEnglishTest, JsonLinesAreTheSameInBothLanguages) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"convert", "--json", "m/hero", "m/cr"}, {"check", "--json", "m/hero", "n/newer"},
-        {"restore", "--json", "--original", "u/same"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"convert", "--json", "m/hero", "m/cr"},
+                                                    {"check", "--json", "m/hero", "n/newer"},
+                                                    {"restore", "--json", "--original", "u/same"}}) {
     SCOPED_TRACE(arguments.front());
     const CliRun portuguese = RunInFolders(arguments);
     EXPECT_EQ(RunInFolders(arguments, false, Language::English).out, portuguese.out);

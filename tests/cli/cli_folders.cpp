@@ -82,5 +82,4 @@ CliRun RunInFolders(const std::vector<std::string>& arguments, bool colorOnAuto,
   return {exitCode, WithPosixSeparators(out.str()), WithPosixSeparators(err.str())};
 }
 
-
 }  // namespace quindral::testing

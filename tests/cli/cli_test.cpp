@@ -105,8 +105,8 @@ TEST(CliTest, APatchOfSeveralFoldersAppliesFromTheFolderThatHoldsThem) {
   EXPECT_EQ(ReadTree(previewed.path()), before);
   EXPECT_NE(preview.out.find("\n+++ b/x/hero/hero.air\n"), std::string::npos) << preview.out;
   EXPECT_NE(preview.out.find("\n+++ b/y/hero/hero.cmd\n"), std::string::npos) << preview.out;
-  ASSERT_EQ(RunQuindralCli({"convert", (converted.path() / "x" / "hero").string(),
-                            (converted.path() / "y" / "hero").string()})
+  ASSERT_EQ(RunQuindralCli(
+                {"convert", (converted.path() / "x" / "hero").string(), (converted.path() / "y" / "hero").string()})
                 .exitCode,
             kExitSuccess);
 
@@ -225,7 +225,8 @@ TEST(CliTest, ARestoreToTheOriginalsWritesNothingWhenTheFilesAreAlreadyThem) {
   TemporaryFolder folder;
   WriteCharacter(folder.path());
   const auto original = CharacterFiles(folder.path());
-  const std::string unchanged = folder.path().string() + ": os arquivos já estão como os originais; nada foi alterado\n";
+  const std::string unchanged =
+      folder.path().string() + ": os arquivos já estão como os originais; nada foi alterado\n";
   ASSERT_EQ(RunQuindralCli({"convert", folder.path().string()}).exitCode, kExitSuccess);
   ASSERT_EQ(RunQuindralCli({"restore", "--original", folder.path().string()}).exitCode, kExitSuccess);
   const auto restored = ReadTree(folder.path());
@@ -302,7 +303,8 @@ TEST(CliTest, ARestoreSaysWhatItDidAboutAnInterruptedChange) {
   const std::string interrupted = "0002 2026-12-24 12-52-23 conversão";
   WriteBytes(folder.path() / "Backup" / quindral::conversion::PathFromUtf8(interrupted) / "hero.cns", "half a co");
   WriteBytes(folder.path() / "Backup" / ".quindral-journal",
-             quindral::conversion::JournalText({quindral::conversion::Journal::Phase::Writing, interrupted, true, {}, {}, {}, {}}));
+             quindral::conversion::JournalText(
+                 {quindral::conversion::Journal::Phase::Writing, interrupted, true, {}, {}, {}, {}}));
   const CliRun restore = RunQuindralCli({"restore", folder.path().string()});
   ASSERT_EQ(restore.exitCode, kExitSuccess) << restore.err;
   EXPECT_NE(restore.out.find(folder.path().string() + ": uma conversão interrompida foi desfeita\n"), std::string::npos)
@@ -384,7 +386,8 @@ TEST(CliTest, BatchConvertsEveryCharacterAndReportsTheFailingOne) {
 TEST(CliTest, APreviewListsTheLinesKeptAsWritten) {
   TemporaryFolder root;
   const fs::path hero = root.path() / "hero";
-  WriteBytes(hero / "hero.cns", "type = ChangeState\r\nvalue = 130 + (statetype = C)\r\nsparkno = 0,8\r\ntrigger1 = !Ctrl\r\n");
+  WriteBytes(hero / "hero.cns",
+             "type = ChangeState\r\nvalue = 130 + (statetype = C)\r\nsparkno = 0,8\r\ntrigger1 = !Ctrl\r\n");
   const CliRun run = RunQuindralCli({"convert", "--dry-run", hero.string()});
   EXPECT_EQ(run.exitCode, kExitSuccess) << run.err;
   EXPECT_NE(run.out.find("hero/hero.cns: 2 linhas mantidas como estavam, para conferir à mão:\n"
@@ -401,8 +404,8 @@ TEST(CliTest, TheManualPageAndTheCompletionNameEveryOptionOfTheHelp) {
     manual.erase(at, 1);  // roff writes a hyphen as \-
   }
   const std::string completion = ReadBytes(SourceDir() / "src/cli/quindral-cli.bash");
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"--help"}, {"convert", "--help"}, {"check", "--help"}, {"restore", "--help"}}) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--help"}, {"convert", "--help"}, {"check", "--help"}, {"restore", "--help"}}) {
     const std::string help = RunQuindralCli(arguments).out;
     // A subcommand's options are completed in its own case of the completion.
     std::string completed = completion;

@@ -62,8 +62,8 @@ TEST(UnifiedDiffTest, IgnoringBlanksCountsTheLinesThatChangeOnlyInThem) {
   const Case cases[] = {
       {"trimmed, squeezed and removed blanks, tabs", "  a = 1\r\nb\t=  2 \r\nv = 0 , 0\r\n",
        "a = 1\r\nb = 2\r\nv = 0,0\r\n", "", 3},
-      {"a blank-only line inside a hunk is context, as it was", "  a\r\nx => 1\r\n",
-       "a\r\nx >= 1\r\n", "--- a/x\n+++ b/x\n@@ -1,2 +1,2 @@\n   a\n-x => 1\n+x >= 1\n", 1},
+      {"a blank-only line inside a hunk is context, as it was", "  a\r\nx => 1\r\n", "a\r\nx >= 1\r\n",
+       "--- a/x\n+++ b/x\n@@ -1,2 +1,2 @@\n   a\n-x => 1\n+x >= 1\n", 1},
       {"a blank put inside a word is a blank change too", "ab\r\n", "a b\r\n", "", 1},
       {"a dropped line is a change", "a\r\n a\r\nb\r\n", "a\r\nb\r\n",
        "--- a/x\n+++ b/x\n@@ -1,3 +1,2 @@\n a\n- a\n b\n", 0},
@@ -79,7 +79,8 @@ TEST(UnifiedDiffTest, IgnoringBlanksCountsTheLinesThatChangeOnlyInThem) {
 
 TEST(ReadableDiffTest, SaysOnceWhenTheLineEndsBecomeCrLf) {
   EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nb\r\n", {}).text, "");
-  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\nb\n", "a\r\nb\r\n", {}).text, "hero/a.cmd: os fins de linha passam a CR LF\n");
+  EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\nb\n", "a\r\nb\r\n", {}).text,
+            "hero/a.cmd: os fins de linha passam a CR LF\n");
   EXPECT_EQ(ReadableDiff("hero/a.cmd", "a\r\nb\r\n", "a\r\nc\r\n", {}).text,
             "--- a/hero/a.cmd\n+++ b/hero/a.cmd\n@@ -1,2 +1,2 @@\n a\n-b\n+c\n");
 }
@@ -90,8 +91,8 @@ TEST(ReadableDiffTest, EndsAllInCrLfLooksAtEveryLineEnd) {
     bool expected;
   };
   const Case cases[] = {
-      {"", true},          {"a\r\n", true},     {"a\r\nb\r\n", true}, {"a", false},         {"a\n", false},
-      {"a\r", false},      {"a\r\nb\n", false}, {"a\nb\r\n", false},  {"a\r\r\n", false}, {"a\r\nb", false},
+      {"", true},     {"a\r\n", true},     {"a\r\nb\r\n", true}, {"a", false},       {"a\n", false},
+      {"a\r", false}, {"a\r\nb\n", false}, {"a\nb\r\n", false},  {"a\r\r\n", false}, {"a\r\nb", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));

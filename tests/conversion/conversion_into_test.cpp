@@ -86,7 +86,8 @@ TEST_F(ConversionIntoTest, WritesWhatAnInPlaceConversionWritesAndLeavesTheOrigin
 
 TEST(ConversionIntoCorpusTest, WritesWhatAnInPlaceConversionWritesOnACorpusCharacter) {
   const fs::path corpus = QUINDRAL_CORPUS_DIR;
-  if (!fs::is_directory(corpus) || CorpusCharacters(corpus).empty()) GTEST_SKIP() << "no character corpus beside the project";
+  if (!fs::is_directory(corpus) || CorpusCharacters(corpus).empty())
+    GTEST_SKIP() << "no character corpus beside the project";
   TemporaryFolder temp;
   const fs::path character = CorpusCharacters(corpus).front();
   const fs::path inPlace = temp.path() / "in-place" / character.filename();

@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 using namespace quindral::conversion;
 using namespace quindral::testing;
 
-
 class ConversionRunTest : public ::testing::Test {
  protected:
   fs::path Folder() const { return temp_.path(); }
@@ -35,7 +34,8 @@ class ConversionRunTest : public ::testing::Test {
 };
 
 TEST_F(ConversionRunTest, BacksUpAndRewritesEveryKind) {
-  for (const char* name : {"hero.def", "hero.AIR", "hero.Cns", "hero.cmd", "notes.txt"}) WriteBytes(At(name), kOriginal);
+  for (const char* name : {"hero.def", "hero.AIR", "hero.Cns", "hero.cmd", "notes.txt"})
+    WriteBytes(At(name), kOriginal);
   auto outcome = RunConversion(Folder());
   ASSERT_TRUE(outcome.converted()) << Said(outcome);
   EXPECT_EQ(outcome.converted()->files.size(), 4u);
@@ -254,15 +254,20 @@ TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
     std::vector<std::pair<std::string, std::string>> files;  // name, content
   };
   const PassCase cases[] = {
-      {"a ChangeState waits for its value in the next file", FileKind::State,
+      {"a ChangeState waits for its value in the next file",
+       FileKind::State,
        {{"a.cns", "type = ChangeState\r\n"}, {"b.cns", "value = 2.5\r\nvalue = 3.5\r\n"}}},
-      {"the next file begins with the line the file before ended with", FileKind::Command,
+      {"the next file begins with the line the file before ended with",
+       FileKind::Command,
        {{"a.cmd", "[Command]\r\nname = a\r\n"}, {"b.cmd", "NAME = A\r\ntime = 1\r\n"}}},
-      {"an empty first line after a file that ended with text", FileKind::Command,
+      {"an empty first line after a file that ended with text",
+       FileKind::Command,
        {{"a.cmd", "name = a"}, {"b.cmd", "\r\nname = a\r\n"}}},
-      {"a repeat carried across an empty file", FileKind::Command,
+      {"a repeat carried across an empty file",
+       FileKind::Command,
        {{"a.cmd", "name = a\r\n"}, {"b.cmd", ""}, {"c.cmd", "  Name = A\r\ntime=1\r\n"}}},
-      {"files that carry nothing over", FileKind::State,
+      {"files that carry nothing over",
+       FileKind::State,
        {{"a.cns", "[Statedef 1]\r\nvalue = 1.5\r\n"}, {"b.cns", "[Statedef 2]\r\n"}, {"c.cns", "x=1,2\r\n"}}},
   };
   for (const PassCase& c : cases) {
@@ -286,8 +291,9 @@ TEST_F(ConversionRunTest, FilesOfAPassConvertAsOnePassWould) {
 // one file to the next (a pending ChangeState, a repeated line, a dropped
 // state running to the end) come out on disk as one pass in memory makes them.
 TEST_F(ConversionRunTest, RandomPassesConvertAsOnePassWould) {
-  const std::vector<std::string> lines = {"type = ChangeState", "value = 1.5", "Value=2.5", "", "  ", "x = 1, 2",
-                                          "X = 1, 2", "[Statedef 150]", "[Statedef 7]", "; note", "ctrl = 1"};
+  const std::vector<std::string> lines = {
+      "type = ChangeState", "value = 1.5",    "Value=2.5",    "",       "  ",      "x = 1, 2",
+      "X = 1, 2",           "[Statedef 150]", "[Statedef 7]", "; note", "ctrl = 1"};
   std::mt19937 random(7);
   for (int round = 0; round < 150; ++round) {
     SCOPED_TRACE(round);

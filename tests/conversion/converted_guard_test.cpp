@@ -21,13 +21,15 @@ struct ValueCase {
 
 TEST(DeclaredReleaseTest, DatesFromTheTargetReleaseOnAndLaterReleasesAreNewer) {
   const ValueCase cases[] = {
-      {"7,31,2000", true},      {"7, 31, 2000", true},     {"11,29,2000", true},   {"04,14,2002", true},
-      {"1.0", true},            {"1.1", true},             {"2001.04.14", true},   {"2000.07.31", true},
-      {" 11 ,\t29 , 2000 ", true}, {"10.0", true},
-      {"04,01,2000", false},    {"06,27,2000", false},     {"07,23,2000", false},  {"7,30,2000", false},
-      {"12,31,1999", false},    {"2000.07.30", false},     {"0.9", false},         {"1", false},
-      {"", false},              {"abc", false},            {"13,1,2000", false},   {"11,29", false},
-      {"11,29,2000,1", false},  {"1.0.0", false},          {"1.x", false},         {"-1.0", false},
+      {"7,31,2000", true},   {"7, 31, 2000", true},   {"11,29,2000", true},
+      {"04,14,2002", true},  {"1.0", true},           {"1.1", true},
+      {"2001.04.14", true},  {"2000.07.31", true},    {" 11 ,\t29 , 2000 ", true},
+      {"10.0", true},        {"04,01,2000", false},   {"06,27,2000", false},
+      {"07,23,2000", false}, {"7,30,2000", false},    {"12,31,1999", false},
+      {"2000.07.30", false}, {"0.9", false},          {"1", false},
+      {"", false},           {"abc", false},          {"13,1,2000", false},
+      {"11,29", false},      {"11,29,2000,1", false}, {"1.0.0", false},
+      {"1.x", false},        {"-1.0", false},
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(std::string("[") + c.value + "]");
@@ -78,17 +80,26 @@ TEST(ConvertedGuardTest, TellsConvertedFromNewerSyntaxFromNotConverted) {
   const std::string version(kVersionLine);
   const FolderCase cases[] = {
       {"old release", {{"a.def", "[Info]\r\nmugenversion = 04,01,2000\r\n"}}, GuardVerdict::State::NotConverted, ""},
-      {"no definition file declares", {{"a.def", "[Info]\r\nname = A\r\n"}, {"a.cns", "mugenversion = 1.0\r\n"}},
-       GuardVerdict::State::NotConverted, ""},
+      {"no definition file declares",
+       {{"a.def", "[Info]\r\nname = A\r\n"}, {"a.cns", "mugenversion = 1.0\r\n"}},
+       GuardVerdict::State::NotConverted,
+       ""},
       {"one of two definition files declares",
        {{"a.def", "[Info]\r\nname = A\r\n"}, {"b.def", "[Info]\r\nmugenversion = 11,29,2000 ; new\r\n"}},
-       GuardVerdict::State::NewerSyntax, "11,29,2000"},
-      {"lines ending in LF alone", {{"a.def", "[Info]\nmugenversion = 1.1\n"}}, GuardVerdict::State::NewerSyntax, "1.1"},
-      {"converted", {{"a.def", "[Info]\r\n" + version + "\r\nmugenversion = 04,01,2000\r\n"}},
-       GuardVerdict::State::Converted, ""},
+       GuardVerdict::State::NewerSyntax,
+       "11,29,2000"},
+      {"lines ending in LF alone",
+       {{"a.def", "[Info]\nmugenversion = 1.1\n"}},
+       GuardVerdict::State::NewerSyntax,
+       "1.1"},
+      {"converted",
+       {{"a.def", "[Info]\r\n" + version + "\r\nmugenversion = 04,01,2000\r\n"}},
+       GuardVerdict::State::Converted,
+       ""},
       {"converted wins over a newer release in another file",
        {{"a.def", "[Info]\r\nmugenversion = 1.0\r\n"}, {"b.def", "[Info]\r\n  " + version + "  \r\n"}},
-       GuardVerdict::State::Converted, ""},
+       GuardVerdict::State::Converted,
+       ""},
   };
   for (const FolderCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -27,12 +27,9 @@ using namespace quindral::testing;
 // What each entry point of the core says about `folder`: its failure, or "ok".
 std::vector<std::string> EveryEntryPoint(const fs::path& folder) {
   const auto said = [](const auto& result) { return result.ok() ? std::string("ok") : Printed(result.failure()); };
-  return {Said(RunConversion(folder)),
-          Said(RunConversion(folder, {.force = true})),
-          said(PreviewConversion(folder)),
-          said(CheckAlreadyConverted(folder)),
-          said(RestoreFromBackup(folder)),
-          said(RestoreFromBackup(folder, RestoreTarget::Original())),
+  return {Said(RunConversion(folder)),       Said(RunConversion(folder, {.force = true})),
+          said(PreviewConversion(folder)),   said(CheckAlreadyConverted(folder)),
+          said(RestoreFromBackup(folder)),   said(RestoreFromBackup(folder, RestoreTarget::Original())),
           said(FindCharacterFolders(folder))};
 }
 

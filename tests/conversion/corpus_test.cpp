@@ -140,9 +140,9 @@ std::array<std::size_t, 5> ExpressionBytes(std::string_view line) {
 // What the value, cut and comma rules act on, by the test of their row of the
 // chain: the value after the keyword's "=" (0), or the text after the n-th comma.
 const std::map<std::string_view, std::size_t> kRuleParts = {
-    {"velset", 2},         {"palfx.add", 3},     {"AnimElem", 2},     {"ground.slidetime", 1},
-    {"ground.hittime", 0}, {"sparkno", 0},       {"ground.velocity", 1}, {"guard.velocity", 1},
-    {"projedgebound", 1},  {"projmisstime =", 0}, {"TimeGap =", 0},    {"pausetime=", 0},
+    {"velset", 2},         {"palfx.add", 3},      {"AnimElem", 2},        {"ground.slidetime", 1},
+    {"ground.hittime", 0}, {"sparkno", 0},        {"ground.velocity", 1}, {"guard.velocity", 1},
+    {"projedgebound", 1},  {"projmisstime =", 0}, {"TimeGap =", 0},       {"pausetime=", 0},
 };
 
 std::optional<std::string_view> AfterComma(std::string_view line, std::size_t nth) {

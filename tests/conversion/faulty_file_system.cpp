@@ -11,9 +11,7 @@ const std::error_code kInjected = std::make_error_code(std::errc::io_error);
 
 }  // namespace
 
-bool FaultyFileSystem::Hits(FaultAt at, const fs::path& path) const {
-  return at == at_ && path == target_;
-}
+bool FaultyFileSystem::Hits(FaultAt at, const fs::path& path) const { return at == at_ && path == target_; }
 
 void FaultyFileSystem::CreateFolder(const fs::path& path, std::error_code& error) {
   if (Hits(FaultAt::CreateFolder, path)) {

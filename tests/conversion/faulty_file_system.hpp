@@ -15,7 +15,17 @@
 namespace quindral::testing {
 
 // ThrowOnRename throws std::bad_alloc where Rename would fail: memory running out midway.
-enum class FaultAt { None, CreateFolder, OpenForReading, Reading, OpenForWriting, Writing, Rename, ThrowOnRename, SyncToDisk };
+enum class FaultAt {
+  None,
+  CreateFolder,
+  OpenForReading,
+  Reading,
+  OpenForWriting,
+  Writing,
+  Rename,
+  ThrowOnRename,
+  SyncToDisk
+};
 
 class FaultyFileSystem : public conversion::LocalFileSystem {
  public:

@@ -56,7 +56,8 @@ TEST(FolderViewTest, ListsSymbolicLinksAsFilesWithoutEnteringThem) {
   fs::create_directory_symlink(folder.path(), folder.path() / "sprites/loop");
   const auto view = ListOf(folder.path());
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->FileNames(), (std::vector<std::string>{"hero.def", "linked.cns", "sprites/hero.sff", "sprites/loop"}));
+  EXPECT_EQ(view->FileNames(),
+            (std::vector<std::string>{"hero.def", "linked.cns", "sprites/hero.sff", "sprites/loop"}));
   EXPECT_EQ(LinesOf(*view, "linked.cns"), std::vector<std::string>{"[Files]"});
 }
 

@@ -153,8 +153,8 @@ TEST(StateStepTest, ChangeStateValueStepTellsWhatItHeldBack) {
       {"value = 200", "value =200", true, false},
       {"Value = 1.5", "value =2", true, false},
       {"value=", "value =0", true, false},
-      {"value = 130 + (statetype = C) + (statetype = A)*2", "value = 130 + (statetype = C) + (statetype = A)*2",
-       true, true},
+      {"value = 130 + (statetype = C) + (statetype = A)*2", "value = 130 + (statetype = C) + (statetype = A)*2", true,
+       true},
       {"value = var(1)", "value = var(1)", true, true},
       {"value = 3000000000", "value = 3000000000", true, false},  // a plain number beyond the range
       {"value = ,", "value = ,", true, false},                    // a plain list without a digit
@@ -255,7 +255,8 @@ TEST(StateStepTest, GuardAndJumpStartStatesAreDroppedWhole) {
 }
 
 TEST(StateStepTest, PendingValueCarriesToTheNextStateFile) {
-  const auto outputs = ConvertFiles(FileKind::State, {"type = ChangeState\r\n", "[Statedef 1]\r\nvalue = 2.5\r\nvalue = 3.5\r\n"});
+  const auto outputs =
+      ConvertFiles(FileKind::State, {"type = ChangeState\r\n", "[Statedef 1]\r\nvalue = 2.5\r\nvalue = 3.5\r\n"});
   EXPECT_EQ(outputs[1], "[Statedef 1]\r\nvalue =2\r\nvalue = 3.5\r\n");
 }
 

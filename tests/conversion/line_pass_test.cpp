@@ -29,9 +29,7 @@ std::vector<std::string> ConvertCommandFiles(const std::vector<std::string>& fil
   return outputs;
 }
 
-std::string ConvertCommandFile(const std::string& content) {
-  return ConvertCommandFiles({content}).front();
-}
+std::string ConvertCommandFile(const std::string& content) { return ConvertCommandFiles({content}).front(); }
 
 struct PassCase {
   const char* what;
@@ -179,8 +177,8 @@ TEST(LinePassTest, AnimationFilesKeepEveryRepeatedLine) {
        "[Begin Action 0]\r\n-1,-1, 0,0, 2\r\n-1,-1, 0,0, 2\r\n", 0},
       {"a box given again, in other letter case", "Clsn2: 1\r\n  Clsn2[0] = 1,2,3,4\r\nclsn2[0] = 1,2,3,4\r\n",
        "Clsn2: 1\r\nClsn2[0] = 1,2,3,4\r\nclsn2[0] = 1,2,3,4\r\n", 1},
-      {"blank lines in a row", "1,0, 0,0, 3\r\n\r\n\r\n\r\n2,0, 0,0, 3\r\n", "1,0, 0,0, 3\r\n\r\n\r\n\r\n2,0, 0,0, 3\r\n",
-       0},
+      {"blank lines in a row", "1,0, 0,0, 3\r\n\r\n\r\n\r\n2,0, 0,0, 3\r\n",
+       "1,0, 0,0, 3\r\n\r\n\r\n\r\n2,0, 0,0, 3\r\n", 0},
       {"a blank first line", "\r\n[Begin Action 1]\r\n", "\r\n[Begin Action 1]\r\n", 0},
       {"a split action's header repeated after its copy",
        "[Begin Action 5100]\r\nClsn2Default: 1\r\nClsn2[0] = 1,2,3,4\r\n5100,0, 0,0, 3\r\nClsn2: 1\r\n"
@@ -212,14 +210,16 @@ TEST(LinePassTest, MapsEachConvertedLineToTheOriginalLinesItStandsFor) {
   const MapCase cases[] = {
       {"nothing added or dropped", FileKind::Command, "a = 1\r\nb\r\nc\r\n", {{1, 1}, {2, 2}, {3, 3}}},
       {"a repeated line dropped", FileKind::Command, "A\r\na\r\nB\r\n", {{1, 1}, {2, 3}}},
-      {"version line added under [Info]", FileKind::Definition, "[Info]\r\nname = \"x\"\r\n",
-       {{1, 1}, {2, 1}, {2, 2}}},
-      {"split action: empty line and new header added", FileKind::Animation,
+      {"version line added under [Info]", FileKind::Definition, "[Info]\r\nname = \"x\"\r\n", {{1, 1}, {2, 1}, {2, 2}}},
+      {"split action: empty line and new header added",
+       FileKind::Animation,
        "[Begin Action 5100]\r\nClsn2Default: 1\r\nClsn2[0] = 1,2,3,4\r\n5100,0, 0,0, 3\r\nClsn2: 1\r\n"
        "Clsn2[0] = 1,2,3,4\r\n5100,1, 0,0, 3\r\n",
        {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {5, 4}, {5, 5}, {6, 6}, {7, 7}}},
-      {"a dropped state: the next header stands for it", FileKind::State,
-       "[Statedef 150]\r\ntype = S\r\n\r\n[Statedef 200]\r\ntype = S\r\n", {{1, 4}, {5, 5}}},
+      {"a dropped state: the next header stands for it",
+       FileKind::State,
+       "[Statedef 150]\r\ntype = S\r\n\r\n[Statedef 200]\r\ntype = S\r\n",
+       {{1, 4}, {5, 5}}},
   };
   for (const MapCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 using namespace quindral::conversion;
 using namespace quindral::testing;
 
-bool IsReadOnly(const fs::path& path) { return (fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none; }
+bool IsReadOnly(const fs::path& path) {
+  return (fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none;
+}
 
 void MakeReadOnly(const fs::path& path) {
   fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -35,7 +37,8 @@ bool MakeLink(const fs::path& target, const fs::path& link, bool toFolder) {
   return ::CreateSymbolicLinkW(link.c_str(), target.c_str(), flags) != 0 &&
          ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES;
 #else
-  if (toFolder) fs::create_directory_symlink(target, link); else fs::create_symlink(target, link);
+  if (toFolder) fs::create_directory_symlink(target, link);
+  else fs::create_symlink(target, link);
   return true;
 #endif
 }
@@ -117,7 +120,8 @@ TEST_F(LocalFileSystemTest, CopyPermissionsCarriesReadOnlyBothWays) {
     SCOPED_TRACE(readOnly ? "from a read-only file" : "from a writable file");
     WriteBytes(At("from"), "");
     WriteBytes(At("to"), "");
-    if (readOnly) MakeReadOnly(At("from")); else MakeReadOnly(At("to"));
+    if (readOnly) MakeReadOnly(At("from"));
+    else MakeReadOnly(At("to"));
     std::error_code error;
     files_.CopyPermissions(At("from"), At("to"), error);
     EXPECT_FALSE(error) << error.message();
@@ -180,7 +184,10 @@ TEST_F(LocalFileSystemTest, KindOfReadsTheEntryItselfAndKindBehindLinksWhatItLea
 
 // Names cross the seam as UTF-8, whatever the system holds them as.
 TEST_F(LocalFileSystemTest, ListFolderGivesNamesInAnyScriptAsUtf8) {
-  const std::vector<std::string> names = {"\xE6\x96\xB0" "1.cns", "convers\xC3\xA3o", "plain.def"};  // 新1.cns, conversão
+  const std::vector<std::string> names = {
+      "\xE6\x96\xB0"
+      "1.cns",
+      "convers\xC3\xA3o", "plain.def"};  // 新1.cns, conversão
   for (const std::string& name : names) WriteBytes(temp_.path() / PathFromUtf8(name), name);
   std::error_code error;
   std::vector<std::string> listed;

@@ -116,8 +116,8 @@ TEST(ParallelBatchTest, ACancelAtEveryPointDeliversEveryPieceThatRan) {
   for (const std::size_t jobs : {1, 2, 3, 8}) {
     for (const When when : {When::Before, When::InWork, When::AfterDelivery}) {
       for (std::size_t c = 0; c < (when == When::Before ? 1 : kCount); ++c) {
-        SCOPED_TRACE("jobs " + std::to_string(jobs) + ", when " + std::to_string(static_cast<int>(when)) +
-                     ", piece " + std::to_string(c));
+        SCOPED_TRACE("jobs " + std::to_string(jobs) + ", when " + std::to_string(static_cast<int>(when)) + ", piece " +
+                     std::to_string(c));
         std::atomic<bool> cancel = when == When::Before;
         Signal cancelled;
         std::vector<std::atomic<bool>> ran(kCount);

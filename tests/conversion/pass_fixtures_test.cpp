@@ -72,8 +72,7 @@ TEST_P(PassFixtureTest, ConvertsLikeTheExpectedCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PassFixtureTest,
-                         ::testing::Values("definition-files", "animation-files", "state-files"),
-                         [](const auto& info) {
+                         ::testing::Values("definition-files", "animation-files", "state-files"), [](const auto& info) {
                            std::string name = info.param;
                            std::erase(name, '-');
                            return name;

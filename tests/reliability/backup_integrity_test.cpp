@@ -195,8 +195,8 @@ TEST_F(BackupIntegrityTest, ARestoreNamesEachFileWhoseCopyIsGone) {
 
 // A journal that has lost its end, or any byte of it changed, is not a journal.
 TEST_F(BackupIntegrityTest, AJournalCutAtAnyByteOrWithAnyByteChangedIsNotBelieved) {
-  const Journal journal{Journal::Phase::Placing, "0001 2026-12-24 12-52-23 conversão", true, {}, {"a.cmd", "b\nc.cmd"},
-                        {"a.cmd"}, {}};
+  const Journal journal{
+      Journal::Phase::Placing, "0001 2026-12-24 12-52-23 conversão", true, {}, {"a.cmd", "b\nc.cmd"}, {"a.cmd"}, {}};
   const std::string text = JournalText(journal);
   ASSERT_TRUE(ReadJournalText(text).has_value());
   EXPECT_EQ(ReadJournalText(text)->files, journal.files);

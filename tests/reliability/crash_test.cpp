@@ -221,9 +221,8 @@ void CutAtEveryOperation(const fs::path& start, const Command& command) {
 }
 
 TEST(CrashTest, AConversionCutAtAnyOperationIsRecovered) {
-  CutAtEveryOperation(kSample, [](const fs::path& folder, FileSystem& files) {
-    return !RunConversion(folder, {}, files).failure();
-  });
+  CutAtEveryOperation(
+      kSample, [](const fs::path& folder, FileSystem& files) { return !RunConversion(folder, {}, files).failure(); });
 }
 
 TEST(CrashTest, ARestoreCutAtAnyOperationIsRecovered) {
@@ -258,7 +257,8 @@ Tree CharacterFiles(const fs::path& folder) {
     const std::string& bytes = original.second;
     const bool kept = std::any_of(backup.begin(), backup.end(), [&](const auto& copy) {
       return (copy.first == "Backup/" + name || copy.first.ends_with("/" + name) ||
-              copy.first.starts_with("Backup/" + name + ".")) && copy.second == bytes;
+              copy.first.starts_with("Backup/" + name + ".")) &&
+             copy.second == bytes;
     });
     if (!kept) return ::testing::AssertionFailure() << name << " is in no copy in Backup";
   }

@@ -36,7 +36,8 @@ class ReadOnlyFolder : public LocalFileSystem {
   explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {}
 
   void CreateFolder(const fs::path& path, std::error_code& error) override {
-    if (Inside(path)) error = kDenied; else LocalFileSystem::CreateFolder(path, error);
+    if (Inside(path)) error = kDenied;
+    else LocalFileSystem::CreateFolder(path, error);
   }
   std::unique_ptr<std::ostream> OpenForWriting(const fs::path& path, std::error_code& error) override {
     if (Inside(path)) {
@@ -46,16 +47,20 @@ class ReadOnlyFolder : public LocalFileSystem {
     return LocalFileSystem::OpenForWriting(path, error);
   }
   void Rename(const fs::path& from, const fs::path& to, std::error_code& error) override {
-    if (Inside(from) || Inside(to)) error = kDenied; else LocalFileSystem::Rename(from, to, error);
+    if (Inside(from) || Inside(to)) error = kDenied;
+    else LocalFileSystem::Rename(from, to, error);
   }
   void RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& error) override {
-    if (Inside(from) || Inside(to)) error = kDenied; else LocalFileSystem::RenameNoReplace(from, to, error);
+    if (Inside(from) || Inside(to)) error = kDenied;
+    else LocalFileSystem::RenameNoReplace(from, to, error);
   }
   void CloneFile(const fs::path& existing, const fs::path& copy, std::error_code& error) override {
-    if (Inside(copy)) error = kDenied; else LocalFileSystem::CloneFile(existing, copy, error);
+    if (Inside(copy)) error = kDenied;
+    else LocalFileSystem::CloneFile(existing, copy, error);
   }
   void Remove(const fs::path& path, std::error_code& error) override {
-    if (Inside(path)) error = kDenied; else LocalFileSystem::Remove(path, error);
+    if (Inside(path)) error = kDenied;
+    else LocalFileSystem::Remove(path, error);
   }
 
  private:
@@ -192,17 +197,20 @@ ChildRun RunCliWithoutThreads(const std::vector<std::string>& arguments) {
   const fs::path cli = program.path() / "quindral-cli";
   fs::copy_file(QUINDRAL_CLI_PATH, cli);
   fs::permissions(program.path(), fs::perms::all);
-  return RunRestrictedCli(arguments, [] {
-    constexpr uid_t kNobody = 65534;
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      return false;
-    }
-    // Under the address sanitizer, the leak check at exit needs a thread of its own.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    const std::string withoutLeakCheck = std::string(options != nullptr ? options : "") + ":detect_leaks=0";
-    const rlimit limit{1, 1};
-    return ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1) == 0 && ::setrlimit(RLIMIT_NPROC, &limit) == 0;
-  }, cli);
+  return RunRestrictedCli(
+      arguments,
+      [] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+          return false;
+        }
+        // Under the address sanitizer, the leak check at exit needs a thread of its own.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        const std::string withoutLeakCheck = std::string(options != nullptr ? options : "") + ":detect_leaks=0";
+        const rlimit limit{1, 1};
+        return ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1) == 0 && ::setrlimit(RLIMIT_NPROC, &limit) == 0;
+      },
+      cli);
 }
 
 #endif
@@ -214,7 +222,8 @@ TEST_F(FaultInjectionTest, WriteBeyondTheFileSizeLimitFailsMidwayAndLeavesTheFil
   GTEST_SKIP() << "needs a forked child with POSIX resource limits";
 #else
   std::string big;
-  for (int line = 0; line < 20'000; ++line) big += "line = " + std::to_string(line) + "\n";  // LF only: grows by a CR a line
+  for (int line = 0; line < 20'000; ++line)
+    big += "line = " + std::to_string(line) + "\n";  // LF only: grows by a CR a line
   WriteBytes(At("b.cmd"), big);
   const ChildRun run = RunCliWithFileSizeLimit({"convert", folder_.path().string()}, big.size() + 4096);
   EXPECT_EQ(run.exitCode, 1) << run.err;

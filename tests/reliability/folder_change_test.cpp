@@ -183,7 +183,8 @@ TEST_F(FolderChangeTest, ABackupFromBeforeGenerationsIsUnderstood) {
   EXPECT_EQ(ReadBytes(At("b.cns")), kOriginal);
 }
 
-// A chosen generation comes back, and it and every later conversion are undone; the latest restore then goes on from there.
+// A chosen generation comes back, and it and every later conversion are undone; the latest restore then goes on from
+// there.
 TEST_F(FolderChangeTest, AChosenGenerationComesBackAndUndoesEveryLaterConversion) {
   std::vector<std::string> before;  // a.cmd before each run
   for (int run = 0; run < 3; ++run) {
@@ -282,7 +283,8 @@ TEST_F(FolderChangeTest, ASignalStopsTheCommandLineAndLeavesTheFolderAsItWas) {
 #endif
 }
 
-// Each signal, sent while a restore writes: it stops, puts nothing back, and the folder and its Backup are as they were.
+// Each signal, sent while a restore writes: it stops, puts nothing back, and the folder and its Backup are as they
+// were.
 TEST_F(FolderChangeTest, ASignalStopsARestoreAndLeavesTheFolderAsItWas) {
 #ifdef _WIN32
   GTEST_SKIP() << "needs POSIX signals sent to a forked child";
@@ -317,16 +319,19 @@ TEST_F(FolderChangeTest, AnInterruptedCollectionNamesTheCharactersNotBegun) {
   const Tree before = ReadTree(collection.path());
   TemporaryFolder output;
   const fs::path errors = output.path() / "stderr";
-  const int exited = ExitCodeAfterSignal(collection.path() / "a",
-                                         {"convert", "--recursive", "--jobs", "1", collection.path().string()},
-                                         SIGINT, errors);
+  const int exited = ExitCodeAfterSignal(
+      collection.path() / "a", {"convert", "--recursive", "--jobs", "1", collection.path().string()}, SIGINT, errors);
   if (exited == 0) GTEST_SKIP() << "the collection was converted before the signal came";
   EXPECT_EQ(exited, 130);
   EXPECT_EQ(Differences(ReadTree(collection.path()), before), std::vector<std::string>{});
   const std::string root = collection.path().string();
-  EXPECT_EQ(ReadBytes(errors), "quindral-cli: " + root + "/a: conversão interrompida; nada foi alterado\n"
-                               "quindral-cli: " + root + "/b: interrompido antes de começar; nada foi alterado\n"
-                               "quindral-cli: " + root + "/c: interrompido antes de começar; nada foi alterado\n");
+  EXPECT_EQ(ReadBytes(errors), "quindral-cli: " + root +
+                                   "/a: conversão interrompida; nada foi alterado\n"
+                                   "quindral-cli: " +
+                                   root +
+                                   "/b: interrompido antes de começar; nada foi alterado\n"
+                                   "quindral-cli: " +
+                                   root + "/c: interrompido antes de começar; nada foi alterado\n");
 #endif
 }
 

@@ -21,8 +21,8 @@ TEST(FuzzRegressionTest, EveryKeptInputPassesItsTargetsChecks) {
   std::size_t replayed = 0;
   for (const auto& folder : fs::directory_iterator(regressions)) {
     const std::string name = folder.path().filename().string();
-    const auto target = std::find_if(FuzzTargets().begin(), FuzzTargets().end(),
-                                     [&](const FuzzTarget& t) { return t.name == name; });
+    const auto target =
+        std::find_if(FuzzTargets().begin(), FuzzTargets().end(), [&](const FuzzTarget& t) { return t.name == name; });
     ASSERT_NE(target, FuzzTargets().end()) << "no fuzz target is named " << name;
     for (const auto& input : fs::directory_iterator(folder.path())) {
       SCOPED_TRACE(fs::relative(input.path(), regressions).string());

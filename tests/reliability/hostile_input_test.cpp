@@ -170,8 +170,8 @@ TEST(HostileInputTest, HostileLinesComeOutAsTheRulesSay) {
 // A value beyond the whole-number range, infinite or not a number is kept as
 // written wherever a rule makes values whole.
 TEST(HostileInputTest, ValuesBeyondWholeNumbersAreKeptAsWritten) {
-  const std::string values[] = {"1e400", "-1e400", "99999999999", "-99999999999", "nan", "inf", "1e99999999999",
-                                std::string(400, '6') + "e-0000000000000000000000"};
+  const std::string values[] = {"1e400", "-1e400", "99999999999",   "-99999999999",
+                                "nan",   "inf",    "1e99999999999", std::string(400, '6') + "e-0000000000000000000000"};
   const std::vector<std::string> positions = {"sparkno = ", "value = ", "pausetime = ", "ground.hittime = "};
   for (const std::string& value : values) {
     SCOPED_TRACE(value);

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 using namespace quindral::conversion;
 using namespace quindral::testing;
 
-
 // Every entry below `folder`, links not followed: a link by its target, a file by its bytes.
 std::map<std::string, std::string> Entries(const fs::path& folder) {
   std::map<std::string, std::string> entries;

@@ -112,8 +112,8 @@ TEST(PairToWholeNumbersTest, LeavesThePartBeforeTheValueAlone) {
 
 TEST(InsertEqualsOperatorTest, OnlyAValueWithoutOperatorGetsOne) {
   const std::vector<ValueCase> cases = {
-      {"5", " = 5"}, {">= 5", ">= 5"}, {"= 5", "= 5"},     {"<5", "<5"},
-      {"!= 3", "!= 3"}, {"(5)", " = (5)"}, {"", ""}, {" 5", " =  5"},
+      {"5", " = 5"},    {">= 5", ">= 5"},  {"= 5", "= 5"}, {"<5", "<5"},
+      {"!= 3", "!= 3"}, {"(5)", " = (5)"}, {"", ""},       {" 5", " =  5"},
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE("value: [" + c.before + "]");

@@ -129,12 +129,12 @@ TEST(WholeValueRulesTest, ValuesThatAreNotNumbersStayAsWritten) {
 // comment gives what the literal rule made of the line.
 TEST(WholeValueRulesTest, RealExpressionsStayAsWritten) {
   const std::vector<LineCase> cases = {
-      {"sparkno = 0+random%4", "sparkno = 0+random%4", true},                     // sparkno = 0
-      {"ground.hittime = 12+var(9)", "ground.hittime = 12+var(9)", true},         // ground.hittime = 12
-      {"pausetime = 18+8,18+8", "pausetime = 18+8,18+8", true},                   // pausetime = 18,18
+      {"sparkno = 0+random%4", "sparkno = 0+random%4", true},                        // sparkno = 0
+      {"ground.hittime = 12+var(9)", "ground.hittime = 12+var(9)", true},            // ground.hittime = 12
+      {"pausetime = 18+8,18+8", "pausetime = 18+8,18+8", true},                      // pausetime = 18,18
       {"trigger1 = HitPauseTime = [1,6]", "trigger1 = Hitpausetime = [1,6]", true},  // ... = [1,6
-      {"projmisstime = 10+random%5", "projmisstime = 10+random%5", true},         // projmisstime = 10
-      {"TimeGap = 3+random%2", "TimeGap = 3+random%2", true},                     // TimeGap = 3
+      {"projmisstime = 10+random%5", "projmisstime = 10+random%5", true},            // projmisstime = 10
+      {"TimeGap = 3+random%2", "TimeGap = 3+random%2", true},                        // TimeGap = 3
       {"SparkNo=S2+1", "sparkno = S2+1", true},
   };
   ExpectRewrites(cases);

@@ -13,7 +13,8 @@ namespace {
 // Passes `budget` bytes through to the real stream, then fails like a full disk.
 class FailingWriteBuffer : public std::streambuf {
  public:
-  FailingWriteBuffer(std::unique_ptr<std::ostream> real, std::size_t budget) : real_(std::move(real)), budget_(budget) {}
+  FailingWriteBuffer(std::unique_ptr<std::ostream> real, std::size_t budget)
+      : real_(std::move(real)), budget_(budget) {}
 
  protected:
   std::streamsize xsputn(const char* data, std::streamsize count) override {

@@ -160,7 +160,8 @@ TEST(SameTextTest, NoCaseAgreesWithAByteByByteComparison) {
     std::string a(next() % 30, ' ');
     for (char& c : a) c = alphabet[next() % alphabet.size()];
     std::string b = a;
-    for (auto change = next() % 3; change > 0 && !b.empty(); --change) b[next() % b.size()] = alphabet[next() % alphabet.size()];
+    for (auto change = next() % 3; change > 0 && !b.empty(); --change)
+      b[next() % b.size()] = alphabet[next() % alphabet.size()];
     bool same = true;
     for (std::size_t k = 0; k < a.size(); ++k) same = same && fold(a[k]) == fold(b[k]);
     ASSERT_EQ(SameTextNoCase(a, b), same) << "\"" << a << "\" / \"" << b << "\"";
@@ -179,7 +180,7 @@ TEST(HasExtensionNoCaseTest, TableOfNames) {
     const char* name;
     bool has;
   };
-  const Case cases[] = {{"kfm.def", true}, {"KFM.DEF", true}, {"x.Def", true},  {".def", false},
+  const Case cases[] = {{"kfm.def", true}, {"KFM.DEF", true}, {"x.Def", true},     {".def", false},
                         {"def", false},    {"kfm.de", false}, {"kfm.def ", false}, {"a.b.def", true}};
   for (const Case& c : cases) EXPECT_EQ(HasExtensionNoCase(c.name, ".def"), c.has) << c.name;
 }

@@ -49,7 +49,7 @@ class CheckControllerTest : public QObject, public MainWindowFixture {
      public:
       explicit UnlistableFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
       std::vector<quindral::conversion::FolderEntry> ListFolder(const std::filesystem::path& folder,
-                                                                 std::error_code& error) override {
+                                                                std::error_code& error) override {
         if (folder.lexically_normal() != folder_.lexically_normal() || ++listed_ < 2) {
           return LocalFileSystem::ListFolder(folder, error);
         }

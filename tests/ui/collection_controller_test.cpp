@@ -63,10 +63,9 @@ class CollectionControllerTest : public QObject, public MainWindowFixture {
     // A converted character has the check of what it wrote.
     QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));
     QCOMPARE(rows[1], QString::fromUtf8("beta|Já convertido (pulado)|||||"));
-    QVERIFY2(
-        rows[2].startsWith(QStringLiteral("gamma|Falhou|||||")) &&
-            rows[2].contains(Shown(gamma + QStringLiteral("/Backup"))),
-        qPrintable(rows[2]));
+    QVERIFY2(rows[2].startsWith(QStringLiteral("gamma|Falhou|||||")) &&
+                 rows[2].contains(Shown(gamma + QStringLiteral("/Backup"))),
+             qPrintable(rows[2]));
     QCOMPARE(rows[3], QStringLiteral("Total (3 personagens)||4|4|0||"));
     QVERIFY(boxes_.shown.empty());
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/alpha/Backup/hero.cns")));
@@ -104,8 +103,9 @@ class CollectionControllerTest : public QObject, public MainWindowFixture {
     files.Release();
     QTRY_VERIFY(!rows.isEmpty());
     QTRY_VERIFY(window.isEnabled());
-    QCOMPARE(rows.size(), 3);                                                                 // and the totals
-    QCOMPARE(rows[0], QStringLiteral("alpha|Convertido|4|4|0|nenhum problema encontrado|"));  // whole, though cancelled meanwhile
+    QCOMPARE(rows.size(), 3);  // and the totals
+    QCOMPARE(rows[0], QStringLiteral(
+                          "alpha|Convertido|4|4|0|nenhum problema encontrado|"));  // whole, though cancelled meanwhile
   }
 
   void aCancelledFolderDialogConvertsNothing() {
@@ -129,7 +129,8 @@ class CollectionControllerTest : public QObject, public MainWindowFixture {
     window.show();
     Named<QAction>(&window, "mnuColecao")->trigger();
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
-    QCOMPARE(boxes_.shown.front().request.text, QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(Shown(empty)));
+    QCOMPARE(boxes_.shown.front().request.text,
+             QString::fromUtf8("Nenhum personagem encontrado em %1.").arg(Shown(empty)));
     QVERIFY(window.isEnabled());
     QVERIFY(!Named<QProgressDialog>(&window, "frmProgresso"));
   }

@@ -90,8 +90,8 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
         answers += box.buttonRole(button) != QMessageBox::ActionRole;
         if (box.buttonRole(button) == QMessageBox::ActionRole) detailsButton = button->text();
       }
-      seen = {true, box.windowTitle(), box.text(), box.icon(), answers, box.standardButtons(),
-              window.isEnabled(), false, box.detailedText(), detailsButton};
+      seen = {true,  box.windowTitle(),  box.text(),   box.icon(), answers, box.standardButtons(), window.isEnabled(),
+              false, box.detailedText(), detailsButton};
       if (QAbstractButton* ok = box.button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
       seen.closedByOk = !box.isVisible();
       if (box.isVisible()) box.done(QMessageBox::Cancel);
@@ -175,7 +175,8 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
     QVERIFY(boxes_.shown[2].asked);
     QVERIFY(!boxes_.shown[3].asked);
     QCOMPARE(boxes_.shown[3].request.text, CompletionText(hero));
-    QVERIFY(boxes_.shown[3].request.details.startsWith(QStringLiteral("hero.def: 2 linhas alteradas\n")));  // the new version line; the old one loses its blanks before ";"
+    QVERIFY(boxes_.shown[3].request.details.startsWith(QStringLiteral(
+        "hero.def: 2 linhas alteradas\n")));  // the new version line; the old one loses its blanks before ";"
     QCOMPARE(ReadFile(hero + QStringLiteral("/hero.def")).count("mugenversion"), 2);  // a second version line
     QVERIFY(window->isEnabled());
   }
@@ -195,8 +196,9 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
     const auto& question = boxes_.shown.front();
     QVERIFY(question.asked);
     QCOMPARE(question.request.caption, QStringLiteral("Quindral"));
-    QCOMPARE(question.request.text,
-             QString::fromUtf8("Este personagem já usa a sintaxe nova (mugenversion = 11,29,2000). Converter assim mesmo?"));
+    QCOMPARE(
+        question.request.text,
+        QString::fromUtf8("Este personagem já usa a sintaxe nova (mugenversion = 11,29,2000). Converter assim mesmo?"));
     QCOMPARE(question.request.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.request.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Sim"));
     QCOMPARE(question.request.buttonTexts.value(QMessageBox::No), QString::fromUtf8("Não"));
@@ -230,7 +232,8 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
     QVERIFY(!failure.asked);
     QVERIFY2(failure.request.text.startsWith(QString::fromUtf8("A conversão foi interrompida.\n\n")),
              qPrintable(failure.request.text));
-    QVERIFY2(failure.request.text.contains(Shown(hero + QStringLiteral("/hero.def"))), qPrintable(failure.request.text));
+    QVERIFY2(failure.request.text.contains(Shown(hero + QStringLiteral("/hero.def"))),
+             qPrintable(failure.request.text));
     QCOMPARE(failure.request.caption, QStringLiteral("Quindral"));
     QCOMPARE(failure.request.icon, QMessageBox::Warning);
     QCOMPARE(failure.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -370,7 +373,8 @@ class ConversionControllerTest : public QObject, public MainWindowFixture {
     QVERIFY(quindral::conversion::RunConversion(Native(hero)).converted());
     const QString backup = hero + QStringLiteral("/Backup");
     const QMap<QString, QByteArray> before = ReadTree(hero);
-    const QString refusal = Shown(backup) + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
+    const QString refusal =
+        Shown(backup) + QString::fromUtf8(": é a pasta de cópias de um personagem; converta a pasta do personagem");
     const auto window = OpenWindow(hero);
     PickFolder(*window, backup);
     QCOMPARE(StatusOf(*window), refusal);

@@ -17,10 +17,12 @@ class ConversionIntoControllerTest : public QObject, public MainWindowFixture {
   void converterParaOutraPastaWritesANewFolderAndLeavesTheCharacterAsItWas() {
     const QString hero = MakeFolder(QStringLiteral("into/hero"));
     WriteCharacter(hero);
-    WriteFile(MakeFolder(QStringLiteral("into/hero/sons")) + QStringLiteral("/golpe.snd"), QByteArray("RIFF\0\x01\r\n", 8));
+    WriteFile(MakeFolder(QStringLiteral("into/hero/sons")) + QStringLiteral("/golpe.snd"),
+              QByteArray("RIFF\0\x01\r\n", 8));
     const QString inPlace = MakeFolder(QStringLiteral("into/inplace/hero"));
     WriteCharacter(inPlace);
-    WriteFile(MakeFolder(QStringLiteral("into/inplace/hero/sons")) + QStringLiteral("/golpe.snd"), QByteArray("RIFF\0\x01\r\n", 8));
+    WriteFile(MakeFolder(QStringLiteral("into/inplace/hero/sons")) + QStringLiteral("/golpe.snd"),
+              QByteArray("RIFF\0\x01\r\n", 8));
     QVERIFY(quindral::conversion::RunConversion(quindral::ui::PathFromText(inPlace)).converted());
     QMap<QString, QByteArray> expected = ReadTree(inPlace);
     expected.removeIf([](const auto& entry) { return entry.key().startsWith(QStringLiteral("Backup/")); });

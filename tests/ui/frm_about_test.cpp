@@ -40,8 +40,8 @@ class FrmAboutTest : public QObject {
     QCOMPARE(about.size(), QSize(289, 174));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(about.isModal());
-    QVERIFY(!(about.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint |
-                                     Qt::WindowContextHelpButtonHint)));
+    QVERIFY(!(about.windowFlags() &
+              (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint)));
 
     struct Caption {
       const char* name;

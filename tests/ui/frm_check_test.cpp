@@ -68,7 +68,8 @@ class FrmCheckTest : public QObject {
     auto* lines = Named<QPlainTextEdit>(&dialog, "txtLinhas");
     QCOMPARE(Named<QLabel>(&dialog, "lblContagem")->text(), QStringLiteral("2 erros, 2 avisos"));
     QStringList headers;
-    for (int column = 0; column < table->columnCount(); ++column) headers << table->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < table->columnCount(); ++column)
+      headers << table->horizontalHeaderItem(column)->text();
     QCOMPARE(headers, (QStringList{"Arquivo", "Linha", "Gravidade", "Mensagem"}));
     // A file's path is shown with the platform's separator.
     const QString subFile = QDir::toNativeSeparators(QStringLiteral("sub/kfm.cmd"));

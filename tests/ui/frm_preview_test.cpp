@@ -55,7 +55,8 @@ class FrmPreviewTest : public QObject {
 
   void changesOfBlanksAreHiddenUntilAskedThenShowTheirBlanks() {
     std::vector<FilePreview> files(1);
-    files[0] = {"hero/hero.cmd", "a = 1\r\nb\r\ntrigger1 = !Ctrl\r\n", "a=1\r\nB\r\ntrigger1 = !Ctrl\r\n", 2, {1, {3}}, {}};
+    files[0] = {
+        "hero/hero.cmd", "a = 1\r\nb\r\ntrigger1 = !Ctrl\r\n", "a=1\r\nB\r\ntrigger1 = !Ctrl\r\n", 2, {1, {3}}, {}};
     FrmPreview dialog(std::move(files));
     auto* table = Named<QTableWidget>(dialog, "tblMudancas");
     auto* hide = Named<QCheckBox>(dialog, "chkOcultarEspacos");

@@ -77,13 +77,20 @@ class FrmQuindralTest : public QObject, public MainWindowFixture {
     QDir(hero).mkpath(QStringLiteral("Backup/0001 2026-01-01 00-00-00 convers\u00e3o"));
     WriteFile(hero + QStringLiteral("/Backup/0001 2026-01-01 00-00-00 convers\u00e3o/hero.cmd"), "half a copy");
     WriteFile(hero + QStringLiteral("/.hero.cmd.quindral-tmp"), "half a conversion");
-    const quindral::conversion::Journal journal{quindral::conversion::Journal::Phase::Writing, "0001 2026-01-01 00-00-00 convers\xc3\xa3o",
-                                      true, {}, {}, {}, {}};
-    WriteFile(hero + QStringLiteral("/Backup/.quindral-journal"), QByteArray::fromStdString(quindral::conversion::JournalText(journal)));
+    const quindral::conversion::Journal journal{quindral::conversion::Journal::Phase::Writing,
+                                                "0001 2026-01-01 00-00-00 convers\xc3\xa3o",
+                                                true,
+                                                {},
+                                                {},
+                                                {},
+                                                {}};
+    WriteFile(hero + QStringLiteral("/Backup/.quindral-journal"),
+              QByteArray::fromStdString(quindral::conversion::JournalText(journal)));
     const auto window = OpenWindow(hero);
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     QCOMPARE(boxes_.shown.front().request.text,
-             QString::fromUtf8("Uma convers\u00e3o desta pasta foi interrompida e agora foi desfeita: os arquivos est\u00e3o como antes dela."));
+             QString::fromUtf8("Uma convers\u00e3o desta pasta foi interrompida e agora foi desfeita: os arquivos "
+                               "est\u00e3o como antes dela."));
     QMap<QString, QByteArray> now = ReadTree(hero);
     now.remove(QStringLiteral("Backup/.quindral-lock"));
     QCOMPARE(now, before);
@@ -187,11 +194,11 @@ class FrmQuindralTest : public QObject, public MainWindowFixture {
     // into another folder and the collection.
     QCOMPARE(window->menuBar()->actions(),
              (QList<QAction*>{character->menuAction(), Named<QAction>(window.get(), "mnuAbout")}));
-    QCOMPARE(character->actions(),
-             (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuVerificar"),
-                              Named<QAction>(window.get(), "mnuRestaurar"),
-                              Named<QAction>(window.get(), "mnuConverterPara"),
-                              Named<QAction>(window.get(), "mnuColecao")}));
+    QCOMPARE(
+        character->actions(),
+        (QList<QAction*>{Named<QAction>(window.get(), "mnuPrevia"), Named<QAction>(window.get(), "mnuVerificar"),
+                         Named<QAction>(window.get(), "mnuRestaurar"), Named<QAction>(window.get(), "mnuConverterPara"),
+                         Named<QAction>(window.get(), "mnuColecao")}));
     struct Caption {
       QString text;
       QString shown;
@@ -233,7 +240,8 @@ class FrmQuindralTest : public QObject, public MainWindowFixture {
   // Runs the application's event loop, so it comes last.
   void sairEndsTheProgram() {
     const auto window = OpenWindow(MakeFolder(QStringLiteral("leave")));
-    QTimer::singleShot(0, window.get(), [&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdSair"), Qt::LeftButton); });
+    QTimer::singleShot(0, window.get(),
+                       [&] { QTest::mouseClick(Named<QPushButton>(window.get(), "cmdSair"), Qt::LeftButton); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(boxes_.shown.empty());
   }

@@ -59,7 +59,8 @@ class PreviewControllerTest : public QObject, public MainWindowFixture {
       definitionRows = TableRows(*table);  // the first file is shown at once
       hide->setChecked(false);             // every change, blanks included
       allDefinitionRows = TableRows(*table);
-      const auto firstRemoved = static_cast<int>(allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\"")));
+      const auto firstRemoved =
+          static_cast<int>(allDefinitionRows.indexOf(QStringLiteral("6||displayname=\"Aurora\"")));
       removed = table->item(firstRemoved, 2)->foreground().color();
       added = table->item(3, 2)->foreground().color();
       list->setCurrentRow(1);

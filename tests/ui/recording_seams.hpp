@@ -26,9 +26,9 @@ class RecordingMessageBoxes : public MessageBoxes {
     return answer;
   }
 
-  std::vector<Shown> shown;  // boxes and questions, in the order they were opened
+  std::vector<Shown> shown;         // boxes and questions, in the order they were opened
   std::function<void()> whileOpen;  // runs while the box would be open, before the user dismisses it
-  bool answer = false;  // what Ask returns: true for the box's Yes button
+  bool answer = false;              // what Ask returns: true for the box's Yes button
 
  private:
   void Record(QWidget* owner, const MessageBoxRequest& request, bool asked) {

@@ -104,7 +104,8 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
     QTRY_COMPARE(boxes_.shown.size(), size_t{1});
     QCOMPARE(boxes_.shown[0].request.text, CompletionText(hero));
     QCOMPARE(boxes_.shown[0].request.details,
-             QString::fromUtf8("ハヤテ.def: 1 linha alterada\nação.cns: 2 linhas alteradas\n\nverificação: 0 erros, 0 avisos"));
+             QString::fromUtf8(
+                 "ハヤテ.def: 1 linha alterada\nação.cns: 2 linhas alteradas\n\nverificação: 0 erros, 0 avisos"));
     QTRY_VERIFY(window->isEnabled());
 
     QStringList rows;
@@ -123,8 +124,8 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
              qPrintable(rows[0]));
     const auto& restored = boxes_.shown[2].request;
     const QString kept = Shown(hero + QStringLiteral("/Backup/"));
-    QVERIFY2(restored.text.startsWith(QString::fromUtf8("2 arquivos restaurados. Os arquivos substituídos estão em:\n") +
-                                      kept),
+    QVERIFY2(restored.text.startsWith(
+                 QString::fromUtf8("2 arquivos restaurados. Os arquivos substituídos estão em:\n") + kept),
              qPrintable(restored.text));
     QVERIFY2(restored.text.endsWith(QString::fromUtf8(" restauração")), qPrintable(restored.text));
     QCOMPARE(restored.details, QString::fromUtf8("ação.cns\nハヤテ.def"));

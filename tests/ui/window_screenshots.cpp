@@ -183,12 +183,13 @@ int main(int argc, char* argv[]) {  // NOLINT(bugprone-exception-escape): an exc
   std::vector<conversion::FileReport> report;
   std::string checked;
   if (const auto preview = conversion::PreviewConversion(folder)) {
-    for (const conversion::FilePreview& file : preview.value()) report.push_back({file.path, file.changedLines, file.keptLines});
+    for (const conversion::FilePreview& file : preview.value())
+      report.push_back({file.path, file.changedLines, file.keptLines});
     checked = "\n" + words::ConversionCheckDetails(WordsLanguage(), conversion::CheckPreview(folder, preview.value()));
   }
-  const auto message =
-      BuildMessageBox(&window, PlainMessage(QString::fromStdString(words::CompletionMessage(WordsLanguage(), folder)),
-                                            QString::fromStdString(words::ChangeReport(WordsLanguage(), report) + checked)));
+  const auto message = BuildMessageBox(
+      &window, PlainMessage(QString::fromStdString(words::CompletionMessage(WordsLanguage(), folder)),
+                            QString::fromStdString(words::ChangeReport(WordsLanguage(), report) + checked)));
   message->show();
   saved = Save(*message, output, "message.png") && saved;
   message->close();

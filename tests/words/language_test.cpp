@@ -27,15 +27,15 @@ TEST(LanguageTest, TheEnvironmentChoosesAsGettextDoes) {
       {nullptr, nullptr, nullptr, "POSIX", pt},
       {nullptr, "C", nullptr, "en_US.UTF-8", pt},  // LC_ALL before LANG
       {nullptr, "en_GB.UTF-8", nullptr, "pt_BR.UTF-8", en},
-      {nullptr, "", nullptr, "en_US.UTF-8", en},  // set but empty counts as unset
+      {nullptr, "", nullptr, "en_US.UTF-8", en},             // set but empty counts as unset
       {nullptr, nullptr, "en_US.UTF-8", "pt_BR.UTF-8", en},  // LC_MESSAGES before LANG
       {nullptr, "pt_BR.UTF-8", "en_US.UTF-8", nullptr, pt},  // LC_ALL before LC_MESSAGES
-      {"en", nullptr, nullptr, "pt_BR.UTF-8", en},  // LANGUAGE before the locale
+      {"en", nullptr, nullptr, "pt_BR.UTF-8", en},           // LANGUAGE before the locale
       {"pt_BR:en", nullptr, nullptr, "en_US.UTF-8", pt},
       {"de:en_GB", nullptr, nullptr, "pt_BR.UTF-8", en},  // an entry without words is passed over
-      {"de:fr", nullptr, nullptr, "en_US.UTF-8", en},  // none with words: the locale
-      {"en", nullptr, nullptr, nullptr, pt},  // LANGUAGE is read only when a locale is set
-      {"en", "C", nullptr, "pt_BR.UTF-8", pt},  // and not for the C locale
+      {"de:fr", nullptr, nullptr, "en_US.UTF-8", en},     // none with words: the locale
+      {"en", nullptr, nullptr, nullptr, pt},              // LANGUAGE is read only when a locale is set
+      {"en", "C", nullptr, "pt_BR.UTF-8", pt},            // and not for the C locale
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("LANGUAGE=") + (c.language ? c.language : "-") + " LC_ALL=" + (c.all ? c.all : "-") +

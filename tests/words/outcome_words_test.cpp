@@ -40,8 +40,9 @@ TEST(OutcomeWordsTest, FileChangeTextWordsChangedAndKeptLines) {
 }
 
 TEST(OutcomeWordsTest, ChangeReportGivesOneLinePerFileByItsName) {
-  const std::vector<FileReport> files{
-      {"/chars/hero/hero.def", 1, {}}, {"/chars/hero/hero.cmd", 2, {1, {7}}}, {"/chars/hero/hero.cns", 12, {3, {3, 40, 41}}}};
+  const std::vector<FileReport> files{{"/chars/hero/hero.def", 1, {}},
+                                      {"/chars/hero/hero.cmd", 2, {1, {7}}},
+                                      {"/chars/hero/hero.cns", 12, {3, {3, 40, 41}}}};
   EXPECT_EQ(ChangeReport(Language::Portuguese, files),
             "hero.def: 1 linha alterada\n"
             "hero.cmd: 2 linhas alteradas, 1 mantida como estava (linha 7)\n"
@@ -56,13 +57,17 @@ TEST(OutcomeWordsTest, EachRecoveryInItsOwnSentence) {
     const char* portuguese;
     const char* english;
   } cases[] = {
-      {{Recovery::Finished, GenerationKind::Conversion}, "uma conversão interrompida foi concluída",
+      {{Recovery::Finished, GenerationKind::Conversion},
+       "uma conversão interrompida foi concluída",
        "an interrupted conversion was finished"},
-      {{Recovery::Undone, GenerationKind::Conversion}, "uma conversão interrompida foi desfeita",
+      {{Recovery::Undone, GenerationKind::Conversion},
+       "uma conversão interrompida foi desfeita",
        "an interrupted conversion was undone"},
-      {{Recovery::Finished, GenerationKind::Restore}, "uma restauração interrompida foi concluída",
+      {{Recovery::Finished, GenerationKind::Restore},
+       "uma restauração interrompida foi concluída",
        "an interrupted restore was finished"},
-      {{Recovery::Undone, GenerationKind::Restore}, "uma restauração interrompida foi desfeita",
+      {{Recovery::Undone, GenerationKind::Restore},
+       "uma restauração interrompida foi desfeita",
        "an interrupted restore was undone"},
       {{Recovery::SetAside, GenerationKind::Conversion},
        "o diário de uma alteração interrompida estava danificado e não foi seguido; as cópias foram conferidas "
@@ -94,7 +99,8 @@ TEST(OutcomeWordsTest, RunDetailsSayWhatWasLeftAloneThenEachFile) {
             "warning: folder.cmd is a folder; it was not converted\n"
             "a.cmd: 1 line changed\n"
             "B.CMD: 1 line changed\n");
-  EXPECT_TRUE(RunDetails(Language::Portuguese, outcome).starts_with("Antes, uma conversão interrompida foi desfeita.\n"));
+  EXPECT_TRUE(
+      RunDetails(Language::Portuguese, outcome).starts_with("Antes, uma conversão interrompida foi desfeita.\n"));
 }
 
 TEST(OutcomeWordsTest, AFolderWithNoCharacterFileIsNamedFirst) {
@@ -119,11 +125,14 @@ TEST(OutcomeWordsTest, CompletionMessageExactWithTheBackupFolder) {
   EXPECT_EQ(CompletionMessage(Language::Portuguese, kCharacterFolder),
             "Seu Personagem ja foi convertido para o Novo Mugen\r\n\n\r"
             "Tem copias de Seguran\xC3\xA7"
-            "a no diretorio:\n\r" + std::string(kCharacterFolder) + separator + "Backup");
-  EXPECT_TRUE(CompletionMessage(Language::Portuguese, kRoot).ends_with(":\n\r" + std::string(kRoot) + separator + "Backup"));
+            "a no diretorio:\n\r" +
+                std::string(kCharacterFolder) + separator + "Backup");
+  EXPECT_TRUE(
+      CompletionMessage(Language::Portuguese, kRoot).ends_with(":\n\r" + std::string(kRoot) + separator + "Backup"));
   EXPECT_EQ(CompletionMessage(Language::English, kCharacterFolder),
             "Your character has been converted for the New Mugen\r\n\n\r"
-            "Backup copies are in the folder:\n\r" + std::string(kCharacterFolder) + separator + "Backup");
+            "Backup copies are in the folder:\n\r" +
+                std::string(kCharacterFolder) + separator + "Backup");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void LocalFileSystem::RenameNoReplace(const fs::path& from, const fs::path& to, 
     if (::link(from.c_str(), to.c_str()) != 0 || ::unlink(from.c_str()) != 0) {
       error = std::error_code(errno, std::generic_category());
     }
-  } else if (struct stat held {}; ::lstat(to.c_str(), &held) == 0) {
+  } else if (struct stat held{}; ::lstat(to.c_str(), &held) == 0) {
     error = std::make_error_code(std::errc::file_exists);
   } else if (errno != ENOENT || ::rename(from.c_str(), to.c_str()) != 0) {
     error = std::error_code(errno, std::generic_category());

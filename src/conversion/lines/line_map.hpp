@@ -3,8 +3,8 @@
 #pragma once
 
 #include <algorithm>
-#include <iterator>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace quindral::conversion {

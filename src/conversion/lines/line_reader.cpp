@@ -61,8 +61,8 @@ bool LineReader::AtEnd() {
 
 void LineReader::Keep(std::string_view text) {
   const std::less<> before;
-  keptInBuffer_ = !text.empty() && !before(text.data(), buffer_.data()) &&
-                  before(text.data(), buffer_.data() + buffer_.size());
+  keptInBuffer_ =
+      !text.empty() && !before(text.data(), buffer_.data()) && before(text.data(), buffer_.data() + buffer_.size());
   keptOutside_ = keptInBuffer_ ? std::string_view() : text;
   keptAt_ = keptInBuffer_ ? static_cast<std::size_t>(text.data() - buffer_.data()) : 0;
   keptLength_ = keptInBuffer_ ? text.size() : 0;

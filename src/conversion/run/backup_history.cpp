@@ -5,9 +5,9 @@
 #include <ctime>
 #include <optional>
 
+#include "conversion/files/path_text.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/file_kind.hpp"
-#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;
@@ -31,8 +31,8 @@ bool IsDigits(std::string_view text) {
 std::optional<Generation> ReadGenerationName(std::string_view name) {
   Generation generation{std::string(name), GenerationKind::Conversion, false, {}, 0, {}};
   std::string_view dated = name;
-  if (const std::size_t space = dated.find(' '); space != std::string_view::npos && space < kDateLength &&
-                                                  IsDigits(dated.substr(0, space)) && space <= 9) {
+  if (const std::size_t space = dated.find(' ');
+      space != std::string_view::npos && space < kDateLength && IsDigits(dated.substr(0, space)) && space <= 9) {
     generation.number = std::stoul(std::string(dated.substr(0, space)));
     if (generation.number == 0) return std::nullopt;
     dated.remove_prefix(space + 1);
@@ -60,7 +60,9 @@ std::optional<Generation> ReadGenerationName(std::string_view name) {
 }
 
 // The part of a dated generation's name that orders it among those from before the counter.
-std::string_view DateOf(const std::string& name) { return std::string_view(name).substr(0, name.find(' ', kDateLength)); }
+std::string_view DateOf(const std::string& name) {
+  return std::string_view(name).substr(0, name.find(' ', kDateLength));
+}
 
 // Oldest first: those from before the counter by their dates, then the numbered ones by number.
 bool Older(const Generation& a, const Generation& b) {
@@ -73,7 +75,8 @@ std::vector<Generation> NamedGenerations(const std::vector<FolderEntry>& entries
   std::vector<Generation> generations;
   for (const FolderEntry& entry : entries) {
     if (entry.kind != EntryKind::Folder) continue;
-    if (std::optional<Generation> generation = ReadGenerationName(entry.name)) generations.push_back(std::move(*generation));
+    if (std::optional<Generation> generation = ReadGenerationName(entry.name))
+      generations.push_back(std::move(*generation));
   }
   return generations;
 }

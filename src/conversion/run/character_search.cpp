@@ -4,9 +4,9 @@
 
 #include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/lines/file_kind.hpp"
 #include "conversion/run/copies_folder.hpp"
-#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;

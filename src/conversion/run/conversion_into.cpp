@@ -62,7 +62,8 @@ std::vector<fs::path> MissingParents(FileSystem& files, const fs::path& target) 
 // The conversion written into the hidden folder, and taken away again unless it was placed.
 class OutputFolder {
  public:
-  OutputFolder(FileSystem& files, const FolderPicture& picture, const fs::path& target, const ConversionOptions& options)
+  OutputFolder(FileSystem& files, const FolderPicture& picture, const fs::path& target,
+               const ConversionOptions& options)
       : files_(files), picture_(picture), folder_(picture.folder), target_(target), options_(options) {}
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
@@ -128,7 +129,8 @@ class OutputFolder {
     // The top was listed in the picture already.
     std::vector<FolderEntry> entries = relative.empty() ? picture_.entries : files_.ListFolder(from, error);
     if (error) return Failure(Operation::ListFolder, from, error);
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     for (const FolderEntry& entry : entries) {
       if (Interrupted()) return Stopped();
       const bool top = relative.empty();

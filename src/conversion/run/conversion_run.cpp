@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "conversion/files/backup.hpp"
+#include "conversion/files/path_text.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
 #include "conversion/run/backup_history.hpp"
@@ -14,8 +16,6 @@
 #include "conversion/run/folder_picture.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
-#include "conversion/files/safe_write.hpp"
-#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "conversion/files/backup.hpp"
+#include "conversion/files/path_text.hpp"
 #include "conversion/files/safe_write.hpp"
 #include "conversion/lines/definition_step.hpp"
 #include "conversion/lines/file_kind.hpp"
@@ -14,7 +15,6 @@
 #include "conversion/run/declared_release.hpp"
 #include "conversion/run/folder_picture.hpp"
 #include "text/text_slice.hpp"
-#include "conversion/files/path_text.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;

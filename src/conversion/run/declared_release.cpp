@@ -5,7 +5,6 @@
 #include <charconv>
 #include <tuple>
 
-
 namespace quindral::conversion {
 namespace {
 
@@ -47,8 +46,10 @@ bool IsOnOrAfterNewerSyntax(int year, int month, int day) {
 bool DeclaresNewerSyntax(std::string_view value) {
   std::string packed(value);
   std::erase_if(packed, [](char c) { return c == ' ' || c == '\t'; });
-  if (const auto date = NumbersSeparatedBy<3>(packed, ',')) return IsOnOrAfterNewerSyntax((*date)[2], (*date)[0], (*date)[1]);
-  if (const auto date = NumbersSeparatedBy<3>(packed, '.')) return IsOnOrAfterNewerSyntax((*date)[0], (*date)[1], (*date)[2]);
+  if (const auto date = NumbersSeparatedBy<3>(packed, ','))
+    return IsOnOrAfterNewerSyntax((*date)[2], (*date)[0], (*date)[1]);
+  if (const auto date = NumbersSeparatedBy<3>(packed, '.'))
+    return IsOnOrAfterNewerSyntax((*date)[0], (*date)[1], (*date)[2]);
   if (const auto release = NumbersSeparatedBy<2>(packed, '.')) return (*release)[0] >= 1;
   return false;
 }

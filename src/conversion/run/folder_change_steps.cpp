@@ -299,7 +299,8 @@ Status SetAsideDamagedChange(FileSystem& files, const fs::path& folder) {
   constexpr std::string_view kOldSuffix = ".quindral-old";
   std::optional<std::vector<Generation>> generations;
   for (const FolderEntry& entry : entries) {
-    if (!entry.name.starts_with('.') || !entry.name.ends_with(kOldSuffix) || entry.name.size() <= kOldSuffix.size() + 1) {
+    if (!entry.name.starts_with('.') || !entry.name.ends_with(kOldSuffix) ||
+        entry.name.size() <= kOldSuffix.size() + 1) {
       continue;
     }
     const std::string name = entry.name.substr(1, entry.name.size() - 1 - kOldSuffix.size());

@@ -51,7 +51,8 @@ Status FolderTransaction::Add(const std::string& name, const ContentWriter& newC
   if (kind.value() == EntryKind::File) {
     ContentDigest digest;
     const fs::path saved = GenerationFolder(backup, journal_.generation) / PathFromUtf8(name);
-    Status kept = WriteNewFile(files_, saved, [&](std::ostream& out) { return CopyContent(files_, target, out, &digest); });
+    Status kept =
+        WriteNewFile(files_, saved, [&](std::ostream& out) { return CopyContent(files_, target, out, &digest); });
     if (!kept) return kept;
     written_.emplace_back(saved, saved);
     copies_.push_back({name, digest.Size(), digest.Hex()});

@@ -21,7 +21,7 @@
 namespace quindral::conversion {
 
 struct FolderChange {
-  bool latestCopies = false;  // Backup/NAME is to hold each file as it was (conversions)
+  bool latestCopies = false;        // Backup/NAME is to hold each file as it was (conversions)
   std::vector<std::string> undoes;  // generations a restore brings back, marked undone once it has
 };
 

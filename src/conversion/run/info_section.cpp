@@ -21,7 +21,8 @@ std::string_view Unquoted(std::string_view value) {
 std::optional<InfoKey> InfoSection::Line(std::string_view line) {
   const check::IniLine read = check::ReadIniLine(line, 0);
   if (read.kind == check::IniLine::Kind::Section || read.kind == check::IniLine::Kind::BrokenSection) {
-    inInfo_ = read.kind == check::IniLine::Kind::Section && text::SameTextNoCase(check::SectionWord(read.section), kInfoWord);
+    inInfo_ =
+        read.kind == check::IniLine::Kind::Section && text::SameTextNoCase(check::SectionWord(read.section), kInfoWord);
     return std::nullopt;
   }
   if (!inInfo_ || read.kind != check::IniLine::Kind::Key) return std::nullopt;

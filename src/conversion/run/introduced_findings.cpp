@@ -34,8 +34,7 @@ OriginalLines PlacesBefore(const check::Finding& finding, const ConvertedLines& 
 }  // namespace
 
 std::vector<check::Finding> IntroducedFindings(const std::vector<check::Finding>& before,
-                                               const std::vector<check::Finding>& after,
-                                               const ConvertedLines& lines) {
+                                               const std::vector<check::Finding>& after, const ConvertedLines& lines) {
   // The original lines of each kind of finding, sorted, each taken once.
   std::map<Key, std::vector<std::pair<std::size_t, bool>>> unmatched;
   for (const check::Finding& finding : before) unmatched[KeyOf(finding)].push_back({finding.line, false});
@@ -48,7 +47,9 @@ std::vector<check::Finding> IntroducedFindings(const std::vector<check::Finding>
     if (kind != unmatched.end()) {
       const OriginalLines range = PlacesBefore(finding, lines);
       auto& places = kind->second;
-      const auto byLine = [](const std::pair<std::size_t, bool>& place, std::size_t line) { return place.first < line; };
+      const auto byLine = [](const std::pair<std::size_t, bool>& place, std::size_t line) {
+        return place.first < line;
+      };
       for (auto place = std::lower_bound(places.begin(), places.end(), range.first, byLine);
            place != places.end() && place->first <= range.last; ++place) {
         if (!place->second) {

@@ -23,7 +23,6 @@ using ConvertedLines = std::map<std::string, const LineMap*>;
 // accounts for one only. Where a file's map was given up, any finding of the
 // same file, code and severity accounts for it: being silent beats a false alarm.
 std::vector<check::Finding> IntroducedFindings(const std::vector<check::Finding>& before,
-                                               const std::vector<check::Finding>& after,
-                                               const ConvertedLines& lines);
+                                               const std::vector<check::Finding>& after, const ConvertedLines& lines);
 
 }  // namespace quindral::conversion

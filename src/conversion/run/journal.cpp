@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "conversion/files/backup.hpp"
-#include "conversion/files/safe_write.hpp"
 #include "conversion/files/path_text.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "conversion/run/backup_record.hpp"
 
 namespace quindral::conversion {

@@ -22,10 +22,10 @@ struct Journal {
     Undoing,  // placing failed; what was replaced is being put back
   };
   Phase phase = Phase::Writing;
-  std::string generation;          // the folder in Backup that keeps the files as they were
-  bool latestCopies = false;       // Backup/NAME is to hold each file as it was
-  std::vector<std::string> undoes;  // generations the change marks undone
-  std::vector<std::string> files;  // the character files it replaces (known from Placing on)
+  std::string generation;              // the folder in Backup that keeps the files as they were
+  bool latestCopies = false;           // Backup/NAME is to hold each file as it was
+  std::vector<std::string> undoes;     // generations the change marks undone
+  std::vector<std::string> files;      // the character files it replaces (known from Placing on)
   std::vector<std::string> hadCopies;  // the files whose Backup/NAME held a copy before the change (from Placing on)
   std::vector<std::string> replaced;   // the files whose new content was in place when the undo began (Undoing)
 };

@@ -19,6 +19,7 @@ Failure TooLongLineRefusal(const std::filesystem::path& file, std::size_t line);
 
 // Reads every character file of `folder`, whose `entries` were listed, in
 // constant memory, and refuses the folder at the first line too long.
-Status CheckLineLengths(FileSystem& files, const std::filesystem::path& folder, const std::vector<FolderEntry>& entries);
+Status CheckLineLengths(FileSystem& files, const std::filesystem::path& folder,
+                        const std::vector<FolderEntry>& entries);
 
 }  // namespace quindral::conversion

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "conversion/files/failure.hpp"
-#include "conversion/lines/file_kind.hpp"
 #include "conversion/files/file_system.hpp"
+#include "conversion/lines/file_kind.hpp"
 
 namespace quindral::conversion {
 
 // Handles one file of a pass, with the step and state the pass's files share.
-using FileHandler = std::function<Status(const std::filesystem::path& file, const FileKindTraits& kind,
-                                         KindStep& step, PassState& state)>;
+using FileHandler = std::function<Status(const std::filesystem::path& file, const FileKindTraits& kind, KindStep& step,
+                                         PassState& state)>;
 
 // The character files among the `entries` of a folder, of every kind, in pass order (that of kFileKinds).
 std::vector<std::string> AllCharacterFilesAmong(const std::vector<FolderEntry>& entries);

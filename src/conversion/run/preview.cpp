@@ -3,12 +3,12 @@
 #include <sstream>
 
 #include "conversion/files/backup.hpp"
+#include "conversion/files/safe_write.hpp"
 #include "conversion/lines/change_tally.hpp"
 #include "conversion/lines/line_pass.hpp"
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
-#include "conversion/files/safe_write.hpp"
 
 namespace quindral::conversion {
 namespace fs = std::filesystem;

@@ -94,7 +94,8 @@ RestorePlan PlanOriginal(const fs::path& backup, const std::vector<FolderEntry>&
   }
   // Oldest first, so the first copy of a name is the one that stays.
   std::map<std::string, fs::path> oldest;
-  for (const std::string& copy : OldCopiesAmong(entries)) oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
+  for (const std::string& copy : OldCopiesAmong(entries))
+    oldest.try_emplace(copy.substr(0, copy.rfind('.')), backup / PathFromUtf8(copy));
   for (auto& [name, path] : oldest) plan.sources[name] = {path, std::nullopt};
   return plan;
 }
