@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "conversion/run/converted_guard.hpp"
+#include "conversion/run/copies_folder.hpp"
 #include "conversion/run/core_types.hpp"
+#include "conversion/run/folder_picture.hpp"
 #include "conversion/run/info_section.hpp"
 #include "ui/path_texts.hpp"
 #include "ui/ui_texts.hpp"
@@ -17,13 +19,16 @@ bool FolderSummary::HasCharacterFiles() const {
 }
 
 conversion::Result<FolderSummary> SummarizeFolder(const fs::path& folder, conversion::FileSystem& files) {
+  // The folder and its Backup are listed once; the counts, the name and the guard read that picture.
+  if (conversion::Status own = conversion::RefuseCopiesFolder(files, folder); !own) return own.failure();
+  const auto picture = conversion::TakeFolderPicture(files, folder);
+  if (!picture) return picture.failure();
   FolderSummary summary;
   for (std::size_t k = 0; k < conversion::kFileKinds.size(); ++k) {
-    auto names = conversion::ListCharacterFiles(files, folder, conversion::kFileKinds[k].extension);
-    if (!names) return names.failure();
-    summary.fileCounts[k] = names.value().size();
+    const std::vector<std::string> names = picture.value().CharacterFiles(conversion::kFileKinds[k]);
+    summary.fileCounts[k] = names.size();
     if (conversion::kFileKinds[k].kind != conversion::FileKind::Definition) continue;
-    for (const std::string& name : names.value()) {
+    for (const std::string& name : names) {
       std::error_code error;
       const fs::path file = folder / CorePath(name);
       const auto in = files.OpenForReading(file, error);
@@ -34,7 +39,7 @@ conversion::Result<FolderSummary> SummarizeFolder(const fs::path& folder, conver
       }
     }
   }
-  auto verdict = conversion::CheckAlreadyConverted(folder, files);
+  auto verdict = conversion::DecideConversionGuard(picture.value(), false, files);
   if (!verdict) return verdict.failure();
   summary.alreadyConverted = verdict.value().state == conversion::GuardVerdict::State::Converted;
   if (verdict.value().state == conversion::GuardVerdict::State::NewerSyntax) {
