@@ -23,7 +23,8 @@ Language LanguageFromEnvironment() {
       break;
     }
   }
-  if (locale.empty() || locale == "C" || locale == "POSIX") return Language::Portuguese;
+  // The C locale in any encoding ("C.UTF-8") is the C locale, as glibc takes it.
+  if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") return Language::Portuguese;
   // The first entry of LANGUAGE in a language there are words for wins; others are passed over.
   std::string_view list = value("LANGUAGE");
   while (!list.empty()) {

@@ -13,8 +13,8 @@ enum class Language { Portuguese, English };
 Language LanguageOfLocale(std::string_view locale);
 
 // The language the command line speaks, chosen as gettext chooses a catalogue:
-// the locale is the first of LC_ALL, LC_MESSAGES and LANG that is set; "C",
-// "POSIX" or none leaves the source language; otherwise the first entry of
+// the locale is the first of LC_ALL, LC_MESSAGES and LANG that is set; "C" (in
+// any encoding), "POSIX" or none leaves the source language; otherwise the first entry of
 // LANGUAGE (a list separated by ':') in English or Portuguese wins, then the locale.
 Language LanguageFromEnvironment();
 

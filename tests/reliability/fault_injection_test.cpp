@@ -169,6 +169,7 @@ ChildRun RunRestrictedCli(const std::vector<std::string>& arguments, Restrict re
     const int null = ::open("/dev/null", O_WRONLY);
     if (err < 0 || null < 0 || ::dup2(err, STDERR_FILENO) < 0 || ::dup2(null, STDOUT_FILENO) < 0) _exit(126);
     if (!restrict()) _exit(126);
+    ::setenv("LANGUAGE", "pt_BR", 1);  // the texts the tests pin, whatever the machine's language
     std::vector<char*> argv{const_cast<char*>(cli.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

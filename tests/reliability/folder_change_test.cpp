@@ -219,6 +219,7 @@ pid_t StartCli(const std::vector<std::string>& arguments, const fs::path& errors
   if (child == 0) {
     std::freopen("/dev/null", "w", stdout);
     std::freopen(errors.c_str(), "w", stderr);
+    ::setenv("LANGUAGE", "pt_BR", 1);  // the texts the tests pin, whatever the machine's language
     std::vector<char*> argv{const_cast<char*>(QUINDRAL_CLI_PATH)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

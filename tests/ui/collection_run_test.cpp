@@ -14,6 +14,7 @@
 #include "conversion/run/conversion_run.hpp"
 #include "held_file_system.hpp"
 #include "ui/path_texts.hpp"
+#include "ui/window_language.hpp"
 
 using quindral::ui::CharacterResult;
 using quindral::ui::CollectionEvents;
@@ -43,6 +44,9 @@ class CollectionRunTest : public QObject {
   QTemporaryDir scratch_;
 
  private slots:
+  // The words of the core's reports follow the installed language: Portuguese, whatever the system's.
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
+
   void aCancelLetsTheCharacterInHandFinishAndBeginsNoOther() {
     const QString root = scratch_.filePath(QStringLiteral("cancel"));
     for (const char* name : {"alpha", "beta", "gamma"}) WriteCharacter(root + QLatin1Char('/') + QLatin1String(name));
@@ -118,5 +122,5 @@ class CollectionRunTest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(CollectionRunTest)
+QTEST_GUILESS_MAIN(CollectionRunTest)
 #include "collection_run_test.moc"

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "ui/frm_check.hpp"
+#include "ui/window_language.hpp"
 
 using quindral::check::Code;
 using quindral::check::Finding;
@@ -42,6 +43,9 @@ class FrmCheckTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The words of the core's reports follow the installed language: Portuguese, whatever the system's.
+  void initTestCase() { QVERIFY(quindral::ui::InstallTranslations()); }
+
   void errorsComeFirstAndTheFilterLeavesThemAlone() {
     QTemporaryDir folder;
     const std::filesystem::path root = folder.path().toStdString();

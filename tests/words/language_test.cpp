@@ -36,6 +36,7 @@ TEST(LanguageTest, TheEnvironmentChoosesAsGettextDoes) {
       {"de:fr", nullptr, nullptr, "en_US.UTF-8", en},     // none with words: the locale
       {"en", nullptr, nullptr, nullptr, pt},              // LANGUAGE is read only when a locale is set
       {"en", "C", nullptr, "pt_BR.UTF-8", pt},            // and not for the C locale
+      {"en", "C.UTF-8", nullptr, "en_US.UTF-8", pt},      // in any encoding
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("LANGUAGE=") + (c.language ? c.language : "-") + " LC_ALL=" + (c.all ? c.all : "-") +
