@@ -13,7 +13,6 @@
 #include "conversion/run/copies_folder.hpp"
 #include "conversion/run/file_content.hpp"
 #include "conversion/run/folder_picture.hpp"
-#include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 
 namespace quindral::conversion {
@@ -241,11 +240,10 @@ ConversionOutcome ConvertInto(const fs::path& folder, const fs::path& target, co
     inside.subject = folder;
     return inside;
   }
-  Result<FolderPicture> taken = TakeFolderPicture(files, folder);
+  Result<FolderPicture> taken = TakePictureToConvert(files, folder);
   if (!taken) return taken.failure();
   const FolderPicture& picture = taken.value();
   if (picture.AllCharacterFiles().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
-  if (Status lines = CheckLineLengths(files, folder, picture.entries); !lines) return lines.failure();
   // Finishing or undoing an interrupted change would write in the folder.
   if (picture.HasJournal()) {
     return Failure::Refusal(folder, Problem::InterruptedChangeWaits);

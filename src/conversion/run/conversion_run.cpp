@@ -14,7 +14,6 @@
 #include "conversion/run/file_content.hpp"
 #include "conversion/run/folder_hold.hpp"
 #include "conversion/run/folder_picture.hpp"
-#include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 
 namespace quindral::conversion {
@@ -87,12 +86,11 @@ ConversionOutcome ConvertFolder(const fs::path& folder, const ConversionOptions&
                  : Failure(Operation::ConvertFolder, folder, Problem::NotAFolder);
   }
   if (Status own = RefuseCopiesFolder(files, folder); !own) return own.failure();
-  Result<FolderPicture> taken = TakeFolderPicture(files, folder);
+  Result<FolderPicture> taken = TakePictureToConvert(files, folder);
   if (!taken) return taken.failure();
   const FolderPicture& picture = taken.value();
   FolderNotes notes = picture.LeftAlone();
   if (picture.AllCharacterFiles().empty()) return Refusal{Refusal::Why::NoCharacterFiles, {}, {}};
-  if (Status lines = CheckLineLengths(files, folder, picture.entries); !lines) return lines.failure();
 
   // A character that needs no conversion is refused before anything is made
   // for it, unless a change interrupted there must be dealt with first.

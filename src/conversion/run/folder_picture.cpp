@@ -5,6 +5,7 @@
 #include "conversion/files/backup.hpp"
 #include "conversion/files/character_files.hpp"
 #include "conversion/run/journal.hpp"
+#include "conversion/run/line_limit.hpp"
 #include "conversion/run/passes.hpp"
 
 namespace quindral::conversion {
@@ -42,6 +43,13 @@ Result<FolderPicture> TakeFolderPicture(FileSystem& files, const fs::path& folde
   error.clear();
   picture.backup = files.ListFolder(backup, error);
   if (error) return Failure(Operation::ListFolder, backup, error);
+  return picture;
+}
+
+Result<FolderPicture> TakePictureToConvert(FileSystem& files, const fs::path& folder) {
+  Result<FolderPicture> picture = TakeFolderPicture(files, folder);
+  if (!picture) return picture;
+  if (Status lines = CheckLineLengths(files, folder, picture.value().entries); !lines) return lines.failure();
   return picture;
 }
 

@@ -34,4 +34,8 @@ struct FolderPicture {
 // Lists `folder`, then its Backup when that is a folder.
 Result<FolderPicture> TakeFolderPicture(FileSystem& files, const std::filesystem::path& folder);
 
+// The picture a conversion decides from: TakeFolderPicture, then every character
+// file read once, the folder refused at a line too long for one (CheckLineLengths).
+Result<FolderPicture> TakePictureToConvert(FileSystem& files, const std::filesystem::path& folder);
+
 }  // namespace quindral::conversion
