@@ -24,8 +24,7 @@ class ConversionIntoControllerTest : public QObject, public MainWindowFixture {
     WriteFile(MakeFolder(QStringLiteral("into/inplace/hero/sons")) + QStringLiteral("/golpe.snd"),
               QByteArray("RIFF\0\x01\r\n", 8));
     QVERIFY(quindral::conversion::RunConversion(quindral::ui::PathFromText(inPlace)).converted());
-    QMap<QString, QByteArray> expected = ReadTree(inPlace);
-    expected.removeIf([](const auto& entry) { return entry.key().startsWith(QStringLiteral("Backup/")); });
+    const QMap<QString, QByteArray> expected = ReadTreeOutsideBackup(inPlace);
     const QMap<QString, QByteArray> before = ReadTree(hero);
     const QString destination = MakeFolder(QStringLiteral("into/novos"));
     RecordingFolderChooser chooser;

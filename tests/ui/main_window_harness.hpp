@@ -71,6 +71,13 @@ inline QMap<QString, QByteArray> ReadTree(const QString& folder) {
   return tree;
 }
 
+// The character's own files below `folder`: ReadTree without Backup's.
+inline QMap<QString, QByteArray> ReadTreeOutsideBackup(const QString& folder) {
+  QMap<QString, QByteArray> tree = ReadTree(folder);
+  tree.removeIf([](const auto& entry) { return entry.key().startsWith(QStringLiteral("Backup/")); });
+  return tree;
+}
+
 // A path as the window shows it: with the platform's separator.
 inline QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 

@@ -44,12 +44,7 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
     QVERIFY2(boxes_.shown[1].request.text.startsWith(QStringLiteral("4 arquivos restaurados.")),
              qPrintable(boxes_.shown[1].request.text));
     QTRY_VERIFY(window->isEnabled());
-    QMap<QString, QByteArray> now;
-    const QMap<QString, QByteArray> tree = ReadTree(hero);
-    for (auto it = tree.begin(); it != tree.end(); ++it) {
-      if (!it.key().startsWith(QStringLiteral("Backup/"))) now.insert(it.key(), it.value());
-    }
-    QCOMPARE(now, original);
+    QCOMPARE(ReadTreeOutsideBackup(hero), original);
   }
 
   // "Não" to the question goes back to the list, still open; "Original" then puts back the files of before
@@ -82,12 +77,7 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
     QVERIFY2(boxes_.shown[2].request.text.startsWith(QStringLiteral("4 arquivos restaurados.")),
              qPrintable(boxes_.shown[2].request.text));
     QTRY_VERIFY(window->isEnabled());
-    QMap<QString, QByteArray> now;
-    const QMap<QString, QByteArray> tree = ReadTree(hero);
-    for (auto it = tree.begin(); it != tree.end(); ++it) {
-      if (!it.key().startsWith(QStringLiteral("Backup/"))) now.insert(it.key(), it.value());
-    }
-    QCOMPARE(now, original);
+    QCOMPARE(ReadTreeOutsideBackup(hero), original);
   }
 
   // Names in Japanese and Portuguese, in the folder and in the files, are shown as they are wherever
@@ -130,11 +120,7 @@ class RestoreControllerTest : public QObject, public MainWindowFixture {
     QVERIFY2(restored.text.endsWith(QString::fromUtf8(" restauração")), qPrintable(restored.text));
     QCOMPARE(restored.details, QString::fromUtf8("ação.cns\nハヤテ.def"));
     QTRY_VERIFY(window->isEnabled());
-    QMap<QString, QByteArray> now = ReadTree(hero);
-    for (const QString& name : now.keys()) {
-      if (name.startsWith(QStringLiteral("Backup/"))) now.remove(name);
-    }
-    QCOMPARE(now, original);
+    QCOMPARE(ReadTreeOutsideBackup(hero), original);
   }
 };
 
